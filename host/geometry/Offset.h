@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "host/geometry/LABPolyline.h"
+
+namespace dravik {
+
+/// How the offset passes a corner that opens.
+enum class TOffsetJoin { Miter, Round };
+
+struct TOffsetOptions {
+  TOffsetJoin Join = TOffsetJoin::Round;
+  /// A mitre is cut off square where its tip would lie further from the corner than this many offset distances.
+  double MiterLimit = 10;
+  /// Beziers are replaced by arcs within this distance before they are offset (mm).
+  double Tolerance = 0.001;
+};
+
+/// The curves at `distance` to the left of `path` (negative: to the right), in its direction, made of lines and arcs.
+/// Loops are removed, so a contour that pinches off gives several curves, longest first, and one that collapses none.
+/// Throws ERangeError for input that is not finite.
+std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options = {});
+
+/// The same for a closed contour of either winding, with a positive distance going outward.
+std::vector<TLABPolyline> OffsetOutward(const TLABPolyline& contour, double distance,
+                                        const TOffsetOptions& options = {});
+
+}  // namespace dravik

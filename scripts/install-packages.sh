@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs whichever of the project's Debian packages are missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build ccache mold pkg-config clang-format
+  libboost1.81-dev libpolyclipping-dev libnanoflann-dev nlohmann-json3-dev libpugixml-dev libfmt-dev
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core libdxflib-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  "$@"
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing ${missing[*]}" >&2
+"${as_root[@]}" apt-get update -qq >&2
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
