@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/kernel/ZorBlock.h"
+
+namespace dravik {
+
+struct TCADLayer {
+  std::string Name;
+  int ColorIndex = 7;
+  std::string LineType;
+};
+
+/// What the sheet is made of and cut with.
+struct TZorFileTechParam {
+  std::string MaterialName;
+  int MaterialId = 0;
+  std::int64_t Gas = 0;
+  double Thickness = 0;
+  /// New parts get the material's technology without being asked.
+  bool AutoTech = false;
+
+  const std::string& GetMaterialName() const { return MaterialName; }
+};
+
+class TZorOptimizerStack;
+
+/// An open drawing: its portions, blocks and layers. It always has at least one portion.
+class TCADDocument : public TUpdatable {
+ public:
+  /// The clean-up steps that an import runs, shared by all documents.
+  static TZorOptimizerStack& FOptimizers();
+
+  TCADDocument();
+  ~TCADDocument() override;
+
+  const std::vector<TPortionPtr>& Portions() const;
+  /// The first portion.
+  TZorDocPortion& Drawing() const;
+  TZorDocPortion& AddPortion(TPortionPtr portion);
+
+  const std::vector<TBlockPtr>& Blocks() const;
+  /// Renames the block if its name is empty or taken. Adding a block twice does nothing.
+  void AddBlock(TBlockPtr block);
+  TBlockPtr BlockByName(std::string_view name) const;
+
+  std::vector<TCADLayer> Layers() const;
+  /// Names are compared without regard to case. Null when there is none and `create` is false.
+  TCADLayer* LayerByName(std::string_view name, bool create);
+
+  TZorFileTechParam& GetActiveTechParam();
+  std::string FileName;
+
+  /// Nothing deleted is saved, nor a block that no saved insert places. Equal drawings give equal texts.
+  std::string SaveToXml() const;
+  /// Throws EFileError for a text that is malformed or hostile.
+  static std::unique_ptr<TCADDocument> LoadFromXml(std::string_view text);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+};
+
+}  // namespace dravik

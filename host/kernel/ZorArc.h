@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/kernel/ZorCurve.h"
+
+namespace dravik {
+
+/// An open circular arc. Its sweep is signed, counter-clockwise positive.
+class TZorArc : public TZorCurve {
+ public:
+  TZorArc() = default;
+  explicit TZorArc(const TArc2D& arc) : FArc(arc) {}
+
+  const TArc2D& ToArc2D() const { return FArc; }
+  void SetByArc(const TArc2D& arc);
+  TPoint2D GetCenterPoint() const { return FArc.Center; }
+  void SetCenterPoint(TPoint2D center);
+  double GetRadius() const { return FArc.Radius; }
+  void SetRadius(double radius);
+  /// Both in [0, 2π).
+  double GetStartAngle() const { return FitRadian(FArc.StartAngle); }
+  double GetEndAngle() const { return FitRadian(FArc.EndAngle()); }
+  double GetAngleSweep() const { return FArc.SweepAngle; }
+  /// Keeps the sweep.
+  void SetStartAngle(double angle);
+  /// Keeps the start and the sense; the start angle itself gives no sweep.
+  void SetEndAngle(double angle);
+  /// Sets the sign of the sweep. The sense outlasts a sweep of zero.
+  void SetClockWise(bool clockwise);
+  bool IsClockwise() const override { return std::signbit(FArc.SweepAngle); }
+
+  std::string GetFilerName() const override { return "Arc"; }
+  void SaveToXmlNode(pugi::xml_node node) const override;
+  void LoadFromXmlNode(pugi::xml_node node) override;
+
+ protected:
+  std::shared_ptr<TZorObject> NewInstance() const override;
+  void AssignTo(TZorObject& dest) const override;
+  TLABPolyline BuildGeometry() const override;
+  TCurvePtr SubGeometry(double from, double to) const override;
+  void ReverseGeometry() override;
+  bool TransformGeometry(const TMatrix2D& matrix) override;
+
+ private:
+  TArc2D FArc;
+};
+
+}  // namespace dravik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/kernel/ZorDocPortion.h"
+
+namespace dravik {
+
+/// A portion used as a template. Each insert copies its members when it is placed, so an edit of the block reaches
+/// only later placements.
+class TZorBlock : public TZorDocPortion {
+ public:
+  /// The bit index that marks a finished cutting path: a fly-cut or a common-line grid.
+  static constexpr int kFlyScanBit = 8;
+  static constexpr int kRefusesTech = -1;
+
+  bool GetFlagBit(int index) const { return (FFlags >> index & 1U) != 0; }
+  void SetFlagBit(int index, bool value);
+  bool IsFlyScan() const { return GetFlagBit(kFlyScanBit); }
+  TPoint2D GetBasePoint() const { return FBasePoint; }
+  void SetBasePoint(TPoint2D point) { FBasePoint = point; }
+  double GetFlyScanArea() const { return FFlyScanArea; }
+  void SetFlyScanArea(double area) { FFlyScanArea = area; }
+  int AllowAddTech() const { return FAllowAddTech; }
+  void SetAllowAddTech(int answer) { FAllowAddTech = answer; }
+  TZorDemandSide GetOutSide() const { return FOutSide; }
+  void SetOutSide(TZorDemandSide side) { FOutSide = side; }
+
+  /// The live closed outline whose box holds those of all the others; null when there is none, and in a fly-cut block.
+  TCurvePtr GetBound() const;
+  /// An outline given apart from the members; null until set.
+  const TCurvePtr& GetOutlineB() const { return FOutline; }
+  void SetOutLineB(TCurvePtr outline) { FOutline = std::move(outline); }
+
+  /// A placement that puts the base point at `position`. It is in no collection yet.
+  TInsertPtr NewInsert(TPoint2D position, double angle = 0, double scaleX = 1, double scaleY = 1);
+  /// Copies the members' corner rings to their copies in every placement in the document.
+  void UpdateReferencingInserts();
+
+  /// The element is always "Block"; a derived class writes its own name into the attribute "Class".
+  std::string GetFilerName() const override { return "Block"; }
+  void SaveToXmlNode(pugi::xml_node node) const override;
+  void LoadFromXmlNode(pugi::xml_node node) override;
+
+ protected:
+  std::shared_ptr<TZorObject> NewInstance() const override;
+  void AssignTo(TZorObject& dest) const override;
+
+ private:
+  std::uint32_t FFlags = 0;
+  TPoint2D FBasePoint;
+  double FFlyScanArea = 0;
+  int FAllowAddTech = 0;
+  TZorDemandSide FOutSide = TZorDemandSide::Outline;
+  TCurvePtr FOutline;
+};
+
+using TZorCADBlock = TZorBlock;
+
+}  // namespace dravik

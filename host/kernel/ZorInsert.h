@@ -1,0 +1,94 @@
+#pragma once
+
+#include "host/kernel/ZorShapes.h"
+
+namespace dravik {
+
+/// The curve that lies nearest to a point, and where.
+struct TNearestCurve {
+  TCurvePtr Curve;
+  TNearestPoint At;
+};
+
+/// Of equally near curves the first; nothing for an empty list.
+std::optional<TNearestCurve> NearestOf(const TCurveList& curves, TPoint2D point);
+
+/// A placement of a block. It holds a matrix and shapes of its own, in drawing coordinates, each linked to the block
+/// member that it copies. Placements are independent: editing one changes neither the block nor another.
+class TZorInsert : public TZorShape {
+ public:
+  TZorInsert() = default;
+  /// `matrix` takes block coordinates to drawing coordinates.
+  explicit TZorInsert(TBlockPtr block, const TMatrix2D& matrix = {});
+
+  const TBlockPtr& GetBlock() const { return FBlock; }
+  /// Copies the live members; setting the same block again does nothing. When the insert joins a document, so does
+  /// its block.
+  void SetBlock(TBlockPtr block);
+  /// The name is resolved when the insert joins a portion.
+  void SetRefBlockName(std::string name);
+  const TMatrix2D& GetBlockTransform() const { return FMatrix; }
+  double GetRotation() const;
+  /// The scale along the block's x and y; a mirror shows in y.
+  TPoint2D GetScale() const;
+
+  TZorShapes& GetShapes() { return FShapes; }
+  const TZorShapes& GetShapes() const { return FShapes; }
+  int GetShapeCount() const { return FShapes.GetCount(); }
+  /// Its live shapes that are no inserts, through all levels; and the curves among them.
+  TZorShapeList GetLeaves() const;
+  TCurveList GetLeafCurves() const;
+  std::optional<TNearestCurve> GetNearestCurve(TPoint2D point) const;
+  /// This insert's live copy of the member that `curve`, a leaf of another placement, copies; or null.
+  TCurvePtr GetRelativeCurve(const TZorCurve& curve) const;
+
+  bool IsFlyScan() const;
+  /// Its own outline, chosen as TZorBlock::GetBound chooses.
+  TCurvePtr GetBound() const;
+  bool IsPart() const { return GetBound() != nullptr; }
+  /// GetBound, else a placed copy of the block's GetOutlineB, else null.
+  TCurvePtr GetOutline() const;
+  /// Drops what was computed from its shapes. It never copies, rebuilds or replaces one.
+  void Refresh() { ShapeChanged(); }
+
+  /// The insertion point.
+  TPoint2D GetStartPoint() const override;
+  TPoint2D GetEndPoint() const override;
+  /// Those of a part's outline; otherwise of the first and the last live shape.
+  TPoint2D GetPathStart() const override;
+  TPoint2D GetPathEnd() const override;
+  TVHPolygon GetShape() const override;
+  std::set<int> GetUsedChannels() const override;
+  bool CheckEqual(const TZorShape& other, double tol) const override;
+  double DistanceTo(TPoint2D point) const override;
+  TShapePtr TransformBy(const TMatrix2D& matrix) override;
+  void ReverseDir() override;
+  /// Clones of its live shapes, one level deep, in order but for the outline, which comes last.
+  void ExplodeTo(TZorShapes& pieces) const override;
+  void Draw(TGeoGeometry& geometry) const override;
+
+  std::string GetFilerName() const override { return "Insert"; }
+  void SaveToXmlNode(pugi::xml_node node) const override;
+  void LoadFromXmlNode(pugi::xml_node node) override;
+
+  TLABPolyline NodeLoop() const override;
+  double NodeArea() const override;
+  bool NodeIsClosed() const override;
+  void NodeReverse() override;
+
+ protected:
+  std::shared_ptr<TZorObject> NewInstance() const override;
+  void AssignTo(TZorObject& dest) const override;
+  TRect2D CalcBoundBox() const override { return FShapes.GetBoundBox(); }
+  void InternalDrawPath(TGeoGeometry& geometry) const override;
+
+ private:
+  TBlockPtr FBlock;
+  std::string FRefBlockName;
+  TMatrix2D FMatrix;
+  TZorShapes FShapes{*this};
+};
+
+using TZorCADInsert = TZorInsert;
+
+}  // namespace dravik
