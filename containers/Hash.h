@@ -11,11 +11,15 @@ std::size_t HashOf(const T&... values);
 /// The containers' default hash. It takes what std::hash takes, pairs, and records that name their identity:
 ///
 ///   std::size_t Hash() const { return HashOf(PolyIndex, SegmentIndex); }
+///
+/// A free function HashValue(record) serves as well.
 struct THash {
   template <class T>
   std::size_t operator()(const T& value) const {
     if constexpr (requires { value.Hash(); }) {
       return value.Hash();
+    } else if constexpr (requires { HashValue(value); }) {
+      return HashValue(value);
     } else if constexpr (requires { typename T::second_type; }) {
       return HashOf(value.first, value.second);
     } else {

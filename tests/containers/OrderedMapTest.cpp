@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "containers/OwnValueDic.h"
+
 #include "containers/OrderedMap.h"
 
 namespace dravik {
@@ -35,6 +37,16 @@ TEST(OrderedMap, ReferencesSurviveGrowthAndCopiesAreIndependent) {
   EXPECT_EQ(moved.at({0, 0}), 7);
   EXPECT_EQ(moved.at({5, -5}), 5);
   EXPECT_EQ(copy.at({0, 0}), 0);
+}
+
+TEST(OwnValueDic, RefusesASecondAddAndDropsReplacedValues) {
+  TOwnValueDic<int, std::shared_ptr<int>> values;
+  const std::weak_ptr<int> first = values.Add(1, std::make_shared<int>(10));
+  EXPECT_THROW(values.Add(1, nullptr), Exception);
+  EXPECT_EQ(**values.TryGetValue(1), 10);
+  EXPECT_EQ(values.TryGetValue(2), nullptr);
+  values.insert_or_assign(1, nullptr);
+  EXPECT_TRUE(first.expired());
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "host/runtime/Fields.h"
+
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "host/runtime/Errors.h"
+
+namespace dravik {
+namespace {
+
+struct TSizeClass {
+  double Size = 1.5;
+  DRAVIK_FIELDS(Size)
+};
+
+struct TJobRecord {
+  enum class TSide : std::uint8_t { Inner, Outer } Side = TSide::Inner;
+  bool Closed = false;
+  int Count = 3;
+  std::string Name = "plate";
+  std::vector<TSizeClass> Classes{{}};
+  int* View = nullptr;
+  DRAVIK_FIELDS(Side, Closed, Count, Name, Classes, View)
+};
+
+TEST(Fields, ReadWhatIsNamedAndWriteInDeclarationOrder) {
+  TJobRecord record;
+  ReadFields(TJson::parse(R"({"Classes":[{},{"Size":2}],"Count":-4.0,"Closed":true,"Side":1,"View":null})"),
+             record.Fields(), TFieldCheck::Strict);
+  EXPECT_EQ(RecordToText(record),
+            R"({"Side":1,"Closed":true,"Count":-4,"Name":"plate","Classes":[{"Size":1.5},{"Size":2.0}],"View":null})");
+}
+
+TEST(Fields, AWrongValueIsPassedOverOrRefusedByName) {
+  const TJson infinite = {{"Size", std::numeric_limits<double>::infinity()}};
+  const std::pair<TJson, const char*> cases[] = {
+      {TJson::array(), "Record: expected an object"},
+      {{{"Closed", 1}}, R"("Closed": expected true or false)"},
+      {{{"Count", 2.5}}, R"("Count": expected a whole number)"},
+      {{{"Count", std::numeric_limits<std::uint64_t>::max()}}, R"("Count": expected a whole number)"},
+      {{{"Side", 256}}, R"("Side": expected a whole number within the range)"},
+      {{{"Name", nullptr}}, R"("Name": expected a text)"},
+      {{{"Classes", 1}}, R"("Classes": expected an array)"},
+      {{{"Classes", TJson::array({infinite})}}, R"("Classes[0].Size": expected a finite number)"},
+      {{{"View", 4096}}, R"("View": expected null)"},
+      {{{"Cout", 1}}, R"("Cout": unknown, expected one of Side, Closed)"}};
+  for (const auto& wrong : cases) {
+    TJobRecord record;
+    ReadFields(wrong.first, record.Fields());
+    EXPECT_EQ(RecordToText(record), RecordToText(TJobRecord{})) << wrong.second;
+    EXPECT_THAT([&] { ReadFields(wrong.first, record.Fields(), TFieldCheck::Strict); },
+                testing::ThrowsMessage<EConvertError>(testing::HasSubstr(wrong.second)));
+  }
+}
+
+}  // namespace
+}  // namespace dravik
