@@ -1,6 +1,6 @@
-#include "containers/DirectedGraph.h"
-
 #include <gmock/gmock.h>
+
+#include "containers/DirectedGraph.h"
 
 namespace dravik {
 namespace {

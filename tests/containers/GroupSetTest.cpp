@@ -1,10 +1,10 @@
-#include "containers/GroupSet.h"
-
 #include <numeric>
 #include <random>
 #include <string>
 
 #include <gmock/gmock.h>
+
+#include "containers/GroupSet.h"
 
 namespace dravik {
 namespace {

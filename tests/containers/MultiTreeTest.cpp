@@ -1,8 +1,8 @@
-#include "containers/MultiTree.h"
-
 #include <string>
 
 #include <gmock/gmock.h>
+
+#include "containers/MultiTree.h"
 
 namespace dravik {
 namespace {

@@ -3,9 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "containers/OwnValueDic.h"
-
 #include "containers/OrderedMap.h"
+#include "containers/OwnValueDic.h"
 
 namespace dravik {
 namespace {

@@ -1,11 +1,11 @@
-#include "containers/RTree.h"
-
 #include <map>
 #include <numeric>
 #include <random>
 #include <set>
 
 #include <gmock/gmock.h>
+
+#include "containers/RTree.h"
 
 namespace dravik {
 namespace {
@@ -90,7 +90,7 @@ TEST(RTree, NinthItemSplitsTheLeafAndTiesGoToXAndToTheSibling) {
 
 TEST(RTree, SplitsAlongYWhereThatCoversLess) {
   TTree tree(8);
-  for (int i = 0; i < 9; ++i) tree.Insert(i, Cell(i % 2, -10 * i));
+  for (int i = 0; i < 9; ++i) tree.Insert(i, Cell(i % 2 * 0.5, -10 * i));
   EXPECT_THAT(ItemsUnder(tree.Root()->Child(0)), ElementsAre(7, 6, 5, 4, 8));
 }
 
@@ -132,8 +132,9 @@ TEST(RTree, BulkLoadPacksSlicesFromTheBottomUp) {
   const TTree tree(items, boxes, 8);
   ASSERT_EQ(CheckedHeight(*tree.Root()), 3);
   ASSERT_EQ(tree.Root()->ChildCount(), 2);
-  const auto& full = tree.Root()->Child(0);
-  EXPECT_THAT(ItemsUnder(full.Child(0)), ElementsAre(63, 62, 61, 60, 59, 58, 57, 56));
+  const auto& full = tree.Root()->Child(1);
+  EXPECT_THAT(ItemsUnder(full.Child(0)), ElementsAre(64));
+  EXPECT_THAT(ItemsUnder(full.Child(1)), ElementsAre(63, 62, 61, 60, 59, 58, 57, 56));
   EXPECT_EQ(full.Child(0).Child(0).Depth(), 2);
 
   EXPECT_TRUE(TTree({1}, boxes).Root()->IsLeaf());

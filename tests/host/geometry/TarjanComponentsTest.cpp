@@ -1,6 +1,6 @@
-#include "host/geometry/TarjanComponents.h"
-
 #include <gmock/gmock.h>
+
+#include "host/geometry/TarjanComponents.h"
 
 namespace dravik {
 namespace {

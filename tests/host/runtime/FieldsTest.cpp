@@ -1,11 +1,10 @@
-#include "host/runtime/Fields.h"
-
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "host/runtime/Errors.h"
+#include "host/runtime/Fields.h"
 
 namespace dravik {
 namespace {

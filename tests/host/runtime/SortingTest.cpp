@@ -1,10 +1,10 @@
-#include "host/runtime/Sorting.h"
-
 #include <algorithm>
 #include <numeric>
 #include <random>
 
 #include <gtest/gtest.h>
+
+#include "host/runtime/Sorting.h"
 
 namespace dravik {
 namespace {
