@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/geometry/VPolyline2D.h"
 
 namespace dravik {
+
+class TBoxHierarchy;
 
 /// A chain of lines, arcs and Beziers: the exact geometry of any contour. Its parameter is the segment index plus the
 /// parameter within that segment.
@@ -25,9 +28,14 @@ class TLABPolyline {
   bool IsEmpty() const { return FSegments.empty(); }
   void Add(const TLABSegline& segment);
   void Reverse();
+  TLABPolyline Reversed() const;
   /// Reverses the chain when its winding is the other one.
   void SetIsClockwise(bool clockwise);
 
+  TPoint2D StartPoint() const { return IsEmpty() ? TPoint2D{} : FSegments.front().StartPoint(); }
+  TPoint2D EndPoint() const { return IsEmpty() ? TPoint2D{} : FSegments.back().EndPoint(); }
+  /// No coordinate is infinite or not a number.
+  bool IsFinite() const;
   /// The ends meet within `tol`.
   bool IsClosed(double tol = kDefaultEpsilon) const;
   TRect2D BoundBox() const;
@@ -45,16 +53,20 @@ class TLABPolyline {
   TPoint2D LeftTangentVector(double param) const;
   TPoint2D RightTangentVector(double param) const;
 
-  /// Of equally near points, the one with the lowest parameter.
+  /// Of equally near points, the one with the lowest parameter. An empty chain is infinitely far away.
   TNearestPoint GetClosedPointTo(TPoint2D point) const;
-  /// Exact for arcs and Beziers. A point within `tol` of the chain is on the boundary.
+  double DistTo(TPoint2D point) const { return GetClosedPointTo(point).Distance; }
+  /// Exact for arcs and Beziers. A point within `tol` of the chain is on the boundary, and one that the chain winds
+  /// round at all is inside. An open chain is closed with a chord.
   TPointRelation RelationWithPoint(TPoint2D point, double tol = kDefaultEpsilon) const;
   /// The indices, ascending, of the segments whose boxes meet `box`.
   std::vector<int> SegmentsNear(const TRect2D& box) const;
   /// ParamA lies on this chain. A crossing at a vertex or at the seam counts once (at the seam with parameter 0), and
-  /// overlaps that continue each other are merged.
+  /// overlaps that continue each other are merged, except across a seam.
   TCrossings CrossWith(const TLABSegline& segment, double tol = kDefaultEpsilon) const;
   TCrossings CrossWith(const TLABPolyline& other, double tol = kDefaultEpsilon) const;
+  /// The two have any point in common.
+  bool IsCrossWith(const TLABPolyline& other, double tol = kDefaultEpsilon) const;
   /// Each once, with ParamA below ParamB. The vertex between two neighbouring segments is none.
   TCrossings SelfCrossings(double tol = kDefaultEpsilon) const;
 
@@ -68,7 +80,14 @@ class TLABPolyline {
  private:
   struct TCache;
 
+  TCache& Cache() const;
+  /// Null for a chain so short that a scan is quicker.
+  const TBoxHierarchy* Index() const;
+  /// The length up to each vertex: from the cache, or for a short chain worked out in `scratch`.
+  std::span<const double> VertexLengths(std::span<double> scratch) const;
+
   std::vector<TLABSegline> FSegments;
+  /// Copies share it. A change lets go of it and never alters it.
   mutable std::shared_ptr<TCache> FCache;
 };
 
