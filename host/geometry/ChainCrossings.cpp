@@ -180,7 +180,9 @@ class TCrossingMerger {
     std::vector<TOverlap> merged;
     std::vector<int> growing;
     for (const TOverlap& next : FOverlaps) {
-      const auto adjoins = [&](int i) { return FRulerA.IsDirectlyWithin(merged[i].To.ParamA, next.From.ParamA, reach); };
+      const auto adjoins = [&](int i) {
+        return FRulerA.IsDirectlyWithin(merged[i].To.ParamA, next.From.ParamA, reach);
+      };
       std::erase_if(growing, [&](int i) { return merged[i].To.ParamA < next.From.ParamA && !adjoins(i); });
       const auto continued = std::find_if(growing.begin(), growing.end(), [&](int i) {
         return Ascends(merged[i]) == Ascends(next) && adjoins(i) &&

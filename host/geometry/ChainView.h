@@ -34,7 +34,9 @@ class TChainView {
     return FVertices.empty() ? FSegments[index].BoundBox()
                              : TRect2D::CreateNormalize(FVertices[index], FVertices[index + 1]);
   }
-  bool IsClosed(double tol) const { return FCount > 0 && (*this)[0].StartPoint().Equals((*this)[FCount - 1].EndPoint(), tol); }
+  bool IsClosed(double tol) const {
+    return FCount > 0 && (*this)[0].StartPoint().Equals((*this)[FCount - 1].EndPoint(), tol);
+  }
   TBoxHierarchy BuildIndex() const {
     std::vector<TRect2D> boxes(FCount);
     for (int i = 0; i < FCount; ++i) boxes[i] = BoxOf(i);
