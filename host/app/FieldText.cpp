@@ -1,0 +1,33 @@
+#include "host/app/FieldText.h"
+
+#include <optional>
+
+#include "host/runtime/Text.h"
+
+namespace dravik {
+namespace {
+
+template <class T>
+bool Store(std::optional<T> value, T* target) {
+  if (value) *target = *value;
+  return value.has_value();
+}
+
+struct TTextReader {
+  std::string_view Text;
+
+  bool operator()(bool* value) const { return Store(TryStrToBool(Text), value); }
+  bool operator()(double* value) const { return Store(TryStrToFloat(Text), value); }
+  bool operator()(std::string* value) const { return Store(std::optional(std::string(Text)), value); }
+  bool operator()(const TIntegerField& field) const {
+    const auto number = TryStrToInt64(Text);
+    return number && field.Set(*number);
+  }
+  bool operator()(const auto&) const { return false; }
+};
+
+}  // namespace
+
+bool SetFieldFromText(const TField& field, std::string_view text) { return std::visit(TTextReader{text}, field.Value); }
+
+}  // namespace dravik
