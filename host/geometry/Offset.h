@@ -11,7 +11,7 @@ enum class TOffsetJoin { Miter, Round };
 
 struct TOffsetOptions {
   TOffsetJoin Join = TOffsetJoin::Round;
-  /// A mitre is cut off square where its tip would lie further from the corner than this many offset distances.
+  /// A mitre whose tip would lie further from the corner than this many offset distances is cut off square at one.
   double MiterLimit = 10;
   /// Beziers are replaced by arcs within this distance before they are offset (mm).
   double Tolerance = 0.001;
@@ -19,7 +19,7 @@ struct TOffsetOptions {
 
 /// The curves at `distance` to the left of `path` (negative: to the right), in its direction, made of lines and arcs.
 /// Loops are removed, so a contour that pinches off gives several curves, longest first, and one that collapses none.
-/// Throws ERangeError for input that is not finite.
+/// Each starts where it comes first along `path`. Throws ERangeError for input that is not finite or spans over 10 km.
 std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options = {});
 
 /// The same for a closed contour of either winding, with a positive distance going outward.

@@ -1,0 +1,142 @@
+#include "host/geometry/Offset.h"
+
+#include <algorithm>
+
+#include "host/geometry/PolylineFitting.h"
+#include "host/geometry/offset/Stitch.h"
+#include "host/geometry/offset/Weld.h"
+
+// The offset is the border of the ground that the source covers when it is widened by the distance. It is found in
+// three steps: list every curve that may lie on that border (RawOffset), cut these where they meet and drop the slices
+// that lie on covered ground (Slices), and join the rest into loops (Stitch).
+
+namespace dravik {
+namespace {
+
+using namespace offset;
+
+/// Doubles resolve the tolerances of the offset up to about this size (mm).
+constexpr double kMaxSpan = 1e7;
+/// A path further from the origin than this is brought near it for the time of the work (mm).
+constexpr double kFarAway = 1e5;
+/// Arcs flatter than this lose too many digits to their distant centres, and are taken as chords (mm).
+constexpr double kMaxRadius = 1e6;
+constexpr double kFlatArcTolerance = 1e-5;
+/// Slices left over beyond this length are more than rounding explains (mm).
+constexpr double kMaxLooseLength = 1e-4;
+
+void RequireUsable(const TLABPolyline& path, double distance) {
+  if (!std::isfinite(distance) || !path.IsFinite())
+    throw ERangeError("Cannot offset with a number that is not finite.");
+  const TRect2D box = path.BoundBox();
+  if (std::max({box.Width(), box.Height(), std::abs(distance)}) > kMaxSpan)
+    throw ERangeError("The offset is too large.");
+}
+
+/// The path as a welded chain of lines and arcs that all have a length.
+TLABPolyline Prepare(const TLABPolyline& path, bool closed, double tolerance) {
+  const TLABPolyline fitted = TPolylineFitting::FitBezierSmoothly(path, tolerance);
+  std::vector<TLABSegline> chain;
+  chain.reserve(fitted.Count());
+  for (const TLABSegline& segment : fitted.Segments()) {
+    if (segment.Length() <= kDefaultEpsilon) continue;
+    if (segment.IsArc() && segment.ToArc().Radius > kMaxRadius) {
+      std::vector<TPoint2D> points{segment.StartPoint()};
+      segment.AppendSamples(kFlatArcTolerance, points);
+      for (int i = 1; i < CountOf(points); ++i) chain.emplace_back(TLine2D{points[i - 1], points[i]});
+    } else {
+      chain.push_back(segment);
+    }
+  }
+  return TLABPolyline(Weld(chain, closed));
+}
+
+TStitchedLoops TraceBorder(const TRawOffset& raw, const TLABPolyline& source, double distance) {
+  return Stitch(ClearSlices(raw, source, std::abs(distance)), raw.Pieces);
+}
+
+template <class TIterator>
+TLABPolyline ToChain(TIterator first, TIterator last, bool closed) {
+  std::vector<TLABSegline> segments;
+  segments.reserve(last - first);
+  for (; first != last; ++first) segments.push_back(first->Segment);
+  return TLABPolyline(Weld(segments, closed));
+}
+
+/// Where the offsets of two walls coincide, they make a loop without width.
+bool HasWidth(const TLABPolyline& loop) { return std::abs(loop.Area()) > loop.Length() * kDefaultEpsilon / 2; }
+
+std::vector<TLABPolyline> ToContours(const TStitchedLoops& border) {
+  std::vector<TLABPolyline> contours;
+  for (const std::vector<TPiece>& loop : border.Loops)
+    if (TLABPolyline contour = ToChain(loop.begin(), loop.end(), true); HasWidth(contour))
+      contours.push_back(std::move(contour));
+  return contours;
+}
+
+std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
+  const TStitchedLoops border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
+  const bool isComplete = !border.Loops.empty() && border.LooseLength <= kMaxLooseLength;
+  if (isComplete || source.SelfCrossings().IsEmpty()) return ToContours(border);
+
+  // Where a contour crosses itself its sides change places, so the border is made of both.
+  std::vector<TLABPolyline> contours =
+      ToContours(TraceBorder(RawOffsetAllRound(source.Segments(), true, distance, options), source, distance));
+  const bool inward = (distance > 0) != source.IsClockwise();
+  std::erase_if(contours, [&](const TLABPolyline& contour) {
+    return (source.RelationWithPoint(contour.StartPoint(), 0) == TPointRelation::Inside) != inward;
+  });
+  return contours;
+}
+
+/// The stretches of the border all round an open chain that stem from the wanted side.
+std::vector<TLABPolyline> OffsetOpen(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
+  TStitchedLoops border = TraceBorder(RawOffsetAllRound(source.Segments(), false, distance, options), source, distance);
+  const auto isFar = [](const TPiece& piece) { return piece.IsFarSide; };
+  std::vector<TLABPolyline> chains;
+  for (std::vector<TPiece>& loop : border.Loops) {
+    if (!HasWidth(ToChain(loop.begin(), loop.end(), true))) continue;
+    const auto firstFar = std::find_if(loop.begin(), loop.end(), isFar);
+    const bool closed = firstFar == loop.end();
+    std::rotate(loop.begin(), firstFar, loop.end());
+    for (auto from = loop.begin(); (from = std::find_if_not(from, loop.end(), isFar)) != loop.end();) {
+      const auto to = std::find_if(from, loop.end(), isFar);
+      chains.push_back(ToChain(from, to, closed));
+      from = to;
+    }
+  }
+  return chains;
+}
+
+std::vector<TLABPolyline> OffsetNearOrigin(const TLABPolyline& path, double distance, const TOffsetOptions& options) {
+  const bool closed = path.IsClosed();
+  const TLABPolyline source = Prepare(path, closed, options.Tolerance);
+  if (source.IsEmpty()) return {};
+  if (fEqual(distance, 0)) return {source};
+  std::vector<TLABPolyline> curves =
+      closed ? OffsetClosed(source, distance, options) : OffsetOpen(source, distance, options);
+  std::stable_sort(curves.begin(), curves.end(),
+                   [](const TLABPolyline& a, const TLABPolyline& b) { return a.Length() > b.Length(); });
+  return curves;
+}
+
+}  // namespace
+
+std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options) {
+  RequireUsable(path, distance);
+  const TPoint2D anchor = path.StartPoint();
+  if (anchor.Length() <= kFarAway) return OffsetNearOrigin(path, distance, options);
+  std::vector<TLABPolyline> curves =
+      OffsetNearOrigin(path.Transformed(TMatrix2D::Translation(-anchor)), distance, options);
+  for (TLABPolyline& curve : curves) curve = curve.Transformed(TMatrix2D::Translation(anchor));
+  return curves;
+}
+
+std::vector<TLABPolyline> OffsetOutward(const TLABPolyline& contour, double distance, const TOffsetOptions& options) {
+  RequireUsable(contour, distance);
+  // A contour that only retraces itself has two outsides and no inside.
+  if (fSmall(distance, 0) && contour.IsClosed() && !HasWidth(contour)) return {};
+  return OffsetToLeft(contour, contour.IsClockwise() ? distance : -distance, options);
+}
+
+}  // namespace dravik
