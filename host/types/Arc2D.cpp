@@ -2,10 +2,24 @@
 
 #include <array>
 
+#include "host/types/Crossings.h"
+
 namespace dravik {
 namespace {
 
 constexpr double kCollinearSine = 1e-12;
+
+std::vector<TPoint2D> PointsOf(const TCrossings& shared) {
+  std::vector<TPoint2D> points;
+  for (const TCrossing& crossing : shared.Points) points.push_back(crossing.Point);
+  return points;
+}
+
+TCircleContact CircleContactOf(const TCrossings& shared) {
+  if (!shared.Overlaps.empty()) return {TCircleRelation::Coincident, {}};
+  if (shared.Points.empty()) return {};
+  return {shared.Points.size() == 1 ? TCircleRelation::Tangent : TCircleRelation::Secant, PointsOf(shared)};
+}
 
 }  // namespace
 
@@ -16,6 +30,16 @@ std::optional<TCircle2D> TCircle2D::Through(TPoint2D a, TPoint2D b, TPoint2D c) 
   if (!(std::abs(area) > kCollinearSine * toB.Length() * toC.Length())) return std::nullopt;
   const TPoint2D toCenter = (toB * toC.SquaredLength() - toC * toB.SquaredLength()).RotateCcw90() / (2 * area);
   return TCircle2D{a + toCenter, toCenter.Length()};
+}
+
+TCircleContact TCircle2D::Intersect(const TCircle2D& other, double tol) const {
+  return CircleContactOf(CrossSegments(*this, other, tol));
+}
+
+TCircleContact TCircle2D::Intersect(const TLine2D& line, double tol) const {
+  const TPoint2D foot = line.Project(Center);
+  return CircleContactOf(CrossSegments(
+      TLine2D{foot - line.Vector().Stretch(2 * Radius), foot + line.Vector().Stretch(2 * Radius)}, *this, tol));
 }
 
 TArc2D TArc2D::CreateAngle(TPoint2D center, double radius, double startAngle, double endAngle, bool counterClockwise) {
@@ -73,6 +97,41 @@ TNearestPoint TArc2D::GetClosedPointTo(TPoint2D point) const {
   const TPoint2D foot =
       param > 0 && param < 1 && point != Center ? Center + (point - Center).Stretch(Radius) : EvalPoint(param);
   return {foot, param, foot.DistanceTo(point)};
+}
+
+std::vector<TPoint2D> TArc2D::Intersect(const TArc2D& other, double tol) const {
+  return PointsOf(CrossSegments(*this, other, tol));
+}
+
+std::vector<TPoint2D> TArc2D::CrossWithSegline(const TLine2D& segment, double tol) const {
+  return PointsOf(CrossSegments(*this, segment, tol));
+}
+
+TOverlapRelation CheckArcRelation(TArc2D& arcA, const TArc2D& arcB, double tol, bool startOnly) {
+  const std::vector<TOverlap> overlaps = CrossSegments(arcA, arcB, tol).Overlaps;
+  if (overlaps.empty()) return TOverlapRelation::None;
+
+  // What the overlaps leave of the first arc, and how much they take of the second.
+  double from = 0;
+  double to = 1;
+  double shareOfB = 0;
+  for (const TOverlap& overlap : overlaps) {
+    if ((overlap.From.ParamA - from) * arcA.Length() <= tol) {
+      from = overlap.To.ParamA;
+    } else if ((1 - overlap.To.ParamA) * arcA.Length() <= tol) {
+      to = overlap.From.ParamA;
+    }
+    shareOfB += std::abs(overlap.To.ParamB - overlap.From.ParamB);
+  }
+  const bool isAOnB = (to - from) * arcA.Length() <= tol;
+  const bool isBOnA = (1 - shareOfB) * arcB.Length() <= tol;
+  if (isAOnB) return isBOnA ? TOverlapRelation::Coincide : TOverlapRelation::FirstOnSecond;
+  if (isBOnA) return TOverlapRelation::SecondOnFirst;
+
+  if (startOnly) to = 1;
+  if (from == 0 && to == 1) return TOverlapRelation::None;
+  arcA = arcA.Sub(from, to);
+  return TOverlapRelation::Partial;
 }
 
 }  // namespace dravik

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "host/types/Line2D.h"
 #include "host/types/Rect2D.h"
 
 namespace dravik {
+
+enum class TCircleRelation { Apart = 0, Tangent = 1, Secant = 2, Coincident = 3 };
+
+/// What a circle has in common with a line or a circle: one point when Tangent, two when Secant, else none.
+struct TCircleContact {
+  TCircleRelation Relation = TCircleRelation::Apart;
+  std::vector<TPoint2D> Points;
+};
 
 struct TCircle2D {
   TPoint2D Center;
@@ -17,6 +27,11 @@ struct TCircle2D {
 
   TPoint2D PointAtAngle(double angle) const { return Center + TPoint2D::Polar(Radius, angle); }
   TRect2D GetBoundBox() const { return TRect2D::Around(Center, Radius); }
+
+  /// The points come in the order of their angles on this circle.
+  TCircleContact Intersect(const TCircle2D& other, double tol = kDefaultEpsilon) const;
+  /// With the infinite line. The points come in its direction.
+  TCircleContact Intersect(const TLine2D& line, double tol = kDefaultEpsilon) const;
 };
 
 /// A circular arc. The sweep is signed, counter-clockwise positive, and at most a full turn.
@@ -58,11 +73,20 @@ struct TArc2D {
     return GetClosedPointTo(point).Distance <= tol.EqualPoint;
   }
 
+  /// The crossings and tangencies in their order along this arc. A stretch that is shared gives no point.
+  std::vector<TPoint2D> Intersect(const TArc2D& other, double tol = kDefaultEpsilon) const;
+  /// The same with a straight segment.
+  std::vector<TPoint2D> CrossWithSegline(const TLine2D& segment, double tol = kDefaultEpsilon) const;
+
   TArc2D Sub(double from, double to) const {
     return {Center, Radius, StartAngle + SweepAngle * from, SweepAngle * (to - from)};
   }
   TArc2D Reversed() const { return Sub(1, 0); }
   void ReverseDir() { *this = Reversed(); }
 };
+
+/// How `arcA` lies to `arcB`, whichever way they run. When that is Partial, `arcA` has been cut to its part outside
+/// `arcB`. With `startOnly` only its start may move, and an overlap at its end alone counts as None.
+TOverlapRelation CheckArcRelation(TArc2D& arcA, const TArc2D& arcB, double tol, bool startOnly);
 
 }  // namespace dravik

@@ -12,6 +12,7 @@ namespace {
 constexpr double kLengthTol = 1e-11;  // Relative to the control polygon.
 constexpr int kMaxLengthDepth = 16;
 constexpr double kParamTol = 1e-11;
+constexpr double kShortestSpan = 0x1p-18;
 constexpr double kStandstill = 1e-9;       // A speed, relative to the control polygon.
 constexpr double kFinestChordTol = 1e-10;  // Relative to the control polygon; it bounds the number of samples.
 
@@ -81,17 +82,54 @@ class TLengthGauge {
   TRoots FBreaks;
 };
 
-void AppendChords(const TBezierSegment2D& bezier, double chordTol, int depthLeft, std::vector<TPoint2D>& points) {
-  if (depthLeft == 0 || bezier.IsLinear(chordTol)) {
-    points.push_back(bezier.EndPt);
-    return;
-  }
-  const auto [head, tail] = bezier.Split(0.5);
-  AppendChords(head, chordTol, depthLeft - 1, points);
-  AppendChords(tail, chordTol, depthLeft - 1, points);
+/// Halves `piece`, which ends at the parameter `to`, until it is flat, and reports the end of each chord.
+template <class TReport>
+void Flatten(const TBezierSegment2D& piece, double to, double span, double chordTol, const TReport& report) {
+  if (span <= kShortestSpan || piece.IsLinear(chordTol)) return report(piece.EndPt, to);
+  const auto [head, tail] = piece.Split(0.5);
+  Flatten(head, to - span / 2, span / 2, chordTol, report);
+  Flatten(tail, to, span / 2, chordTol, report);
+}
+
+template <class TReport>
+void ForEachSample(const TBezierSegment2D& bezier, double chordTol, const TReport& report) {
+  report(bezier.StartPt, 0.0);
+  const double size = PolygonLength(bezier);
+  if (!std::isfinite(size)) return report(bezier.EndPt, 1.0);
+  Flatten(bezier, 1, 1, std::fmax(chordTol, kFinestChordTol * size), report);
+}
+
+/// The cubic whose parts before and after the parameter `joint` leave and arrive as `first` and `next` do.
+TBezierSegment2D Unsplit(const TBezierSegment2D& first, const TBezierSegment2D& next, double joint) {
+  return {first.StartPt, Lerp(first.StartPt, first.Control1, 1 / joint),
+          Lerp(next.EndPt, next.Control2, 1 / (1 - joint)), next.EndPt};
 }
 
 }  // namespace
+
+TBezierSegment2D TBezierSegment2D::FitConnect(const TBezierSegment2D& first, const TBezierSegment2D& next) {
+  const TLine2D chord{first.StartPt, next.EndPt};
+  if (first.IsLinear() && next.IsLinear() && chord.IsOn(first.EndPt) && chord.IsOn(next.StartPt)) {
+    return Straight(chord.StartPt, chord.EndPt);
+  }
+  const double firstLength = first.CurveLength();
+  const double nextLength = next.CurveLength();
+  if (firstLength <= kDefaultEpsilon) return {first.StartPt, next.Control1, next.Control2, next.EndPt};
+  if (nextLength <= kDefaultEpsilon) return {first.StartPt, first.Control1, first.Control2, next.EndPt};
+
+  // The handles at the joint give its parameter if the two came from one cubic; else their lengths are the better
+  // guide.
+  const TBezierSegment2D byLengths = Unsplit(first, next, firstLength / (firstLength + nextLength));
+  const double arriving = first.Control2.DistanceTo(first.EndPt);
+  const double leaving = next.StartPt.DistanceTo(next.Control1);
+  if (arriving == 0 || leaving == 0) return byLengths;
+  const TBezierSegment2D byHandles = Unsplit(first, next, arriving / (arriving + leaving));
+  const auto error = [&](const TBezierSegment2D& fit) {
+    return fit.GetClosedPointTo(first.EvalPoint(0.5)).Distance + fit.GetClosedPointTo(first.EndPt).Distance +
+           fit.GetClosedPointTo(next.EvalPoint(0.5)).Distance;
+  };
+  return error(byHandles) <= error(byLengths) ? byHandles : byLengths;
+}
 
 TPoint2D TBezierSegment2D::EvalPoint(double param) const { return Blossom(*this, param, param, param); }
 
@@ -160,11 +198,15 @@ bool TBezierSegment2D::IsLinear(double tol) const {
 }
 
 std::vector<TPoint2D> TBezierSegment2D::GetSamplePoints(double chordTol) const {
-  constexpr int kMaxDepth = 18;
-  const double size = PolygonLength(*this);
-  std::vector<TPoint2D> points{StartPt};
-  AppendChords(*this, std::fmax(chordTol, kFinestChordTol * size), std::isfinite(size) ? kMaxDepth : 0, points);
+  std::vector<TPoint2D> points;
+  ForEachSample(*this, chordTol, [&](TPoint2D point, double) { points.push_back(point); });
   return points;
+}
+
+std::vector<double> TBezierSegment2D::GetSampleParams(double chordTol) const {
+  std::vector<double> params;
+  ForEachSample(*this, chordTol, [&](TPoint2D, double param) { params.push_back(param); });
+  return params;
 }
 
 std::pair<TBezierSegment2D, TBezierSegment2D> TBezierSegment2D::Split(double param) const {

@@ -19,6 +19,10 @@ struct TBezierSegment2D {
     return {start, Lerp(start, end, 1.0 / 3), Lerp(start, end, 2.0 / 3), end};
   }
 
+  /// The one cubic that stands for `first` continued by `next`, with their outer ends and tangents. It is exact when
+  /// they are the two parts of a cubic or of a straight line.
+  static TBezierSegment2D FitConnect(const TBezierSegment2D& first, const TBezierSegment2D& next);
+
   friend bool operator==(const TBezierSegment2D&, const TBezierSegment2D&) = default;
 
   TPoint2D EvalPoint(double param) const;
@@ -35,6 +39,8 @@ struct TBezierSegment2D {
   bool IsLinear(double tol = kDefaultEpsilon) const;
   /// Both ends and enough points between them for the chords to stay within `chordTol`.
   std::vector<TPoint2D> GetSamplePoints(double chordTol) const;
+  /// The parameters of those points.
+  std::vector<double> GetSampleParams(double chordTol) const;
 
   std::pair<TBezierSegment2D, TBezierSegment2D> Split(double param) const;
   TBezierSegment2D Sub(double from, double to) const;
