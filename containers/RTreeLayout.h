@@ -11,6 +11,12 @@
 /// How an R-tree groups boxes into nodes. None of it depends on the type of the items.
 namespace dravik::rtree {
 
+/// TRect2D::IntersectWith without its branches, which a search would mispredict at every other box.
+inline bool Meets(const TRect2D& box, const TRect2D& region, double tol) {
+  return (region.Min.X <= box.Max.X + tol) & (box.Min.X <= region.Max.X + tol) & (region.Min.Y <= box.Max.Y + tol) &
+         (box.Min.Y <= region.Max.Y + tol);
+}
+
 /// The area by which `box` grows when it has to cover `added`.
 inline double Enlargement(const TRect2D& box, const TRect2D& added) {
   TRect2D united = box;

@@ -45,10 +45,14 @@ class TRTreeNode final : public TTreeNode<T> {
 
   /// Appends the data nodes whose boxes are not apart from `region` by more than `tol`, depth first in child order.
   void Search(const TRect2D& region, std::vector<const TRTreeNode*>& result, double tol) const {
-    VisitHits(region, tol, [&](const TRTreeNode& hit) { result.push_back(&hit); });
+    for (const TRTreeNode* node : NodesMeeting(region, tol)) {
+      if (node->IsDataNode()) result.push_back(node);
+    }
   }
   void Search(const TRect2D& region, std::vector<T>& result, double tol) const {
-    VisitHits(region, tol, [&](const TRTreeNode& hit) { result.push_back(hit.Data()); });
+    for (const TRTreeNode* node : NodesMeeting(region, tol)) {
+      if (node->IsDataNode()) result.push_back(node->Data());
+    }
   }
   void Search(TPoint2D point, std::vector<T>& result, double tol) const { Search(TRect2D{point, point}, result, tol); }
 
@@ -92,11 +96,23 @@ class TRTreeNode final : public TTreeNode<T> {
  private:
   static TRTreeNode& Cast(const typename TBase::TPtr& node) { return static_cast<TRTreeNode&>(*node); }
 
-  template <class TVisit>
-  void VisitHits(const TRect2D& region, double tol, const TVisit& visit) const {
-    if (!FBox.IntersectWith(region, tol)) return;
-    if (IsDataNode()) return visit(*this);
-    for (const auto& child : FChildNodes) Cast(child).VisitHits(region, tol, visit);
+  /// The nodes of this subtree whose boxes meet `region`, level by level. The data nodes, all on one level, thus come
+  /// as they would depth first; but no test waits for the one before it, so the nodes are fetched side by side.
+  std::vector<const TRTreeNode*> NodesMeeting(const TRect2D& region, double tol) const {
+    constexpr std::size_t kUsualCount = 96;
+    std::vector<const TRTreeNode*> nodes(kUsualCount);
+    nodes.front() = this;
+    std::size_t count = rtree::Meets(FBox, region, tol);
+    for (std::size_t next = 0; next < count; ++next) {
+      const auto& children = nodes[next]->FChildNodes;
+      if (nodes.size() < count + children.size()) nodes.resize(2 * (count + children.size()));
+      for (const auto& child : children) {
+        nodes[count] = &Cast(child);
+        count += rtree::Meets(Cast(child).FBox, region, tol);
+      }
+    }
+    nodes.resize(count);
+    return nodes;
   }
 
   /// The first child serves when infinite boxes leave no enlargement to compare.
@@ -105,6 +121,7 @@ class TRTreeNode final : public TTreeNode<T> {
     double least = std::numeric_limits<double>::max();
     for (const auto& child : FChildNodes) {
       const double enlargement = rtree::Enlargement(Cast(child).FBox, box);
+      if (enlargement == 0) return Cast(child);
       if (enlargement < least) {
         least = enlargement;
         best = &Cast(child);
