@@ -13,6 +13,8 @@ namespace dravik {
 namespace {
 
 constexpr double kRoundingError = 8 * std::numeric_limits<double>::epsilon();
+/// The foot of a point on a cubic is found no more exactly than this.
+constexpr double kFinestCubicTol = 1e-9;
 /// Beyond this the powers of a coordinate overflow.
 constexpr double kLargestCoordinate = 1e30;
 
@@ -171,7 +173,7 @@ TCrossings CrossSegments(const TLABSegline& a, const TLABSegline& b, double tol)
   const double magnitude = Magnitude(a) + Magnitude(b);
   if (!(magnitude < kLargestCoordinate) || !std::isfinite(tol)) return {};
   const double noise = kRoundingError * magnitude;
-  tol = std::max(tol, noise);
+  tol = std::max({tol, noise, a.IsBezier() || b.IsBezier() ? kFinestCubicTol : 0});
   if (!RoughBox(a).IntersectWith(RoughBox(b), tol)) return {};
   if (a.IsLine() && b.IsLine() &&
       (LiesToOneSide(a.ToLine(), b.ToLine(), tol) || LiesToOneSide(b.ToLine(), a.ToLine(), tol)))

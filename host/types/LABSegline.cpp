@@ -10,6 +10,7 @@ constexpr double kMaxArcPieces = 1 << 17;
 
 /// Into how many equal pieces an arc falls if none may turn further than `maxTurn`.
 int PieceCount(const TArc2D& arc, double maxTurn) {
+  if (!std::isfinite(arc.Length())) return 1;
   const double count = std::abs(arc.SweepAngle) / maxTurn - kFullTurnTol;
   return count > 1 ? Ceil(std::min(count, kMaxArcPieces)) : 1;
 }
@@ -138,7 +139,7 @@ void TLABSegline::AppendSamples(double chordTol, std::vector<TPoint2D>& points) 
     points.insert(points.end(), samples.begin() + 1, samples.end());
     return;
   }
-  if (IsArc() && std::isfinite(FArc.Length())) {
+  if (IsArc()) {
     // A third of a turn at most, so that even a tiny circle keeps an area.
     const double maxTurn = 4 * std::asin(std::sqrt(std::fmax(chordTol, 0) / (2 * FArc.Radius)));
     const int count = PieceCount(FArc, std::fmin(maxTurn, kTwoPi / 3));

@@ -35,7 +35,10 @@ bool Follows(const TLABSegline& part, const TLABSegline& guide, double tol) {
 /// Tells a shared stretch from the short one in which a tangency or a flat crossing stays within the tolerance:
 /// direction and curvature must agree.
 bool ShareTheirCourse(const TSegmentPair& pair, const TLABSegline& onA, const TLABSegline& onB) {
-  const double param = onB.GetClosedPointTo(onA.PointByParam(0.5)).Param;
+  const TPoint2D middle = onA.PointByParam(0.5);
+  // Curves that stay together through a deep bend agree on the whole, however a fitted one may wobble.
+  if (kCurvatureShare * onA.ToLine().DistanceDirect(middle) > pair.Tol) return true;
+  const double param = onB.GetClosedPointTo(middle).Param;
   if (std::abs(onA.TangentVector(0.5).CrossMul(onB.TangentVector(param))) > kAlignedSine) return false;
   const double curvature = Curvature(onA, 0.5);
   const double unnoticeable = 8 * pair.Tol / Sqr(std::min(pair.A.Length(), pair.B.Length()));
