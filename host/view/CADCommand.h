@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/types/Point2D.h"
 #include "host/view/CmdParam.h"
@@ -22,9 +23,19 @@ struct TShiftState {
   bool Right = false;
 };
 
-enum class TKey { Other = 0, Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32, Delete = 46 };
+enum class TKey { Other = 0, Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Escape = 27, Space = 32, Delete = 46 };
 
 enum class TCmdState { Running, Committed, Cancelled };
+
+/// Which shapes a command works on.
+enum class TCmdApplyRange { CurrentPortion = 0, AllPortions = 1, Selection = 2, SelectionOrPortion = 3 };
+
+/// An entry of the context menu of a waiting command.
+struct TMenuItem {
+  std::string Caption;
+  TKey ShortCut = TKey::Other;
+  std::function<void()> OnClick;
+};
 
 /// One thing that the user does to the drawing, from its start to its last Undo.
 ///
@@ -44,8 +55,14 @@ class TCADCommand {
   virtual void MouseMove(TShiftState shift, TPoint2D point);
   virtual void MouseUp(TMouseButton button, TShiftState shift, TPoint2D point);
   virtual void KeyDown(TKey key, TShiftState shift);
-  virtual void UserCommand(const std::string& text);
+  /// Typed input. Answers whether the command could use it.
+  virtual bool UserCommand(const std::string& text);
   virtual void Paint(TCADCanvas& canvas);
+  /// Draws the pointer, at a screen position, on the view's cursor canvas.
+  virtual void DrawCursor(TPoint2D screenPoint);
+  virtual void ViewportChanged() {}
+  virtual std::string GetHintStr() const { return {}; }
+  virtual std::vector<TMenuItem> CreateMenuItems() { return {}; }
 
   /// Each acts once, and only on a running command. The command stays alive until the host's call into it returns.
   void Commit();
@@ -73,7 +90,7 @@ class TCADCommand {
   virtual void AfterCommit();
   virtual void InternalCancel() {}
 
-  /// "x,y", in millimetres whatever the user's unit.
+  /// Read "x,y" and a number, typed in the user's unit, as millimetres.
   std::optional<TPoint2D> UserCmdAsPoint(const std::string& text) const;
   std::optional<double> UserCmdAsLength(const std::string& text) const;
 
@@ -83,6 +100,7 @@ class TCADCommand {
   TCADView* FView = nullptr;
   std::string FName;
   TCmdState FState = TCmdState::Running;
+  bool FIsCommitting = false;
 };
 
 }  // namespace dravik

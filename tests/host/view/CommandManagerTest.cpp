@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "host/view/BatchPathEditCmd.h"
+#include "host/view/CADCmds.h"
+#include "host/view/CommandRegistry.h"
+#include "tests/kit/TestDrawing.h"
+
+namespace dravik::test {
+namespace {
+
+/// Adds a circle at each left click and starts itself again; the right button cancels.
+class TPlaceCircleCmd : public TCADNewShapeCmd {
+ public:
+  void Create(TCADView& view, const TCmdParam& param) override {
+    TCADNewShapeCmd::Create(view, param);
+    FCircle = *param.As<TCircle2D>();
+  }
+  TCmdParam GetCmdParam() const override { return TCmdParam::Of(FCircle); }
+  void MouseDown(TMouseButton button, TShiftState, TPoint2D point) override {
+    if (button == TMouseButton::Right) Cancel();
+    FNewShape = Circle(point, FCircle.Radius);
+    Commit();
+  }
+
+ protected:
+  void AfterCommit() override { View().CommandManager().RepeatLastCommand(); }
+
+ private:
+  TCircle2D FCircle;
+};
+
+/// Throws with a bracket and the progress display open: in InternalCommit, or with parameter 1 in AfterCommit.
+class TThrowingCmd : public TCADCommand {
+ public:
+  void Create(TCADView& view, const TCmdParam& param) override {
+    TCADCommand::Create(view, param);
+    FThrowsLate = param.AsInteger() == 1;
+  }
+  void BeginCommand() override { Commit(); }
+
+ protected:
+  void InternalCommit() override {
+    if (!FThrowsLate) Throw();
+  }
+  void AfterCommit() override { Throw(); }
+
+ private:
+  void Throw() {
+    const TViewUpdate update(View());
+    View().ShowProgress("Working", 10, 0);
+    throw ERangeError("Failed.");
+  }
+
+  bool FThrowsLate = false;
+};
+
+class TMoveFirstToEndCmd : public TCADShapeQueueCmd {
+ public:
+  void BeginCommand() override { Commit(); }
+
+ protected:
+  void InternalCommit() override {
+    TCADShapeQueueCmd::InternalCommit();
+    const TZorShapeList shapes = View().AllShapes();
+    View().Portion().GetShapes().InsertAfter(shapes.front(), *shapes.back());
+  }
+};
+
+struct TBatchProbeCmd : TCADBatchPathEditCmd {
+  using TCADBatchPathEditCmd::FBatchShapes;
+  using TCADBatchPathEditCmd::FHitInsert;
+};
+
+struct Commands : testing::Test {
+  Commands() {
+    CommandRegistry().RegisterCommand<TPlaceCircleCmd>("place");
+    CommandRegistry().RegisterCommand<TThrowingCmd>("throw");
+    CommandRegistry().RegisterCommand<TMoveFirstToEndCmd>("rotate");
+    CommandRegistry().RegisterCommand<TBatchProbeCmd>("batch");
+    CommandRegistry().RegisterCommand<TCADGroupCmd>("plain group");
+    CommandRegistry().RegisterCommand<TCADUngroupCmd>("plain ungroup");
+  }
+
+  TestDrawing Drawing;
+  TCADCommandManager& Manager = Drawing.View().CommandManager();
+};
+
+TEST_F(Commands, ARestartKeepsItsParameterAndACancelInTheHandlerEndsIt) {
+  Drawing.RunWith("place", TCircle2D{{}, 3}).Click({0, 0}).Click({10, 0}).RightClick({20, 0});
+  EXPECT_EQ(Manager.Current(), nullptr);
+  EXPECT_EQ(Manager.UndoCount(), 2);
+  EXPECT_NEAR(TotalLength(Drawing.Curves()), 12 * kPi, 1e-9);
+  EXPECT_TRUE(Drawing.UndoAndRedoRestore());
+
+  Drawing.Undo().RunWith("place", TCircle2D{{}, 1}).Click({0, 0});
+  EXPECT_EQ(Manager.RedoCount(), 0);
+}
+
+TEST_F(Commands, AnExceptionClosesEverythingAndOnlyALateOneLeavesTheEntry) {
+  for (const int late : {0, 1}) {
+    EXPECT_THROW(Drawing.Run("throw", late), ERangeError);
+    EXPECT_EQ(Manager.UndoCount(), late);
+    EXPECT_EQ(Manager.Current(), nullptr);
+    EXPECT_FALSE(Drawing.View().IsProgressOpen() || Drawing.View().IsUpdating() || Drawing.Document().IsUpdating());
+  }
+}
+
+TEST_F(Commands, AWrongParameterOrNameIsAnError) {
+  EXPECT_THROW(Drawing.Run("place", 5), EConvertError);
+  EXPECT_THROW(Drawing.RunWith("place", TPoint2D{}), EConvertError);
+  EXPECT_THROW(Drawing.Run("throw", TCmdParam::Text("1")), EConvertError);
+  EXPECT_THROW(Drawing.Run("Place"), Exception);
+  EXPECT_EQ(Manager.Current(), nullptr);
+}
+
+TEST_F(Commands, OrderGroupingAndUngroupingAreUndone) {
+  const auto first = Drawing.Add(Circle({0, 0}, 1));
+  const auto second = Drawing.Add(Rectangle(5, 5));
+  const auto third = Drawing.Add(Line({0, 0}, {7, 0}));
+  Drawing.Run("rotate");
+  EXPECT_EQ(Drawing.Shapes(), (TZorShapeList{second, third, first}));
+  EXPECT_TRUE(Drawing.UndoAndRedoRestore());
+
+  const std::string ungrouped = Drawing.Select({}).Xml();
+  Drawing.Select({third, second}).Run("plain group");
+  EXPECT_EQ(Drawing.Shapes().size(), 2U);
+  EXPECT_TRUE(Drawing.UndoAndRedoRestore());
+  Drawing.SelectAll().Run("plain ungroup");
+  EXPECT_EQ(Drawing.Xml(), ungrouped);
+  EXPECT_TRUE(Drawing.UndoAndRedoRestore());
+}
+
+TEST_F(Commands, TheBatchIsTheOtherPlacementsWithinTheScope) {
+  const TBlockPtr block = Block({Circle({5, 5}, 2), Outline(Rectangle(10, 10))});
+  const auto hit = Drawing.Add(block->NewInsert({0, 0}));
+  const auto listed = Drawing.Add(block->NewInsert({20, 0}));
+  Drawing.Add(block->NewInsert({40, 0}));
+  Drawing.Add(Part(Rectangle({60, 0}, {70, 10})));
+  Drawing.Document().AddPortion(std::make_shared<TZorDocPortion>()).GetShapes().Add(block->NewInsert({0, 0}));
+
+  auto& probe = dynamic_cast<TBatchProbeCmd&>(Drawing.Select({hit, listed}).Run("batch").Command());
+  for (const auto& [scope, count] : {std::pair{"1", 0}, {"2", 1}, {"3", 2}, {"4", 3}}) {
+    Drawing.Type(scope).Move({7.4, 5});
+    EXPECT_EQ(probe.FHitInsert, hit);
+    EXPECT_EQ(CountOf(probe.FBatchShapes), count) << scope;
+  }
+  EXPECT_EQ(probe.FBatchShapes.front().Curve, listed->GetLeafCurves().front());
+  Drawing.Move({7.6, 5});
+  EXPECT_EQ(probe.FHitInsert, nullptr);
+}
+
+}  // namespace
+}  // namespace dravik::test
