@@ -1,10 +1,10 @@
 #include "host/geometry/VPolyline2D.h"
 
 #include <array>
-#include <tuple>
 
 #include "host/geometry/ChainCrossings.h"
 #include "host/geometry/Winding.h"
+#include "host/types/Point2DUtils.h"
 
 namespace dravik {
 namespace {
@@ -86,8 +86,7 @@ bool TVPolyline2D::IsRect(double tol) const {
 TVPolyline2D TVPolyline2D::ConvexHull() const {
   std::vector<TPoint2D> sorted = Points;
   std::erase_if(sorted, [](TPoint2D point) { return !point.IsFinite(); });
-  std::sort(sorted.begin(), sorted.end(),
-            [](TPoint2D a, TPoint2D b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+  std::sort(sorted.begin(), sorted.end(), TPoint2DUtils::CompareByXY);
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   if (sorted.size() < 2) return {std::move(sorted)};
   std::vector<TPoint2D> hull{sorted.front()};
