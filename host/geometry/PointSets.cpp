@@ -44,7 +44,8 @@ TCircle2D MinCircleThrough(TPoint2D a, const std::vector<TPoint2D>& points, int 
 }  // namespace
 
 void TVPoint2DList::SortByXY() {
-  const auto end = std::stable_partition(FPoints.begin(), FPoints.end(), [](TPoint2D point) { return point.IsFinite(); });
+  const auto end =
+      std::stable_partition(FPoints.begin(), FPoints.end(), [](TPoint2D point) { return point.IsFinite(); });
   std::sort(FPoints.begin(), end, TPoint2DUtils::CompareByXY);
   FSortedCount = static_cast<int>(end - FPoints.begin());
 }

@@ -33,7 +33,9 @@ class TVPoint2DList {
 namespace TConvexHullCalculator {
 
 /// Closed and counter-clockwise.
-inline TVPolyline2D CalcConvexHull(std::vector<TPoint2D> points) { return TVPolyline2D{std::move(points)}.ConvexHull(); }
+inline TVPolyline2D CalcConvexHull(std::vector<TPoint2D> points) {
+  return TVPolyline2D{std::move(points)}.ConvexHull();
+}
 
 }  // namespace TConvexHullCalculator
 

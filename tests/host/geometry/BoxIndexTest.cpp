@@ -1,10 +1,9 @@
-#include "host/geometry/BoxIndex.h"
-
 #include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/geometry/BoxIndex.h"
 #include "host/geometry/RTree2D.h"
 
 namespace dravik {

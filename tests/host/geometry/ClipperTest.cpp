@@ -1,6 +1,6 @@
-#include "host/geometry/Clipper.h"
-
 #include <gtest/gtest.h>
+
+#include "host/geometry/Clipper.h"
 
 namespace dravik {
 namespace {

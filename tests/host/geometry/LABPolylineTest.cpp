@@ -1,9 +1,9 @@
-#include "host/geometry/LABPolyline.h"
-
 #include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "host/geometry/LABPolyline.h"
 
 namespace dravik {
 namespace {
@@ -95,7 +95,9 @@ TEST(LABPolyline, ContainmentIsExactOnChordsAndInLineWithVertices) {
     for (int x = -6; x <= 6; ++x) {
       for (int y = -6; y <= 6; ++y) {
         const int square = x * x + y * y;
-        EXPECT_EQ(disc.RelationWithPoint({x + 0.0, y + 0.0}), square < 25 ? Inside : square > 25 ? Outside : OnBoundary);
+        EXPECT_EQ(disc.RelationWithPoint({x + 0.0, y + 0.0}), square < 25   ? Inside
+                                                              : square > 25 ? Outside
+                                                                            : OnBoundary);
       }
     }
     EXPECT_EQ(disc.RelationWithPoint(TPoint2D::Polar(5 - 2e-6, 1)), Inside);

@@ -60,7 +60,9 @@ TEST(VPolyline2D, CrossingsAreOrderedAndChosen) {
   EXPECT_EQ(Box(0, 0, 10, 10).NearestCrossPoint(Box(10, 0, 20, 10), {0, 5}), (TPoint2D{10, 5}));
   EXPECT_FALSE(Box(0, 0, 10, 10).NearestCrossPoint(Box(2, 2, 3, 3), {0, 0}));
 
-  const auto disc = [](double x, double chord) { return TLABPolyline({TLABSegline(TCircle2D{{x, 0}, 5})}).Sample(chord); };
+  const auto disc = [](double x, double chord) {
+    return TLABPolyline({TLABSegline(TCircle2D{{x, 0}, 5})}).Sample(chord);
+  };
   for (const double chord : {0.01, 0.0001}) {
     const TCrossings lens = disc(0, 0.001).CrossWith(disc(6, chord));
     ASSERT_EQ(lens.Points.size(), 2U);
@@ -86,7 +88,9 @@ TEST(Polygons, ASimpleOneMayTouchItselfButNotCross) {
       {"pinched", true, {{0, 0}, {10, 0}, {10, 5}, {5, 0}, {0, 5}}},
       {"bow tie", false, {{0, 0}, {9, 4}, {9, 0}, {0, 2}}},
       {"crossing at a vertex", false, {{0, 0}, {1, 1}, {5, 5}, {5, -3}, {1, 1}, {0, 2}}},
-      {"crossing along a stretch", false, {{0, 1}, {2, 0}, {6, 0}, {9, 3}, {9, 9}, {-5, 9}, {-5, -5}, {5, -5}, {5, 0}, {3, 0}, {3, 4}}},
+      {"crossing along a stretch",
+       false,
+       {{0, 1}, {2, 0}, {6, 0}, {9, 3}, {9, 9}, {-5, 9}, {-5, -5}, {5, -5}, {5, 0}, {3, 0}, {3, 4}}},
       {"slit through the far side", false, {{0, 0}, {0, 9}, {5, 9}, {5, -3}, {5, 9}, {9, 9}, {9, 0}}},
       {"twice round", false, {{0, 0}, {4, 0}, {0, 4}, {0, 0}, {4, 0}, {0, 4}}},
       {"flat", false, {{0, 0}, {4, 0}}},
@@ -140,7 +144,8 @@ TEST(PointSets, HullAndSmallestCircleOfGridPoints) {
     for (const TPoint2D point : points) {
       EXPECT_LE(circle.Center.DistanceTo(point), circle.Radius + 1e-8);
       EXPECT_NE(hull.RelationWithPoint(point), TPointRelation::Outside);
-      for (int i = 0; i < hull.SegmentCount(); ++i) EXPECT_GE(hull.Line(i).Vector().CrossMul(point - hull.Points[i]), 0);
+      for (int i = 0; i < hull.SegmentCount(); ++i)
+        EXPECT_GE(hull.Line(i).Vector().CrossMul(point - hull.Points[i]), 0);
     }
     std::reverse(points.begin(), points.end());
     EXPECT_EQ(TPointsBasicAlgo::FindMinCircle(points), circle);
