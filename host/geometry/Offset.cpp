@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/geometry/PolylineFitting.h"
+#include "host/geometry/offset/Crowding.h"
 #include "host/geometry/offset/Stitch.h"
 #include "host/geometry/offset/Weld.h"
 
@@ -51,7 +52,8 @@ TLABPolyline Prepare(const TLABPolyline& path, bool closed, double tolerance) {
   return TLABPolyline(Weld(chain, closed));
 }
 
-TStitchedLoops TraceBorder(const TRawOffset& raw, const TLABPolyline& source, double distance) {
+TStitchedLoops TraceBorder(TRawOffset raw, const TLABPolyline& source, double distance) {
+  ThinOutIfCrowded(raw.Pieces, source, std::abs(distance));
   return Stitch(ClearSlices(raw, source, std::abs(distance)), raw.Pieces);
 }
 
@@ -75,11 +77,12 @@ std::vector<TLABPolyline> ToContours(const TStitchedLoops& border) {
 }
 
 std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
-  const TStitchedLoops border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
-  const bool isComplete = !border.Loops.empty() && border.LooseLength <= kMaxLooseLength;
-  if (isComplete || source.SelfCrossings().IsEmpty()) return ToContours(border);
+  if (source.SelfCrossings().IsEmpty()) {
+    const TStitchedLoops border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
+    if (border.LooseLength <= kMaxLooseLength) return ToContours(border);
+  }
 
-  // Where a contour crosses itself its sides change places, so the border is made of both.
+  // Where a contour crosses itself, if only by a hair, its sides change places, so the border is made of both.
   std::vector<TLABPolyline> contours =
       ToContours(TraceBorder(RawOffsetAllRound(source.Segments(), true, distance, options), source, distance));
   const bool inward = (distance > 0) != source.IsClockwise();

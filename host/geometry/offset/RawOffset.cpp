@@ -10,6 +10,9 @@ namespace {
 constexpr double kNearlyTangent = 1e-3;
 /// Within this of a half turn the tangents no longer tell which way a corner turns (rad).
 constexpr double kFoldBack = 1e-7;
+/// Within this of a half turn they may be overruled (rad), where the sides overlap by no more than a hair (mm).
+constexpr double kNearlyCusp = 0.02;
+constexpr double kHair = 1e-4;
 
 /// Positive for an arc that bends to the left.
 double Curvature(const TLABSegline& segment) {
@@ -87,10 +90,13 @@ class TRawOffsetBuilder {
     const TPoint2D in = before.EndTangent;
     const TPoint2D out = after.StartTangent;
     const double opening = -Sign(FDistance) * std::atan2(in.CrossMul(out), in.DotMul(out));
-    if (std::abs(opening) < kPi - kFoldBack) return opening;
+    const double wedge = kPi - std::abs(opening);
+    if (wedge > kNearlyCusp) return opening;
     // At a cusp the curvatures tell on which side the way back lies. A retraced segment opens on both.
     const double parting = Sign(FDistance) * (Curvature(before.Source) + Curvature(after.Source));
-    return parting > -kFoldBack ? FitRadian(opening) : -kPi;
+    if (wedge <= kFoldBack) return parting > -kFoldBack ? FitRadian(opening) : -kPi;
+    // Rounding may have left the two sides of a cusp crossed by a hair.
+    return Sqr(wedge) < parting * kHair ? FitRadian(opening) : opening;
   }
 
   /// How far from the foot of a corner the moved tangents meet.

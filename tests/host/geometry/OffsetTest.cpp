@@ -107,6 +107,33 @@ TEST(Offset, ContourWithATwistedCornerKeepsItsOffset) {
   EXPECT_NEAR(OffsetOutward(twisted, -0.1).at(0).Area(), 49.8 * 49.8, 0.5);
 }
 
+TEST(Offset, AwkwardContoursKeepTheirDistance) {
+  const double quarter = std::tan(kPi / 8);
+  std::vector<TVertex> roughCircle;
+  for (int i = 0; i < 400; ++i) {
+    const TPoint2D point = TPoint2D::Polar(10, kTwoPi * i / 400);
+    roughCircle.push_back({RoundTo(point.X, -2), RoundTo(point.Y, -2)});
+  }
+  const struct {
+    const char* Name;
+    TLABPolyline Source;
+    double Distance;
+  } cases[] = {
+      {"cusp crossed by a hair", Contour({{6, 3, quarter}, {0, 6, -quarter}, {2, 5.000001}}), 1},
+      {"cusp open by a hair", Contour({{6, 3, quarter}, {0, 6, -quarter}, {2, 4.999999}}), 1},
+      {"crosses itself", Contour({{3, 1, 1}, {4, 5, -quarter}, {5, 1}, {2, 5}}), 0.5},
+      {"nearly to the centre", Contour(roughCircle), -9.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto curves = OffsetOutward(c.Source, c.Distance);
+    ASSERT_FALSE(curves.empty());
+    for (const TLABPolyline& curve : curves)
+      for (const TPoint2D point : curve.Sample(1e-3).Points)
+        EXPECT_NEAR(c.Source.GetClosedPointTo(point).Distance, std::abs(c.Distance), 1e-6);
+  }
+}
+
 TEST(Offset, OpenChainIsOffsetOnOneSide) {
   const TLABPolyline hook(TVPolyline2D{{{0, 0}, {10, 0}, {10, 10}}});
   const TLABPolyline inner = OffsetToLeft(hook, 1).at(0);
