@@ -22,7 +22,8 @@ class TZorConnear {
   static std::vector<TJoinedCurve> Join(const TCurveList& curves, double distance);
 };
 
-/// The same, but where several curves meet it follows the outer boundary.
+/// The same, but it takes its seeds from the left, runs counter-clockwise, and where several curves meet follows the
+/// outer boundary.
 class TZorOuterConnear {
  public:
   static std::vector<TJoinedCurve> Join(const TCurveList& curves, double distance);
