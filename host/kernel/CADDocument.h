@@ -48,14 +48,24 @@ class TCADDocument : public TUpdatable {
   TCADLayer* LayerByName(std::string_view name, bool create);
 
   TZorFileTechParam& GetActiveTechParam();
+  const TZorFileTechParam& GetActiveTechParam() const;
   std::string FileName;
 
   /// Nothing deleted is saved, nor a block that no saved insert places. Equal drawings give equal texts.
   std::string SaveToXml() const;
   /// Throws EFileError for a text that is malformed or hostile.
   static std::unique_ptr<TCADDocument> LoadFromXml(std::string_view text);
+  /// A failure leaves an older file whole.
+  void SaveToFile(const std::string& path) const;
+  static std::unique_ptr<TCADDocument> LoadFromFile(const std::string& path);
 
  private:
+  friend class TZorDocPortion;
+
+  void JoinInserts(const TZorDocPortion& portion);
+  /// Files a block under its new name, made unique, and answers that. Other portions may have any name.
+  std::string Rename(const TZorDocPortion& portion, std::string name);
+
   struct TState;
   std::unique_ptr<TState> FState;
 };

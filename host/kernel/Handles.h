@@ -12,6 +12,7 @@ namespace dravik {
 class IVyNode;
 class TCADDocument;
 class TGeoGeometry;
+class TVyCoedgeNode;
 class TVyNode;
 class TVyTopNode;
 class TZorArc;

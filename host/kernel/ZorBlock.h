@@ -1,8 +1,12 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "host/kernel/ZorDocPortion.h"
 
 namespace dravik {
+
+class TMemberNumbers;
 
 /// A portion used as a template. Each insert copies its members when it is placed, so an edit of the block reaches
 /// only later placements.
@@ -11,6 +15,9 @@ class TZorBlock : public TZorDocPortion {
   /// The bit index that marks a finished cutting path: a fly-cut or a common-line grid.
   static constexpr int kFlyScanBit = 8;
   static constexpr int kRefusesTech = -1;
+
+  TZorBlock();
+  ~TZorBlock() override;
 
   bool GetFlagBit(int index) const { return (FFlags >> index & 1U) != 0; }
   void SetFlagBit(int index, bool value);
@@ -24,8 +31,10 @@ class TZorBlock : public TZorDocPortion {
   TZorDemandSide GetOutSide() const { return FOutSide; }
   void SetOutSide(TZorDemandSide side) { FOutSide = side; }
 
-  /// The live closed outline whose box holds those of all the others; null when there is none, and in a fly-cut block.
+  /// The live closed outline whose box holds those of all the others; null when there is none or none is allowed.
   TCurvePtr GetBound() const;
+  /// False for a block that is a cutting path and no part: neither it nor its placements have a bound shape.
+  virtual bool AllowsBound() const { return !IsFlyScan(); }
   /// An outline given apart from the members; null until set.
   const TCurvePtr& GetOutlineB() const { return FOutline; }
   void SetOutLineB(TCurvePtr outline) { FOutline = std::move(outline); }
@@ -34,6 +43,10 @@ class TZorBlock : public TZorDocPortion {
   TInsertPtr NewInsert(TPoint2D position, double angle = 0, double scaleX = 1, double scaleY = 1);
   /// Copies the members' corner rings to their copies in every placement in the document.
   void UpdateReferencingInserts();
+  /// Some insert, in a drawing or not, places it.
+  bool IsPlaced() const { return !FPlacements.empty(); }
+  /// Orders the members nearest first from `startPt`, contents before their containers.
+  void SortShapes(TPoint2D startPt, int fillStyle);
 
   /// The element is always "Block"; a derived class writes its own name into the attribute "Class".
   std::string GetFilerName() const override { return "Block"; }
@@ -45,14 +58,23 @@ class TZorBlock : public TZorDocPortion {
   void AssignTo(TZorObject& dest) const override;
 
  private:
+  friend class TZorInsert;
+
+  TMemberNumbers& MemberNumbers();
+
   std::uint32_t FFlags = 0;
   TPoint2D FBasePoint;
   double FFlyScanArea = 0;
   int FAllowAddTech = 0;
   TZorDemandSide FOutSide = TZorDemandSide::Outline;
   TCurvePtr FOutline;
+  std::unordered_set<TZorInsert*> FPlacements;
+  std::unique_ptr<TMemberNumbers> FMemberNumbers;
 };
 
 using TZorCADBlock = TZorBlock;
+
+/// The live closed outline among `shapes` whose box holds those of all the others, or null.
+TCurvePtr FindBoundShape(const TZorShapes& shapes);
 
 }  // namespace dravik

@@ -23,7 +23,8 @@ class TZorDocPortion : public TZorObject {
   ~TZorDocPortion() override;
 
   const std::string& GetName() const { return FName; }
-  void SetName(std::string name) { FName = std::move(name); }
+  /// A block of a document gets a variant of a name that is taken.
+  void SetName(std::string name);
   TCADDocument* GetDocument() const { return FDocument; }
   TZorShapes& GetShapes() { return FShapes; }
   const TZorShapes& GetShapes() const { return FShapes; }
@@ -43,11 +44,12 @@ class TZorDocPortion : public TZorObject {
 
  private:
   friend class TCADDocument;
+  friend class TZorShapes;
 
   std::string FName;
   TCADDocument* FDocument = nullptr;
   TZorShapes FShapes{*this};
-  mutable std::shared_ptr<TVyTopNode> FTopNode;
+  mutable std::unique_ptr<TVyTopNode> FTopNode;
 };
 
 }  // namespace dravik

@@ -17,15 +17,16 @@ std::optional<TNearestCurve> NearestOf(const TCurveList& curves, TPoint2D point)
 /// member that it copies. Placements are independent: editing one changes neither the block nor another.
 class TZorInsert : public TZorShape {
  public:
-  TZorInsert() = default;
+  TZorInsert();
   /// `matrix` takes block coordinates to drawing coordinates.
   explicit TZorInsert(TBlockPtr block, const TMatrix2D& matrix = {});
+  ~TZorInsert() override;
 
   const TBlockPtr& GetBlock() const { return FBlock; }
   /// Copies the live members; setting the same block again does nothing. When the insert joins a document, so does
   /// its block.
   void SetBlock(TBlockPtr block);
-  /// The name is resolved when the insert joins a portion.
+  /// The name is resolved when the insert joins a portion of a document; that throws if no block has the name.
   void SetRefBlockName(std::string name);
   const TMatrix2D& GetBlockTransform() const { return FMatrix; }
   double GetRotation() const;
@@ -50,6 +51,7 @@ class TZorInsert : public TZorShape {
   TCurvePtr GetOutline() const;
   /// Drops what was computed from its shapes. It never copies, rebuilds or replaces one.
   void Refresh() { ShapeChanged(); }
+  void ShapeChanged() override;
 
   /// The insertion point.
   TPoint2D GetStartPoint() const override;
@@ -62,6 +64,7 @@ class TZorInsert : public TZorShape {
   bool CheckEqual(const TZorShape& other, double tol) const override;
   double DistanceTo(TPoint2D point) const override;
   TShapePtr TransformBy(const TMatrix2D& matrix) override;
+  /// Reverses every live shape and, unless it is a part, their order.
   void ReverseDir() override;
   /// Clones of its live shapes, one level deep, in order but for the outline, which comes last.
   void ExplodeTo(TZorShapes& pieces) const override;
@@ -83,12 +86,32 @@ class TZorInsert : public TZorShape {
   void InternalDrawPath(TGeoGeometry& geometry) const override;
 
  private:
+  friend class TCADDocument;
+  friend class TZorShapes;
+  struct TCache;
+
+  TCache& Cache() const;
+  void ReferTo(TBlockPtr block);
+  void CopyMembers();
+  void BindLoadedLinks();
+  void AddLinked(TShapePtr shape, TShapePtr member);
+  TShapePtr CopyOf(const TZorShape& member) const;
+  TShapePtr RelativeShape(const TZorShape& shape) const;
+  /// Resolves the block's name and brings the block along, through all levels.
+  void JoinDocument(TCADDocument& document);
+
   TBlockPtr FBlock;
   std::string FRefBlockName;
+  /// It has its shapes from a file and waits for the block that their links lead to.
+  bool FHasLoadedShapes = false;
   TMatrix2D FMatrix;
   TZorShapes FShapes{*this};
+  mutable std::unique_ptr<TCache> FCache;
 };
 
 using TZorCADInsert = TZorInsert;
+
+/// Throws when `content` is `container` or refers to it through inserts and blocks, so that it cannot become part of it.
+void RefuseSelfContainment(const TZorObject& container, const TZorObject& content);
 
 }  // namespace dravik

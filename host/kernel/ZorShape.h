@@ -40,8 +40,9 @@ class TZorShape : public TZorObject, public IVyNode {
 
   // Place in the drawing
 
-  /// The collection of a portion or of an insert that holds this shape, or null.
-  TZorShapes* Owner() const { return FOwner; }
+  /// The collection of a portion, an insert or a common-line group that holds this shape, or null. Of several, the
+  /// one that received it last.
+  TZorShapes* Owner() const { return FOwners.empty() ? nullptr : FOwners.back(); }
   /// The insert whose own shape this is, or null.
   TZorInsert* ParentInsert() const;
   TZorDocPortion* GetPortion() const;
@@ -71,7 +72,7 @@ class TZorShape : public TZorObject, public IVyNode {
   void SetChannelPort(int port) { Set(FAttributes.ChannelPort, port); }
   virtual std::set<int> GetUsedChannels() const;
   int GetKind() const { return FAttributes.Kind; }
-  void SetKind(int kind) { Set(FAttributes.Kind, kind); }
+  void SetKind(int kind);
   /// The cut starts on an earlier cut and needs no full pierce.
   bool GetFastPierce() const { return FAttributes.FastPierce; }
   void SetFastPierce(bool value) { Set(FAttributes.FastPierce, value); }
@@ -150,6 +151,7 @@ class TZorShape : public TZorObject, public IVyNode {
   virtual TRect2D CalcBoundBox() const = 0;
   virtual void InternalDrawPath(TGeoGeometry& geometry) const = 0;
   void AssignTo(TZorObject& dest) const override;
+  void Assigned() override { ShapeChanged(); }
   void SetDeleted(bool deleted) override;
 
   /// Counts the changes of geometry and attributes.
@@ -161,12 +163,11 @@ class TZorShape : public TZorObject, public IVyNode {
     AttributesChanged();
   }
   /// Every attribute of this level, whatever the class of `source`.
-  void AssignShapeAttributes(const TZorShape& source) { Set(FAttributes, source.FAttributes); }
+  void AssignShapeAttributes(const TZorShape& source);
 
  private:
   friend class TZorShapes;
   friend class TZorInsert;
-  friend class TVyTopNode;
 
   struct TAttributes {
     std::string LayerName;
@@ -182,11 +183,15 @@ class TZorShape : public TZorObject, public IVyNode {
   };
 
   TAttributes FAttributes;
-  TZorShapes* FOwner = nullptr;
+  std::vector<TZorShapes*> FOwners;
   TShapePtr FLink;
   std::uint64_t FSelectionStamp = 0;
   std::uint64_t FRevision = 0;
   mutable std::optional<TRect2D> FBoundBox;
 };
+
+/// The four sides of a box, counter-clockwise; empty for an invalid one.
+TLABPolyline BoxLoop(const TRect2D& box);
+TVHPolygon BoxPolygon(const TRect2D& box);
 
 }  // namespace dravik

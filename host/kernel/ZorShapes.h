@@ -14,20 +14,27 @@ enum class TZorDemandSide { Outline = 0, Hole = 1 };
 
 /// Shapes in cutting order, each at most once, the deleted ones included.
 ///
-/// Adding, placing, moving and taking out cost no scan. The collection of a portion or of an insert becomes the owner
-/// of what it receives; one that stands alone only lists shapes. For a plain list, use TZorShapeList.
+/// Adding, placing, moving and taking out cost no scan. The collection of a portion, an insert or a group becomes the
+/// owner of what it receives; one that stands alone only lists shapes. For a plain list, use TZorShapeList.
 class TZorShapes {
  public:
   TZorShapes() = default;
   explicit TZorShapes(const TZorShapeList& shapes);
   explicit TZorShapes(TZorDocPortion& portion) : FPortion(&portion) {}
   explicit TZorShapes(TZorInsert& insert) : FInsert(&insert) {}
+  explicit TZorShapes(TVyCoedgeNode& group) : FGroup(&group) {}
   TZorShapes(const TZorShapes&) = delete;
   TZorShapes& operator=(const TZorShapes&) = delete;
   ~TZorShapes();
 
   TZorDocPortion* Portion() const { return FPortion; }
   TZorInsert* Insert() const { return FInsert; }
+  TVyCoedgeNode* Group() const { return FGroup; }
+  /// The portion that it belongs to, also through inserts and groups; or null.
+  TZorDocPortion* EnclosingPortion() const;
+  /// Grows whenever the order changes and, in a collection that owns its shapes, when one is removed, restored or
+  /// reshaped.
+  std::uint64_t Revision() const { return FRevision; }
 
   /// Copies, so that the collection may change during a walk.
   TZorShapeList All() const { return {FShapes.begin(), FShapes.end()}; }
@@ -45,8 +52,12 @@ class TZorShapes {
   bool Contains(const TZorShape& shape) const { return FPlaces.contains(&shape); }
   /// Of the live shapes.
   TRect2D GetBoundBox() const;
+  /// Null when no shape is live.
+  TShapePtr FirstLive() const;
+  TShapePtr LastLive() const;
 
-  /// Appends; a shape that is already here stays where it is.
+  /// Appends; a shape that is already here stays where it is. Like the other ways in, it throws for an insert that
+  /// would come to hold itself or that names a block which the document lacks.
   void Add(TShapePtr shape);
   /// Puts `shape` directly after `reference`, which stays; at the end when that is not here. A shape that is already
   /// here moves.
@@ -55,6 +66,11 @@ class TZorShapes {
   /// Takes the shape out for good. The removal that can be undone is TZorObject::Remove.
   bool Remove(const TZorShape& shape);
   void Clear();
+  /// Turns the whole cut round: the order, and the direction of every live shape.
+  void ReverseCut();
+  /// Each live insert (through all levels), or each live text, is removed and followed by its pieces.
+  void ExplodeAllInserts();
+  void ExplodeAllText();
 
   TZorShapeList SequenceSave() const { return All(); }
   /// Puts the listed shapes back in that order. Shapes that came since stay behind the shape that they follow.
@@ -62,23 +78,39 @@ class TZorShapes {
   /// Puts the live shapes into cutting order with a sorter from GSorter, and answers the nodes that it reversed.
   /// In a portion a common-line group is sorted as one node. Without a sorter the order stays.
   TVyNodeList Sort(const TZorShapesSortParam& param);
+  TVyNodeList Sort(TPoint2D startPt, int sortStyle, int fillStyle, bool modifyStartPt);
 
   TZorDemandSide OutermostDemand = TZorDemandSide::Outline;
   /// Asks a shape that is exploded into this collection for its fly gaps too.
   bool ExplodeWithFlyGaps = false;
 
  private:
+  friend class TZorShape;
+
+  using TPosition = std::list<TShapePtr>::const_iterator;
   struct TPlace {
-    std::list<TShapePtr>::iterator Position;
+    TPosition Position;
     mutable int Index = 0;
   };
 
+  bool IsOwning() const { return FPortion || FInsert || FGroup; }
+  void PlaceBefore(TShapePtr shape, TPosition position);
+  void Admit(TZorInsert& insert) const;
+  void UpdateIndices() const;
+  template <class T>
+  void ExplodeAll();
+  void Changed();
+  /// The shape has come, gone, or had its deleted mark changed.
+  void PresenceChanged(const TZorShape& shape);
+
   TZorDocPortion* FPortion = nullptr;
   TZorInsert* FInsert = nullptr;
+  TVyCoedgeNode* FGroup = nullptr;
+  std::uint64_t FRevision = 0;
   std::list<TShapePtr> FShapes;
   std::unordered_map<const TZorShape*, TPlace> FPlaces;
   /// The places by index; empty while out of date.
-  mutable std::vector<std::list<TShapePtr>::const_iterator> FByIndex;
+  mutable std::vector<TPosition> FByIndex;
 };
 
 }  // namespace dravik

@@ -1,0 +1,113 @@
+#include "host/kernel/CADDocument.h"
+
+#include "containers/OrderedMap.h"
+#include "host/kernel/VyCoedgeNode.h"
+#include "host/kernel/ZorOptimizer.h"
+#include "host/runtime/Text.h"
+
+namespace dravik {
+
+struct TCADDocument::TState {
+  std::vector<TPortionPtr> Portions;
+  std::vector<TBlockPtr> Blocks;
+  std::unordered_set<const TZorDocPortion*> KnownBlocks;
+  std::unordered_map<std::string, TBlockPtr> BlocksByName;
+  /// The last number tried after each wanted name, so that many blocks of one name cost no search.
+  std::unordered_map<std::string, int> LastSuffixes;
+  /// By their names in lower case.
+  TOrderedMap<std::string, TCADLayer> Layers;
+  TZorFileTechParam TechParam;
+
+  bool IsFree(const std::string& name) const { return !name.empty() && !BlocksByName.contains(name); }
+
+  std::string FreeName(const std::string& wanted) {
+    const std::string stem = wanted.empty() ? "Block" : wanted;
+    std::string name = stem;
+    while (!IsFree(name)) name = Format("{}_{}", stem, ++LastSuffixes[stem]);
+    return name;
+  }
+};
+
+TZorOptimizerStack& TCADDocument::FOptimizers() {
+  static TZorOptimizerStack stack;
+  return stack;
+}
+
+TCADDocument::TCADDocument() : FState(std::make_unique<TState>()) { AddPortion(std::make_shared<TZorDocPortion>()); }
+
+TCADDocument::~TCADDocument() {
+  for (const TPortionPtr& portion : FState->Portions) portion->FDocument = nullptr;
+  for (const TBlockPtr& block : FState->Blocks) {
+    if (block->FDocument == this) block->FDocument = nullptr;
+  }
+}
+
+const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->Portions; }
+
+TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
+
+TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {
+  Assert(portion && !Is<TZorBlock>(portion), "Only a drawing or a sheet can be added as a portion.");
+  if (portion->FDocument == this) return *portion;
+  Assert(!portion->FDocument, "The portion belongs to another document.");
+  JoinInserts(*portion);
+  portion->FDocument = this;
+  return *FState->Portions.emplace_back(std::move(portion));
+}
+
+const std::vector<TBlockPtr>& TCADDocument::Blocks() const { return FState->Blocks; }
+
+void TCADDocument::AddBlock(TBlockPtr block) {
+  Assert(block != nullptr, "A document cannot hold a null block.");
+  if (FState->KnownBlocks.contains(block.get())) return;
+  // The inner inserts come first, so that none of them can resolve its name to this very block.
+  JoinInserts(*block);
+  // A block that another document holds too stays that one's, which has a say in its name.
+  while (!FState->IsFree(block->GetName())) block->SetName(FState->FreeName(block->GetName()));
+  if (!block->FDocument) block->FDocument = this;
+  FState->KnownBlocks.insert(block.get());
+  FState->BlocksByName.emplace(block->GetName(), block);
+  FState->Blocks.push_back(std::move(block));
+}
+
+TBlockPtr TCADDocument::BlockByName(std::string_view name) const {
+  const auto found = FState->BlocksByName.find(std::string(name));
+  return found == FState->BlocksByName.end() ? nullptr : found->second;
+}
+
+void TCADDocument::JoinInserts(const TZorDocPortion& portion) {
+  const auto join = [&](const TZorShapes& shapes) {
+    for (const TShapePtr& shape : shapes) {
+      if (const TInsertPtr insert = As<TZorInsert>(shape)) insert->JoinDocument(*this);
+    }
+  };
+  join(portion.GetShapes());
+  if (!portion.FTopNode) return;
+  for (const auto& group : portion.FTopNode->Groups()) join(group->Path());
+}
+
+std::string TCADDocument::Rename(const TZorDocPortion& portion, std::string name) {
+  const auto filed = FState->BlocksByName.find(portion.GetName());
+  if (filed == FState->BlocksByName.end() || filed->second.get() != &portion) return name;
+  TBlockPtr block = std::move(filed->second);
+  FState->BlocksByName.erase(filed);
+  return FState->BlocksByName.emplace(FState->FreeName(name), std::move(block)).first->first;
+}
+
+std::vector<TCADLayer> TCADDocument::Layers() const {
+  std::vector<TCADLayer> layers;
+  for (const auto& entry : FState->Layers) layers.push_back(entry.second);
+  return layers;
+}
+
+TCADLayer* TCADDocument::LayerByName(std::string_view name, bool create) {
+  const std::string key = LowerCase(name);
+  if (!create && !FState->Layers.contains(key)) return nullptr;
+  return &FState->Layers.try_emplace(key, TCADLayer{.Name = std::string(name)}).first->second;
+}
+
+TZorFileTechParam& TCADDocument::GetActiveTechParam() { return FState->TechParam; }
+
+const TZorFileTechParam& TCADDocument::GetActiveTechParam() const { return FState->TechParam; }
+
+}  // namespace dravik

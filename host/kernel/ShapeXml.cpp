@@ -1,0 +1,56 @@
+#include "host/kernel/ShapeXml.h"
+
+#include <pugixml.hpp>
+
+#include "host/runtime/Text.h"
+
+namespace dravik {
+
+TZorShapeList SavedShapes(const TZorShapes& shapes) {
+  TZorShapeList saved = shapes.Live();
+  std::erase_if(saved, [](const TShapePtr& shape) { return shape->IsNeedSaveOldShape() && !shape->SaveAsOldShape(); });
+  return saved;
+}
+
+pugi::xml_node SaveShape(pugi::xml_node parent, const TZorShape& shape) {
+  const TShapePtr oldForm = shape.IsNeedSaveOldShape() ? shape.SaveAsOldShape() : nullptr;
+  const TZorShape& written = oldForm ? *oldForm : shape;
+  const pugi::xml_node element = parent.append_child(written.GetFilerName().c_str());
+  written.SaveToXmlNode(element);
+  return element;
+}
+
+TShapePtr LoadShape(pugi::xml_node element) {
+  TShapePtr shape = As<TZorShape>(TZorObject::FClassDict().Create(element.name()));
+  if (!shape) FailXml(element, "unknown shape class");
+  shape->LoadFromXmlNode(element);
+  shape->ShapeChanged();
+  return shape;
+}
+
+TZorShapeList SaveShapes(pugi::xml_node parent, const TZorShapes& shapes) {
+  TZorShapeList saved = SavedShapes(shapes);
+  for (const TShapePtr& shape : saved) SaveShape(parent, *shape);
+  return saved;
+}
+
+void LoadShapes(pugi::xml_node parent, TZorShapes& shapes) {
+  shapes.Clear();
+  for (const pugi::xml_node element : ChildElements(parent)) shapes.Add(LoadShape(element));
+}
+
+std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent) {
+  std::vector<pugi::xml_node> elements;
+  for (const pugi::xml_node child : parent.children()) {
+    if (child.type() == pugi::node_element) elements.push_back(child);
+  }
+  return elements;
+}
+
+int ReadAttributeOrdinal(pugi::xml_node node, const char* name, int last) {
+  const int value = ReadAttributeInteger(node, name);
+  if (value < 0 || value > last) FailXml(node, Format("attribute {}: {} is not within 0 to {}", name, value, last));
+  return value;
+}
+
+}  // namespace dravik

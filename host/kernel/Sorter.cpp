@@ -1,0 +1,7 @@
+#include "host/kernel/Sorter.h"
+
+namespace dravik {
+
+TSorterHook GSorter = nullptr;
+
+}  // namespace dravik
