@@ -25,7 +25,8 @@ class TPlacedBlocks {
   // Each answers how deep inserts nest within its subject, which itself lies within `level` inserts.
   int DepthOf(const TZorDocPortion& portion, int level) {
     int depth = DepthOf(portion.GetShapes(), level);
-    for (const auto& group : portion.GetTopNode().ActiveGroups()) depth = std::max(depth, DepthOf(group->Path(), level));
+    for (const auto& group : portion.GetTopNode().ActiveGroups())
+      depth = std::max(depth, DepthOf(group->Path(), level));
     return depth;
   }
 
@@ -95,7 +96,8 @@ void SaveBlocks(pugi::xml_node node, const TCADDocument& document) {
   }
   std::unordered_set<std::string_view> names;
   for (const TZorBlock* block : placed.List()) {
-    if (!names.insert(block->GetName()).second) throw EFileError(Format("Two blocks are named \"{}\".", block->GetName()));
+    if (!names.insert(block->GetName()).second)
+      throw EFileError(Format("Two blocks are named \"{}\".", block->GetName()));
     block->SaveToXmlNode(node.append_child("Block"));
   }
 }
@@ -157,7 +159,9 @@ std::string TCADDocument::SaveToXml() const {
   return XmlToText(xml);
 }
 
-std::unique_ptr<TCADDocument> TCADDocument::LoadFromXml(std::string_view text) { return LoadDocument(LoadXmlText(text)); }
+std::unique_ptr<TCADDocument> TCADDocument::LoadFromXml(std::string_view text) {
+  return LoadDocument(LoadXmlText(text));
+}
 
 void TCADDocument::SaveToFile(const std::string& path) const { WriteFile(path, SaveToXml()); }
 

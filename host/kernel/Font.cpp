@@ -22,7 +22,8 @@ const FcChar8* Bytes(const char* text) { return reinterpret_cast<const FcChar8*>
 /// The file of the font that suits a family best, and the number of the face in it.
 std::pair<std::string, int> FindFontFile(const std::string& family) {
   using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-  static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+  static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                            FcConfigDestroy);
   // The machine's substitution rules are not applied, so that they cannot change what is cut.
   const TPattern wanted(FcPatternCreate(), FcPatternDestroy);
   if (!family.empty()) FcPatternAddString(wanted.get(), FC_FAMILY, Bytes(family.c_str()));
@@ -45,7 +46,8 @@ std::pair<std::string, int> FindFontFile(const std::string& family) {
 FcChar32 TakeCharacter(std::string_view& text) {
   constexpr std::size_t kLongestCharacter = 4;
   FcChar32 character = 0;
-  const int size = FcUtf8ToUcs4(Bytes(text.data()), &character, static_cast<int>(std::min(text.size(), kLongestCharacter)));
+  const int size =
+      FcUtf8ToUcs4(Bytes(text.data()), &character, static_cast<int>(std::min(text.size(), kLongestCharacter)));
   text.remove_prefix(std::max(size, 1));
   return size > 0 ? character : kReplacementCharacter;
 }
@@ -66,7 +68,9 @@ class TOutlineTracer {
   explicit TOutlineTracer(double unit) : FUnit(unit) {}
 
   static TOutlineTracer& Of(void* user) { return *static_cast<TOutlineTracer*>(user); }
-  TPoint2D At(const FT_Vector* at) const { return TPoint2D{static_cast<double>(at->x), static_cast<double>(at->y)} * FUnit; }
+  TPoint2D At(const FT_Vector* at) const {
+    return TPoint2D{static_cast<double>(at->x), static_cast<double>(at->y)} * FUnit;
+  }
 
   int Add(const TLABSegline& segment) {
     if (!segment.IsPoint()) FPaths.back().Add(segment);
@@ -126,7 +130,8 @@ TFont::TFont(const std::string& file, int faceIndex) {
   const unsigned capital = FT_Get_Char_Index(face, 'H');
   const bool hasCapital =
       capital != 0 && FT_Load_Glyph(face, capital, FT_LOAD_NO_SCALE) == 0 && face->glyph->metrics.horiBearingY > 0;
-  FUnit = 1 / (hasCapital ? static_cast<double>(face->glyph->metrics.horiBearingY) : kUsualCapHeight * face->units_per_EM);
+  FUnit =
+      1 / (hasCapital ? static_cast<double>(face->glyph->metrics.horiBearingY) : kUsualCapHeight * face->units_per_EM);
 }
 
 double TFont::Descent() const { return -FFace->descender * FUnit; }

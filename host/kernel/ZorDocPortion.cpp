@@ -23,12 +23,13 @@ void SaveSettings(pugi::xml_node node, const TPortionSettings& settings) {
 
 TPortionSettings LoadSettings(pugi::xml_node node) {
   const TPortionSettings usual;
-  return {.Extent = {ReadPoint2D(node, "ExtentMin", usual.Extent.Min), ReadPoint2D(node, "ExtentMax", usual.Extent.Max)},
-          .HomeRef = ReadPoint2D(node, "HomeRef"),
-          .HomeRefType = ReadAttributeInteger(node, "HomeRefType", usual.HomeRefType),
-          .IsAxisSwapped = ReadAttributeBool(node, "AxisSwapped"),
-          .HasBadMovePath = ReadAttributeBool(node, "BadMovePath"),
-          .State = ReadAttributeInteger(node, "State")};
+  return {
+      .Extent = {ReadPoint2D(node, "ExtentMin", usual.Extent.Min), ReadPoint2D(node, "ExtentMax", usual.Extent.Max)},
+      .HomeRef = ReadPoint2D(node, "HomeRef"),
+      .HomeRefType = ReadAttributeInteger(node, "HomeRefType", usual.HomeRefType),
+      .IsAxisSwapped = ReadAttributeBool(node, "AxisSwapped"),
+      .HasBadMovePath = ReadAttributeBool(node, "BadMovePath"),
+      .State = ReadAttributeInteger(node, "State")};
 }
 
 /// A group names its members by their places among the saved shapes.
@@ -111,7 +112,8 @@ void TZorDocPortion::AssignTo(TZorObject& dest) const {
   if (!FTopNode) return;
   for (const auto& group : FTopNode->ActiveGroups()) {
     TZorShapeList members;
-    for (const TShapePtr& member : group->Members()) members.push_back(portion->FShapes.GetShape(live.IndexOf(*member)));
+    for (const TShapePtr& member : group->Members())
+      members.push_back(portion->FShapes.GetShape(live.IndexOf(*member)));
     TZorShapeList path = group->GetShapes();
     for (TShapePtr& shape : path) shape = CloneOf(shape);
     portion->GetTopNode().AddGroup(std::move(members), path);

@@ -129,7 +129,8 @@ void TZorInsert::BindLoadedLinks() {
     const auto absent = As<TAbsentMember>(shape->FLink);
     if (!absent) continue;
     shape->FLink = FBlock->MemberNumbers().MemberOf(absent->Number());
-    if (!shape->FLink) throw Exception(Format("The block \"{}\" has no member {}.", FBlock->GetName(), absent->Number()));
+    if (!shape->FLink)
+      throw Exception(Format("The block \"{}\" has no member {}.", FBlock->GetName(), absent->Number()));
   }
 }
 
@@ -158,7 +159,8 @@ std::optional<TNearestCurve> TZorInsert::GetNearestCurve(TPoint2D point) const {
 
 TCurvePtr TZorInsert::GetRelativeCurve(const TZorCurve& curve) const { return As<TZorCurve>(RelativeShape(curve)); }
 
-// A block may hold two inserts of one inner block, whose shapes have equal links: the inserts on the way tell them apart.
+// A block may hold two inserts of one inner block, whose shapes have equal links: the inserts on the way tell them
+// apart.
 TShapePtr TZorInsert::RelativeShape(const TZorShape& shape) const {
   if (!shape.Link()) return nullptr;
   const TZorInsert* parent = shape.ParentInsert();

@@ -111,7 +111,8 @@ class TZorInsert : public TZorShape {
 
 using TZorCADInsert = TZorInsert;
 
-/// Throws when `content` is `container` or refers to it through inserts and blocks, so that it cannot become part of it.
+/// Throws when `content` is `container` or refers to it through inserts and blocks, so that it cannot become part of
+/// it.
 void RefuseSelfContainment(const TZorObject& container, const TZorObject& content);
 
 }  // namespace dravik

@@ -13,7 +13,9 @@ namespace dravik {
 namespace {
 
 /// The share of a line's width that lies left of the alignment point.
-double ShareOnLeft(TTextHAlign align) { return align == TTextHAlign::Left ? 0 : align == TTextHAlign::Center ? 0.5 : 1; }
+double ShareOnLeft(TTextHAlign align) {
+  return align == TTextHAlign::Left ? 0 : align == TTextHAlign::Center ? 0.5 : 1;
+}
 
 /// How far the first baseline lies above the alignment point, in heights.
 double FirstBaseline(const TTextFormat& format, int lineCount, double descent) {
@@ -81,7 +83,8 @@ void TZorText::ForEachContour(const std::function<void(TLABPolyline, bool)>& vis
     const double left = -ShareOnLeft(FFormat.HAlign) * line.Width;
     for (const auto& [glyph, offset] : line.Glyphs) {
       const TMatrix2D placement = TMatrix2D::Translation({left + offset, baseline}).Then(frame);
-      for (const TGlyphContour& contour : glyph->Contours) visit(contour.Path.Transformed(placement), contour.IsOutline);
+      for (const TGlyphContour& contour : glyph->Contours)
+        visit(contour.Path.Transformed(placement), contour.IsOutline);
     }
     baseline -= FFormat.LineSpacing;
   }
