@@ -47,6 +47,9 @@ struct TZorLeadParam {
   static TZorLeadParam Default() { return {}; }
   friend bool operator==(const TZorLeadParam&, const TZorLeadParam&) = default;
 
+  /// How far a lead-out moves the end of the cut along the curve: its OffsetPos, and the negative Length of no lead.
+  double CutEndShift() const { return OffsetPos + (Kind == TLeadKind::None && Length < 0 ? Length : 0); }
+
   void SaveToXmlNode(pugi::xml_node node) const;
   void LoadFromXmlNode(pugi::xml_node node);
 };
@@ -73,6 +76,9 @@ struct TZorMicroConnect {
   std::string Extra;
 
   friend bool operator==(const TZorMicroConnect&, const TZorMicroConnect&) = default;
+
+  void SaveToXmlNode(pugi::xml_node node) const;
+  void LoadFromXmlNode(pugi::xml_node node);
 
   bool IsStopPoint() const { return (Flags & kStopPoint) != 0; }
   void SetStopPoint(bool stop) { Flags = stop ? Flags | kStopPoint : Flags & ~kStopPoint; }

@@ -39,9 +39,12 @@ class TZorArc : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
+  TCurvePtr OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
   TArc2D FArc;
+  /// As it was before the last reversal, so that the next one can restore it without a rounding error.
+  std::optional<TArc2D> FUnreversed;
 };
 
 }  // namespace dravik

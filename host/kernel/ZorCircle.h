@@ -24,6 +24,8 @@ class TZorCircle : public TZorCurve {
   void SetClockWise(bool clockwise);
   bool IsClockwise() const override { return FClockwise; }
   bool GetIsClosed() const override { return true; }
+  /// The start angle and the direction do not count.
+  bool CheckEqual(const TZorShape& other, double tol) const override;
 
   std::string GetFilerName() const override { return "Circle"; }
   void SaveToXmlNode(pugi::xml_node node) const override;
@@ -36,8 +38,11 @@ class TZorCircle : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
+  TCurvePtr OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
+  TArc2D FullTurn() const { return {FCircle.Center, FCircle.Radius, FStartAngle, FClockwise ? -kTwoPi : kTwoPi}; }
+
   TCircle2D FCircle;
   double FStartAngle = 0;
   bool FClockwise = false;

@@ -51,6 +51,11 @@ class TZorCurve : public TZorShape {
   /// takes `to` up to from + 1), has every attribute but the cut start and the joints, and, as a polyline or
   /// poly-Bezier, this curve's winding as its given direction.
   TCurvePtr Sub(double from, double to) const;
+  /// Like Sub, for the way forward: across the seam of a closed curve when `to` lies before `from`, and once round
+  /// when they are equal.
+  TCurvePtr SubForward(double from, double to) const;
+  /// The bare geometry of that way.
+  TLABPolyline GeometryForward(double from, double to) const;
   /// The pieces before and after the point nearest to `point`; an empty one is null.
   std::pair<TCurvePtr, TCurvePtr> SplitAt(TPoint2D point) const;
   /// Parameter t becomes EndParam() - t. A closed curve's cut start and every joint's stretch stay in place.
@@ -86,17 +91,21 @@ class TZorCurve : public TZorShape {
   void AssignStyle(const TZorShape& source) override;
   void AssignTech(const TZorShape& source) override;
   /// Every attribute of `source`, whatever its class, but the cut start and the joints.
-  void AssignAttributes(const TZorCurve& source);
+  virtual void AssignAttributes(const TZorCurve& source);
+  /// Puts the cut start and the joints, with their sizes, at the points nearest to those of `source`.
+  void AssignPlaces(const TZorCurve& source);
 
   // Cut start
 
-  double PathStartParam() const { return FPathStartParam; }
+  double PathStartParam() const;
   /// On an open curve the cut start stays 0, and a move elsewhere answers false.
   bool SetPathStartParam(double param);
   /// Moves the cut start to the point nearest to `point`.
-  bool SetPathStart(TPoint2D point) { return SetPathStartParam(ParamAtPoint(point)); }
+  bool SetPathStart(TPoint2D point);
   TPoint2D GetPathStart() const override;
   TPoint2D GetPathEnd() const override;
+  /// The whole geometry in the order of its cut.
+  TLABPolyline GeometryFromCutStart() const;
 
   // Leads. They are built on demand, on the tool path and on its scrap side: to the right of travel when the fill
   // flag differs from the clockwise test, else to the left. A lead-in ends at its contact; a lead-out starts there.
@@ -115,13 +124,16 @@ class TZorCurve : public TZorShape {
 
   /// The parameter where the cut ends: the cut end, moved by the lead-out's gap or over-cut.
   double GetLeadOutPos() const;
+  /// Where the lead-in meets the tool path.
+  TPoint2D GetLeadInPos() const { return ToolPath().GetPathStart(); }
   /// The pierce point, and the point where the beam goes off.
   TPoint2D GetLeadInStart() const;
   TPoint2D GetLeadOutEnd() const;
   /// The curve's own leads; null for a lead without extent.
   TCurvePtr GetLeadInCurve() const;
   TCurvePtr GetLeadOutCurve() const;
-  /// The lead that `lead` would give if the cut started at lead.Param.
+  /// The lead that `lead` would give if the cut started at lead.Param. A lead-out may also name GetLeadOutPos(), which
+  /// stands for the present cut start.
   TCurvePtr GetLeadCurve(bool isLeadIn, const TZorLeadParam& lead) const;
   /// The straight lead between `freeEnd` and `contact`, shifted onto the tool path.
   TCurvePtr GetLeadCurve(bool isLeadIn, TPoint2D freeEnd, TPoint2D contact) const;
@@ -130,9 +142,10 @@ class TZorCurve : public TZorShape {
 
   // Micro-joints and stop points
 
-  const TZorMiconList& GetMiconList() const { return FMicons; }
-  void AssignMiconList(TZorMiconList list) { Set(FMicons, std::move(list)); }
-  /// Appends an entry that runs `size` along the curve, and never merges. False when the curve cannot hold it.
+  const TZorMiconList& GetMiconList() const { return FPlaces.Micons; }
+  void AssignMiconList(TZorMiconList list) { Set(FPlaces.Micons, std::move(list)); }
+  /// Appends an entry that runs `size` along the curve, and never merges. The end of an open curve shortens it.
+  /// False when the curve cannot hold it.
   bool AddMicroConnect(double startParam, double size, int flags = 0, const std::optional<TZorLeadParam>& leadIn = {},
                        std::string extra = {});
   /// Removes the entry of that kind which starts at `param`.
@@ -141,7 +154,8 @@ class TZorCurve : public TZorShape {
   /// Maps each entry of `source` onto this curve by position within 0.01 mm, clips it, and drops misses and
   /// duplicates. `replace` clears this curve's entries first; this curve as the source changes nothing.
   void CopyMicroConnects(const TZorCurve& source, bool replace);
-  /// The open pieces that are left between the joints.
+  /// The open pieces that are left between the joints, in cutting order, each with its stop points and the lead-in
+  /// that starts it. A curve without joints gives its clone.
   TCurveList ExplodeMicroConnects() const;
 
   // Kerf compensation
@@ -174,6 +188,8 @@ class TZorCurve : public TZorShape {
   virtual void ReverseGeometry() = 0;
   /// False, with nothing changed, when the class cannot hold the result.
   virtual bool TransformGeometry(const TMatrix2D& matrix) = 0;
+  /// The bare curve at `distance` to the left (negative: to the right); null when it collapses.
+  virtual TCurvePtr OffsetGeometry(double distance, bool roundCorners) const;
 
   TRect2D CalcBoundBox() const override { return Geometry().BoundBox(); }
   void InternalDrawPath(TGeoGeometry& geometry) const override;
@@ -194,16 +210,51 @@ class TZorCurve : public TZorShape {
     bool LeadOutInvalid = false;
     bool IsFlyGap = false;
   };
-  struct TToolPathCache;
+  /// Where the cut starts and where the joints lie.
+  struct TPlaces {
+    double PathStartParam = 0;
+    TZorMiconList Micons;
+
+    friend bool operator==(const TPlaces&, const TPlaces&) = default;
+  };
+  /// The last offset of the geometry, which outlasts changes of the attributes.
+  struct TOffsetCache {
+    double Distance = 0;
+    bool RoundCorners = false;
+    TCurvePtr Curve;
+  };
+
+  /// `param` wrapped or clamped into the curve's range, the end included.
+  double InRange(double param) const;
+  /// The same, but the seam answers 0 and a point within `snap` of a vertex answers the vertex.
+  double Canonical(double param, double snap = 0) const;
+  double ContactParam(TPoint2D point) const;
+  double CutEndParam(double startParam, const TZorLeadParam& leadOut) const;
+  TCurvePtr LeadAt(double param, bool isLeadIn, const TZorLeadParam& lead) const;
+
+  /// `joint` moved to start at `param`, if the curve can hold it there.
+  std::optional<TZorMicroConnect> PlacedAt(TZorMicroConnect joint, double param) const;
+  TZorMiconList ImagesOf(const TZorMicroConnect& joint, const TZorCurve& source) const;
+  TPlaces Mirrored(TPlaces places) const;
+  void AdaptTechnologyTo(const TMatrix2D& matrix);
+
+  double OffsetToLeftOfTravel() const;
+  TCurvePtr BareToolPath() const;
+  /// The parameter on `toolPath` of the point that lies beside `param`.
+  double ParamBeside(double param, const TZorCurve& toolPath) const;
 
   TTechnology FTech;
-  double FPathStartParam = 0;
-  TZorMiconList FMicons;
+  TPlaces FPlaces;
+  /// As they were before the last reversal, so that the next one can restore them without a rounding error.
+  std::shared_ptr<const TPlaces> FUnreversedPlaces;
   mutable std::optional<TLABPolyline> FGeometry;
-  mutable std::shared_ptr<TToolPathCache> FToolPath;
+  mutable std::optional<TOffsetCache> FOffset;
+  mutable TCurvePtr FToolPath;
+  mutable std::uint64_t FToolPathRevision = 0;
 };
 
 /// A curve without attributes for `chain`: a polyline, or a poly-Bezier when the chain holds a Bezier.
+/// Gaps in the chain are treated as ConnectWith treats them.
 TCurvePtr MakePolyCurve(const TLABPolyline& chain, bool closed);
 
 }  // namespace dravik

@@ -53,7 +53,7 @@ class TZorLwPolyline : public TZorPolyCurve {
   void AddLine(TPoint2D start, TPoint2D end);
   /// Likewise; a full turn becomes two halves.
   void AddArc(const TArc2D& arc);
-  void ConnectWith(const TZorCurve& other) override;
+  void AddChain(const TLABPolyline& chain) override;
 
   // These keep the cut start and the joints at their points.
   /// Closing drops a last vertex that repeats the first.
@@ -61,6 +61,8 @@ class TZorLwPolyline : public TZorPolyCurve {
   /// Drops the vertices within `tol` of their neighbour; the segment that survives keeps its bulge.
   void CompressPoints(double tol);
 
+  TPoint2D GetStartPoint() const override;
+  TPoint2D GetEndPoint() const override;
   std::string GetFilerName() const override { return "LwPolyline"; }
   void SaveToXmlNode(pugi::xml_node node) const override;
   void LoadFromXmlNode(pugi::xml_node node) override;
@@ -72,8 +74,12 @@ class TZorLwPolyline : public TZorPolyCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
+  void ClearGeometry() override { SetPoints({}); }
 
  private:
+  /// Goes on from the last vertex, of which there must be one.
+  void AddSegline(const TLABSegline& segment);
+
   std::vector<TZorPolyPoint> FPoints;
 };
 

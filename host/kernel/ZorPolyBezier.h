@@ -4,6 +4,9 @@
 
 namespace dravik {
 
+/// `segment` with its ends moved a little. It keeps its end tangents, or, if it is straight, stays so.
+TBezierSegment2D WithEnds(const TBezierSegment2D& segment, TPoint2D start, TPoint2D end);
+
 /// A curve of cubic Bezier segments. Closing one whose ends are apart appends the straight segment between them.
 /// An index out of range throws.
 class TZorPolyBezier : public TZorPolyCurve {
@@ -22,7 +25,7 @@ class TZorPolyBezier : public TZorPolyCurve {
   void AddLineSegment(TPoint2D start, TPoint2D end) { AddSegment(TBezierSegment2D::Straight(start, end)); }
   void InsertSegment(int index, const TBezierSegment2D& segment);
   void DeleteSegment(int index);
-  void ConnectWith(const TZorCurve& other) override;
+  void AddChain(const TLABPolyline& chain) override;
   bool CheckClosed(double tol = kDefaultEpsilon) override;
 
   std::string GetFilerName() const override { return "PolyBezier"; }
@@ -36,8 +39,13 @@ class TZorPolyBezier : public TZorPolyCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
+  void ClearGeometry() override { SetSegments({}); }
+  void JoinEnds() override;
 
  private:
+  /// What a closed curve lacks between its last segment and its first.
+  std::optional<TBezierSegment2D> ClosingSegment() const;
+
   std::vector<TBezierSegment2D> FSegments;
 };
 
