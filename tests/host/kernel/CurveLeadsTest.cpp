@@ -1,0 +1,212 @@
+#include "host/kernel/GeoGeometry.h"
+#include "host/kernel/ZorBlock.h"
+#include "host/kernel/ZorInsert.h"
+#include "tests/host/kernel/CurveSamples.h"
+
+namespace dravik::samples {
+namespace {
+
+constexpr double kKerf = 0.2;
+
+TCurvePtr MirroredPlacementOf(const TCurvePtr& curve) {
+  const auto block = std::make_shared<TZorBlock>();
+  block->GetShapes().Add(curve);
+  return std::make_shared<TZorInsert>(block, TMatrix2D::Scaling(-1, 1, {7, 0}))->GetLeafCurves().at(0);
+}
+
+/// Every closed kind as outline and hole, in both windings, with no, a mitred and a rounded kerf, also mirrored.
+void ForEachContour(const std::function<void(TZorCurve&)>& check) {
+  TCurveList contours = EveryKindOfCurve();
+  contours.push_back(Plate());
+  std::erase_if(contours, [](const TCurvePtr& curve) { return !curve->GetIsClosed(); });
+  for (const TCurvePtr& contour : contours) {
+    for (int variant = 0; variant < 24; ++variant) {
+      SCOPED_TRACE(NameOf(*contour) + ", variant " + std::to_string(variant));
+      const TCurvePtr curve = CloneOf(contour);
+      curve->SetIsFill(variant & 1);
+      if (variant & 2) curve->ReverseDir();
+      if (variant >= 8) curve->SetCompensation({kKerf, variant / 16, TCompensationStyle::TowardScrap});
+      check(*(variant & 4 ? MirroredPlacementOf(curve) : curve));
+    }
+  }
+}
+
+TEST(CurveLeads, EachKindLiesOnTheScrapSideAndMeetsTheToolPath) {
+  ForEachContour([](TZorCurve& curve) {
+    const TPointRelation scrap = curve.GetIsFill() ? TPointRelation::Outside : TPointRelation::Inside;
+    for (const TLeadKind kind : {TLeadKind::Line, TLeadKind::Arc, TLeadKind::LineArc}) {
+      const TZorLeadParam lead{kind, DegToRad(60), 3, 2};
+      curve.SetLeadsAtParam(0.5, lead, lead);
+      const TCurvePtr in = curve.GetLeadInCurve();
+      const TCurvePtr out = curve.GetLeadOutCurve();
+      const TPoint2D contact = in->GetEndPoint();
+      EXPECT_NEAR(contact.DistanceTo(curve.GetPathStart()), curve.GetCompensation().Size, 2e-3);
+      EXPECT_TRUE(curve.ToolPath().IsOn(contact) && IsAt(out->GetStartPoint(), contact));
+      EXPECT_NEAR(in->Length(), (kind != TLeadKind::Arc ? 3 : 0) + (kind != TLeadKind::Line ? 2 * lead.Angle : 0),
+                  1e-9);
+      const double kink = kind == TLeadKind::Line ? lead.Angle : 0;
+      EXPECT_NEAR(in->TangentBefore(in->EndParam()).AngleBetween(curve.TangentAfter(0.5)), kink, 0.01);
+      EXPECT_NEAR(out->TangentAfter(0).AngleBetween(curve.TangentAfter(0.5)), kink, 0.01);
+      for (const TPoint2D point :
+           {in->GetStartPoint(), in->PointAtParam(in->EndParam() - 0.1), out->PointAtParam(0.1), out->GetEndPoint()})
+        EXPECT_EQ(curve.RelationWithPoint(point), scrap);
+    }
+  });
+}
+
+TEST(CurveLeads, ADrawnLineIsRebuiltAsTheTrialThatWasChecked) {
+  ForEachContour([](TZorCurve& curve) {
+    for (const double param : {0.0, 0.4, 1.0}) {
+      for (const TPoint2D vector : {TPoint2D{3, 1}, TPoint2D{-1, -4}}) {
+        const TPoint2D contact = curve.PointAtParam(param) + TPoint2D{1e-10, -1e-10};
+        const TCurvePtr trial = curve.GetLeadCurve(true, contact + vector, contact);
+        ASSERT_TRUE(curve.SetLeadLine(contact, contact + vector));
+        EXPECT_TRUE(IsAt(curve.GetPathStart(), contact));
+        EXPECT_TRUE(IsAt(curve.GetLeadInStart() - curve.GetLeadInPos(), vector));
+        EXPECT_TRUE(trial->CheckEqual(*curve.GetLeadInCurve(), 1e-7));
+        TZorLeadParam record = curve.GetLeadIn();
+        record.Param = param;
+        EXPECT_TRUE(trial->CheckEqual(*curve.GetLeadCurve(true, record), 1e-7));
+        record.IsByParam = false;
+        record.Angle = (-vector).Angle();
+        EXPECT_TRUE(trial->CheckEqual(*curve.GetMicroLeadCurve(record), 1e-7));
+        // At a corner the tool path starts at its own corner, and so cuts none of the last side first.
+        const TZorCurve& path = curve.ToolPath();
+        EXPECT_TRUE(IsAt(path.TangentAfter(path.PathStartParam()), curve.TangentAfter(param), 0.02));
+      }
+    }
+  });
+}
+
+TEST(CurveLeads, AngleZeroProlongsTheCutAndNoExtentGivesNoCurve) {
+  const TPolylinePtr plate = Plate();
+  plate->SetIsFill(true);
+  plate->SetCompensation({kKerf, 0, TCompensationStyle::TowardScrap});
+  plate->SetLeadsAtParam(0, {TLeadKind::Line, 0, 5}, {TLeadKind::Line, 0, 2});
+  EXPECT_TRUE(IsAt(plate->GetLeadInStart(), {-5.2, -0.2}));
+  EXPECT_TRUE(IsAt(plate->GetLeadOutEnd(), {-0.2, -2.2}));
+  EXPECT_TRUE(plate->GetLeadCurve(true, {TLeadKind::Line, 1, 0.0005}));
+  for (const TZorLeadParam& lead : std::vector<TZorLeadParam>{{TLeadKind::None, 1, 5, 5},
+                                                              {TLeadKind::Line, 1, 0, 5},
+                                                              {TLeadKind::Arc, 1, 5, 0},
+                                                              {TLeadKind::LineArc, 0, 0, 5}})
+    EXPECT_FALSE(plate->GetLeadCurve(true, lead));
+}
+
+TEST(CurveLeads, TheLeadOutFollowsGapAndOverCut) {
+  const TPolylinePtr plate = Plate();
+  plate->SetIsFill(true);
+  for (const double shift : {-3.0, 4.0}) {
+    TZorLeadParam lead{.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 1, .OffsetPos = shift};
+    plate->SetLeadsAtParam(0.5, {}, lead);
+    EXPECT_TRUE(IsAt(plate->GetLeadOutEnd(), {50 + shift, -1}));
+    for (const double param : {0.5, plate->GetLeadOutPos()}) {
+      lead.Param = param;
+      EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {50 + shift, -1}));
+    }
+    lead.Param = 0.2;
+    EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {20 + shift, -1}));
+  }
+  TZorLine line({0, 0}, {10, 0});
+  line.SetLeadOut({.Length = -2});
+  EXPECT_TRUE(IsAt(line.GetLeadOutEnd(), {8, 0}));
+  EXPECT_FALSE(line.SetLeadLine({5, 0}, {5, 5}));
+}
+
+TEST(CurveCompensation, EachStyleGoesToItsSideAndKeepsTheWinding) {
+  ForEachContour([](TZorCurve& curve) {
+    for (const auto& [style, grows] : {std::pair{TCompensationStyle::TowardScrap, curve.GetIsFill()},
+                                       {TCompensationStyle::Inward, false},
+                                       {TCompensationStyle::Outward, true}}) {
+      curve.SetCompensation({kKerf, curve.GetCompensation().Corner, style});
+      const TCurvePtr path = curve.CompensationPath();
+      ASSERT_TRUE(path && path->GetIsClosed());
+      EXPECT_EQ(path->IsClockwise(), curve.IsClockwise());
+      EXPECT_EQ(Is<TZorCircle>(path), curve.GetFilerName() == "Circle");
+      EXPECT_NEAR(std::abs(path->Area()) - std::abs(curve.Area()), (grows ? kKerf : -kKerf) * curve.Length(), 0.5);
+    }
+  });
+}
+
+TEST(CurveCompensation, OnePathFollowsTheCurveUntilItCollapses) {
+  const TPolylinePtr plate = Plate();
+  EXPECT_EQ(plate->GetCompensationPathIfExist(), plate);
+  plate->SetCompensation({1, 0, TCompensationStyle::Outward});
+  const TCurvePtr path = plate->CompensationPath();
+  path->SetFastPierce(true);
+  EXPECT_TRUE(plate->CompensationPath()->GetFastPierce());
+  EXPECT_FALSE(path->CompensationPath());
+
+  plate->TranslateBy({10, 0});
+  plate->AddMicroConnect(plate->ParamAtPoint({109, 0}), 2);
+  EXPECT_EQ(plate->GetCompensationShapeIfExist(), path);
+  EXPECT_FALSE(path->GetFastPierce());
+  const TZorMicroConnect joint = path->GetMiconList().at(0);
+  EXPECT_TRUE(IsAt(path->PointAtParam(joint.StartParam), {109, -1}));
+  EXPECT_NEAR(path->LengthBetween(joint.StartParam, joint.EndParam), 2, 1e-9);
+  const TZorLeadParam resume{.Kind = TLeadKind::Line, .Length = 1, .Param = plate->GetMiconList()[0].EndParam};
+  EXPECT_TRUE(IsAt(plate->GetMicroLeadCurve(resume)->GetEndPoint(), path->PointAtParam(joint.EndParam)));
+
+  plate->SetCompensation({31, 0, TCompensationStyle::Inward});
+  EXPECT_EQ(plate->GetCompensationPathIfExist(), plate);
+}
+
+TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {
+  const TPolylinePtr plate = Plate();
+  plate->ReverseDir();
+  plate->SetIsFill(true);
+  plate->SetCompensation({1, 0, TCompensationStyle::TowardScrap});
+  const TCurvePtr side = plate->Sub(0, 1);
+  side->SetLeadIn({TLeadKind::Line, kHalfPi, 5});
+  EXPECT_TRUE(IsAt(side->GetLeadInStart(), {-6, 0}));
+  side->ReverseDir();
+  EXPECT_TRUE(IsAt(side->GetLeadInStart(), {-6, 60}));
+}
+
+/// Each primitive as its kind and its length in tenths of a millimetre.
+using TStrokes = std::vector<std::pair<TPathKind, int>>;
+
+TStrokes StrokesOf(const TZorCurve& curve, bool withTechnology = true) {
+  TGeoGeometry geometry(withTechnology);
+  curve.Draw(geometry);
+  TStrokes strokes;
+  for (const TGeoWorldMeta& meta : geometry.Entities().at(0).Metas)
+    strokes.emplace_back(meta.Kind, Round(10 * meta.Path.Length()));
+  return strokes;
+}
+
+TEST(CurveDrawing, FollowsTheCutWithItsTechnology) {
+  using enum TPathKind;
+  const TPolylinePtr plate = Plate();
+  plate->SetLeadsAtParam(0.5, {TLeadKind::Line, kHalfPi, 5, 0, true, 1},
+                         {.Kind = TLeadKind::Line, .Length = 2, .OffsetPos = -3});
+  plate->SetLeadOutInvalid(true);
+  plate->AddMicroConnect(plate->ParamAtLength(-1), 2, 0, TZorLeadParam{TLeadKind::Line, 1, 4});
+  plate->AddMicroConnect(2, 0, TZorMicroConnect::kStopPoint);
+  EXPECT_EQ(StrokesOf(*plate), (TStrokes{{LeadIn, 63},
+                                         {LeadIn, 50},
+                                         {Cut, 1100},
+                                         {StopPoint, 0},
+                                         {Cut, 1590},
+                                         {MicroJoint, 20},
+                                         {LeadIn, 40},
+                                         {Cut, 460},
+                                         {InvalidLead, 20}}));
+  EXPECT_EQ(StrokesOf(*plate, false), (TStrokes{{Cut, 3200}}));
+
+  // An over-cut spares the joints that it passes again.
+  plate->SetLeadsAtParam(0, {}, {.OffsetPos = 5});
+  plate->ClearMicroConnects(TMiconKind::All);
+  EXPECT_EQ(StrokesOf(*plate), (TStrokes{{Cut, 3250}}));
+  plate->AddMicroConnect(0.02, 1);
+  EXPECT_EQ(StrokesOf(*plate), (TStrokes{{Cut, 20}, {MicroJoint, 10}, {Cut, 3190}, {MicroJoint, 10}, {Cut, 20}}));
+
+  TZorCircle circle({}, 10);
+  circle.SetIsFlyGap(true);
+  circle.SetPathStartParam(0.3);
+  circle.SetCompensation({1, 0, TCompensationStyle::Inward});
+  EXPECT_EQ(StrokesOf(circle), (TStrokes{{Contour, 628}, {FlyGap, 565}}));
+}
+
+}  // namespace
+}  // namespace dravik::samples

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "host/kernel/ZorArc.h"
+#include "host/kernel/ZorCircle.h"
+#include "host/kernel/ZorLine.h"
+#include "host/kernel/ZorLwPolyline.h"
+#include "host/kernel/ZorPolyBezier.h"
+#include "host/runtime/Xml.h"
+
+namespace dravik::samples {
+
+inline testing::AssertionResult IsAt(TPoint2D actual, TPoint2D expected, double tol = 1e-7) {
+  if (actual.Equals(expected, tol)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << actual.ToString() << " is not " << expected.ToString();
+}
+
+inline TPolylinePtr Polyline(std::vector<TPoint2D> points, bool closed = false) {
+  std::vector<TZorPolyPoint> vertices;
+  for (const TPoint2D point : points) vertices.push_back({point});
+  return std::make_shared<TZorLwPolyline>(std::move(vertices), closed);
+}
+
+/// 100 by 60, counter-clockwise from the origin.
+inline TPolylinePtr Plate() { return Polyline({{0, 0}, {100, 0}, {100, 60}, {0, 60}}, true); }
+
+/// Each class, open and closed; the closed ones run counter-clockwise.
+inline TCurveList EveryKindOfCurve() {
+  const std::vector<TZorPolyPoint> slot{{{0, 0}}, {{60, 0}, 1}, {{60, 40}}, {{0, 40}, -0.2}};
+  const std::vector<TBezierSegment2D> wave{{{0, 0}, {20, -15}, {45, -10}, {60, 0}},
+                                           {{60, 0}, {70, 30}, {50, 50}, {20, 45}}};
+  return {std::make_shared<TZorLine>(TPoint2D{1, 2}, TPoint2D{31, 42}),
+          std::make_shared<TZorArc>(TArc2D{{5, 5}, 20, 0.3, -4.1}),
+          std::make_shared<TZorCircle>(TPoint2D{5, 5}, 25),
+          std::make_shared<TZorLwPolyline>(slot, false),
+          std::make_shared<TZorLwPolyline>(slot, true),
+          std::make_shared<TZorPolyBezier>(wave, false),
+          std::make_shared<TZorPolyBezier>(wave, true)};
+}
+
+inline std::string NameOf(const TZorCurve& curve) {
+  return (curve.GetIsClosed() ? "closed " : "open ") + curve.GetFilerName();
+}
+
+inline std::string XmlOf(const TZorCurve& curve) {
+  pugi::xml_document document;
+  curve.SaveToXmlNode(document.append_child(curve.GetFilerName().c_str()));
+  return XmlToText(document);
+}
+
+inline TCurvePtr CurveFromXml(const std::string& text) {
+  const pugi::xml_document document = LoadXmlText(text);
+  const auto curve = As<TZorCurve>(TZorObject::FClassDict().Create(document.document_element().name()));
+  curve->LoadFromXmlNode(document.document_element());
+  return curve;
+}
+
+}  // namespace dravik::samples
