@@ -32,14 +32,6 @@ class IVySorter {
   virtual TZorShapeList Sort(const TZorShapeList& shapes, TPoint2D startPt) = 0;
 };
 
-/// The style that sweeps a layout turned a quarter turn counter-clockwise as `sortStyle` sweeps the unturned one.
-/// Only the four sweeping styles, 5 to 8, have a direction.
-constexpr int SortTypeRotateCCW90(int sortStyle) {
-  constexpr int kFirstSweep = 5;
-  constexpr int kTurned[] = {8, 7, 5, 6};
-  return sortStyle >= kFirstSweep && sortStyle < kFirstSweep + 4 ? kTurned[sortStyle - kFirstSweep] : sortStyle;
-}
-
 using TSorterHook = std::unique_ptr<IVySorter> (*)(int sortStyle, int fillStyle, bool modifyStartPt);
 
 /// Where the host gets its sorters from; null until a package installs its factory.

@@ -4,7 +4,7 @@
 
 #include "host/app/AppRegedit.h"
 #include "host/app/AppSystem.h"
-#include "host/kernel/Sorter.h"
+#include "host/kernel/SortParam.h"
 
 namespace dravik::commonline {
 namespace {

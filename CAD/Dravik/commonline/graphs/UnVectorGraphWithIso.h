@@ -60,6 +60,7 @@ class TUnVectorGraphWithIso : public TDirectedGraph<TCurvePtr> {
   /// Without curves, but with the iso polylines of `source` and their directions.
   explicit TUnVectorGraphWithIso(const TUnVectorGraphWithIso* source);
 
+  bool HasIsos() const { return !FIsos->FPts.empty(); }
   const TVPolyline2D& IsoPolyline(int index) const { return FIsos->FPts.at(index); }
   /// Appends a vertex without edges and answers its id.
   int AddCurve(TCurvePtr curve);

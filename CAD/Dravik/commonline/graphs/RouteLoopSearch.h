@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "CAD/Dravik/commonline/graphs/RouteCrossings.h"
+#include "host/types/GeInterval.h"
+
+namespace dravik::commonline {
+
+/// A closed loop of a route.
+struct TRouteLoop {
+  TVPolyline2D Outline;
+  /// The stretches of the route that make it, as ascending ranges of route positions.
+  std::vector<TGeInterval> Stretches;
+};
+
+/// The loop that the last crossing of `segment` closes, if it closes one.
+///
+/// The search walks the route depth first from that crossing, backward to begin with, and changes to another segment
+/// at every crossing that it meets, until it is back where it began.
+std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
+
+}  // namespace dravik::commonline

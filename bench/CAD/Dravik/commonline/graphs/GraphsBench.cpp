@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "CAD/Dravik/commonline/graphs/CutRoute.h"
+#include "CAD/Dravik/commonline/graphs/UnVectorGraph.h"
+#include "tests/kit/Shapes.h"
+
+namespace dravik::commonline {
+namespace {
+
+constexpr double kPitch = 10;
+
+/// All rows and then all columns, so that nearly every crossing cuts a cell free.
+void RouteCheckOnLattice(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  TVPolyline2DList route;
+  for (int i = 0; i < count; ++i) route.push_back({{{-kPitch, kPitch * i}, {kPitch * count, kPitch * i}}});
+  for (int i = 0; i < count; ++i) route.push_back({{{kPitch * i, -kPitch}, {kPitch * i, kPitch * count}}});
+  for (auto _ : state) {
+    if (!TRouteRational(route, false, false).JudgeRational()) state.SkipWithError("The route was rejected.");
+  }
+}
+BENCHMARK(RouteCheckOnLattice)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// The free sides of a square array of diamonds. Their corners are cut back by `setBack`: at 0 they touch only at
+/// points, where four curves meet; otherwise they are octagons with shared sides and separate voids between them.
+TCurveTags FreeSidesOfArray(int count, double setBack) {
+  TCurveTags curves;
+  for (int part = 0; part < count * count; ++part) {
+    const TPoint2D center{kPitch * (part % count), kPitch * (part / count)};
+    TPoint2D out{1, 0};
+    for (int side = 0; side < 4; ++side, out = out.RotateCcw90()) {
+      const TPoint2D left = out.RotateCcw90();
+      const TPoint2D corner = center + out * (kPitch / 2) + left * setBack;
+      curves[test::Line(corner, center + left * (kPitch / 2) + out * setBack)] = part;
+      const bool isOnRim = !TRect2D{{0, 0}, TPoint2D{1, 1} * (kPitch * (count - 1))}.Contains(center + out);
+      if (isOnRim && setBack > 0) curves[test::Line(corner - left * (2 * setBack), corner)] = part;
+    }
+  }
+  return curves;
+}
+
+void LoopSearch(benchmark::State& state, double setBack) {
+  const TCurveTags curves = FreeSidesOfArray(static_cast<int>(state.range(0)), setBack);
+  for (auto _ : state) state.counters["loops"] = CountOf(TUnVectorGraph(curves).searchLoop(true));
+}
+BENCHMARK_CAPTURE(LoopSearch, diamonds, 0.0)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoopSearch, octagons, 2.0)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dravik::commonline

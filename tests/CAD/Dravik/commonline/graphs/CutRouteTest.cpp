@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "CAD/Dravik/commonline/graphs/CutRoute.h"
+
+namespace dravik::commonline {
+namespace {
+
+constexpr int kAccepted = -1;
+
+TVPolyline2D Path(std::initializer_list<TPoint2D> points) { return {points}; }
+TVPolyline2D Square(double low, double high) { return TVPolyline2D::FromRect({{low, low}, {high, high}}); }
+
+int FailingPart(const TVPolyline2DList& route, bool checkSelf = false, bool checkOverLap = false) {
+  TRouteRational check(route, checkSelf, checkOverLap);
+  return check.JudgeRational() ? kAccepted : check.FailPart;
+}
+
+TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
+  const TVPolyline2D square = Square(0, 10);
+  const TVPolyline2D across = Path({{-5, 5}, {45, 5}});
+  const struct {
+    const char* Name;
+    TVPolyline2DList Route;
+    int FailPart;
+  } cases[] = {
+      {"across a closed square", {square, across}, 1},
+      {"across before it closes", {across, square}, kAccepted},
+      {"hole first", {Square(4, 6), square}, kAccepted},
+      {"hole last", {square, Square(4, 6)}, 1},
+      {"from side to side", {square, Path({{0, 5}, {10, 5}})}, 1},
+      {"along a side and on through it",
+       {Path({{0, 0}, {5, 0}, {5, -5}, {9, -5}, {9, 5}, {0, 5}, {0, 0}}), Path({{0, 0}, {9, 0}})},
+       1},
+      {"away from a side", {square, Path({{10, 5}, {20, 5}})}, kAccepted},
+      {"touching a corner", {square, Path({{20, 5}, {10, 10}, {20, 15}})}, kAccepted},
+      {"into its own loop", {Path({{0, -5}, {0, 10}, {10, 10}, {10, 0}, {-5, 0}, {-5, 5}, {5, 5}})}, 0},
+      {"spiral", {Path({{0, 0}, {10, 0}, {10, 10}, {1, 10}, {1, 1}, {9, 1}, {5, 5}})}, kAccepted},
+      {"triangle of three cuts",
+       {Path({{-1, 0}, {11, 0}}), Path({{0, -1}, {0, 11}}), Path({{11, -1}, {-1, 11}}), Path({{2, 2}, {3, 3}})},
+       3},
+      {"closed on a tiny upright",
+       {Path({{0, -0.004}, {0, 0.004}}), Path({{5, 0.002}, {-5, 0.002}}), Path({{-5, -0.002}, {5, -0.002}}),
+        Path({{4, -1}, {4, 1}}), Path({{-1, 0}, {2, 0}})},
+       4},
+      {"without extent", {Path({}), Path({{1, 1}}), Path({{2, 2}, {2, 2}}), Path({{0, 2}, {4, 2}})}, kAccepted},
+  };
+  for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
+}
+
+TEST(RouteRational, KnowsEveryCellOfALatticeAsCutFree) {
+  TVPolyline2DList lattice;
+  for (int i = 0; i < 4; ++i) lattice.push_back(Path({{-5, 10.0 * i}, {35, 10.0 * i}}));
+  for (int i = 0; i < 4; ++i)
+    lattice.push_back(Path({{10.0 * i, i % 2 ? -5.0 : 35.0}, {10.0 * i, i % 2 ? 35.0 : -5.0}}));
+  EXPECT_EQ(FailingPart(lattice, true, true), kAccepted);
+  for (int cell = 0; cell < 9; ++cell) {
+    const TPoint2D middle{5.0 + 10 * (cell % 3), 5.0 + 10 * (cell / 3)};
+    TVPolyline2DList route = lattice;
+    route.push_back(Path({middle, middle + TPoint2D{1, 1}}));
+    EXPECT_EQ(FailingPart(route), 8) << cell;
+  }
+}
+
+TEST(RouteRational, RejectsOverlapsOnlyOnRequest) {
+  const TVPolyline2DList route{Path({{0, 0}, {10, 0}}), Path({{5, 0}, {15, 0}})};
+  EXPECT_EQ(FailingPart(route), kAccepted);
+  EXPECT_EQ(FailingPart(route, false, true), 1);
+}
+
+TEST(CutFreeAreas, FindsAPieceInsideAnEarlierOne) {
+  TCutFreeAreas areas;
+  areas.Add({Square(4, 6), {}});
+  areas.Add({Square(0, 10), {}});
+  EXPECT_FALSE(areas.HasNestedPiece());
+  areas.Add({Square(1, 2), {}});
+  EXPECT_TRUE(areas.HasNestedPiece());
+}
+
+TEST(CutFreeAreas, MergesStretchesButKeepsTheSeamOfOneThatIsAppended) {
+  TCutFreeAreas areas;
+  areas.Add({{}, {{2, 3}, {4, 5}, {8, 9}, {9, 10}, {0, 1}, {4.5, 2.5}, {5, 6}}});
+  for (const double position : {0.5, 3.0, 3.5, 5.0, 5.9, 8.5, 9.5})
+    EXPECT_TRUE(areas.IsOnOutline(position)) << position;
+  for (const double position : {0.0, 1.5, 2.0005, 5.9995, 7.0, 9.0, 11.0}) {
+    EXPECT_FALSE(areas.IsOnOutline(position)) << position;
+  }
+}
+
+TEST(RoutePointKey, IsCutTowardZeroAndDecodesInEveryQuadrant) {
+  EXPECT_EQ(EncodePoint({-0.0004, 2.5}), EncodePoint({0, 2.5}));
+  for (const TPoint2D point : {TPoint2D{1.5, 2.25}, {-1.5, 2.25}, {1.5, -2.25}, {-49999.5, -2.25}}) {
+    EXPECT_EQ(DecodePoint(EncodePoint(point)), point);
+  }
+}
+
+}  // namespace
+}  // namespace dravik::commonline
