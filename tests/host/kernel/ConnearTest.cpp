@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/kernel/ConnectNearOptimizer.h"
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorPolyBezier.h"
+#include "host/kernel/ZorShapes.h"
 
 namespace dravik {
 namespace {
@@ -87,6 +89,22 @@ TEST(Connear, TheOuterJoinerFindsTheBoundaryOfAGridFirst) {
     EXPECT_EQ(boundary.Sources.size(), 12U);
     EXPECT_NEAR(boundary.Curve->Area(), 9, 1e-9);
   }
+}
+
+TEST(ConnectNearOptimizer, JoinsWithinOnePortAndClosesLoneLoops) {
+  const TCurvePtr mark = Segment({10, 5}, {20, 5});
+  mark->SetChannelPort(kMarkPort);
+  const auto loop =
+      std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}}, {{-9, 0}}, {{-9, 9}}, {{0, 0.001}}});
+  TZorShapes shapes({Segment({0, 0}, {10, 0}), mark, Segment({10, 5}, {10, 0}), loop});
+  TZorConnectNearOptimizer().OptimizeParam(shapes, 0.1);
+
+  const TCurveList curves = shapes.LiveCurves();
+  ASSERT_EQ(curves.size(), 3U);
+  EXPECT_NEAR(curves[0]->Length(), 15, 1e-9);
+  EXPECT_EQ(curves[1], mark);
+  EXPECT_TRUE(curves[2]->GetIsClosed());
+  EXPECT_EQ(curves[2]->EndParam(), 3);
 }
 
 }  // namespace
