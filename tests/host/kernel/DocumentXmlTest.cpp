@@ -1,0 +1,162 @@
+#include <cstdio>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include "host/kernel/ZorPoint.h"
+#include "host/kernel/ZorText.h"
+#include "host/runtime/Finally.h"
+#include "host/runtime/Text.h"
+#include "tests/host/kernel/DocumentSamples.h"
+
+namespace dravik {
+namespace {
+
+using namespace document_samples;
+
+struct TPathBlock : TZorBlock {
+  bool AllowsBound() const override { return false; }
+  void SaveToXmlNode(pugi::xml_node node) const override {
+    TZorBlock::SaveToXmlNode(node);
+    node.append_attribute("Class") = "PathBlock";
+  }
+};
+
+/// Two placements of a block that nests a plate and has since lost a member; a group; a derived block; loose shapes.
+std::unique_ptr<TCADDocument> RichDocument() {
+  TZorObject::FClassDict().Add<TPathBlock>("PathBlock");
+  auto document = std::make_unique<TCADDocument>();
+  TZorDocPortion& drawing = document->Drawing();
+  const TBlockPtr assembly = BlockOf({LineAt(-5), Plate()->NewInsert({0, 0}, 0.3), LineAt(-9)}, "Plate");
+  assembly->SetBasePoint({1, 2});
+  assembly->SetOutLineB(Outline({-30, -5}, {120, 100}));
+  AddTo(drawing, LineAt(3))->Remove();
+  const TInsertPtr first = AddTo(drawing, assembly->NewInsert({0, 0}));
+  const TInsertPtr second = AddTo(drawing, assembly->NewInsert({300, 0}, 1, -1, 1));
+  assembly->GetShapes().GetShape(0)->Remove();
+  second->GetLeafCurves()[1]->AddMicroConnect(0.5, 0.8);
+  drawing.GetTopNode().AddGroup({second, first}, {LineAt(1), LineAt(2)});
+
+  const auto path = std::make_shared<TPathBlock>();
+  path->GetShapes().Add(Outline({0, 0}, {9, 9}));
+  path->SetFlagBit(31, true);
+  AddTo(drawing, path->NewInsert({0, 200}));
+  AddTo(drawing, std::make_shared<TZorText>(" <A>\n\"ö\"\t", TPoint2D{4, 5}, 7))->SetTextRotation(30);
+  AddTo(drawing, std::make_shared<TZorPoint>(TPoint2D{0.1, 1e-9}))->AddBendingInfo(kMarkPort);
+
+  document->AddPortion(std::make_shared<TZorDocPortion>()).Settings = {.Extent = {{0, 0}, {3000, 1500}}};
+  document->LayerByName("Marks", true)->ColorIndex = 3;
+  document->GetActiveTechParam() = {.MaterialName = "Steel", .Thickness = 2.5};
+  return document;
+}
+
+TEST(DocumentXml, LoadsWhatWasSavedAndSavesTheSameBytesAgain) {
+  const auto original = RichDocument();
+  const std::string text = original->SaveToXml();
+  const auto loaded = TCADDocument::LoadFromXml(text);
+  EXPECT_EQ(loaded->SaveToXml(), text);
+
+  const TZorShapeList shapes = loaded->Drawing().GetShapes().All();
+  const TZorShapeList sources = original->Drawing().GetShapes().Live();
+  ASSERT_EQ(shapes.size(), sources.size());
+  for (int i = 0; i < CountOf(shapes); ++i) EXPECT_TRUE(shapes[i]->CheckEqual(*sources[i], 1e-12)) << i;
+
+  const auto inserts = OfClass<TZorInsert>(shapes);
+  const TCurveList leaves = inserts[1]->GetLeafCurves();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(inserts[1]->GetRelativeCurve(*inserts[0]->GetLeafCurves()[i]), leaves.at(i));
+  EXPECT_EQ(leaves[3]->Link(), inserts[1]->GetBlock()->GetShapes().GetShape(1));
+  EXPECT_EQ(leaves[1]->GetMiconList().size(), 1U);
+  EXPECT_EQ(inserts[1]->GetStartPoint(), sources[1]->GetStartPoint());
+  EXPECT_TRUE(inserts[1]->NodeIsClosed());
+  EXPECT_THAT(loaded->Drawing().GetTopNode().Groups().at(0)->Members(), testing::ElementsAre(shapes[1], shapes[0]));
+  EXPECT_EQ(inserts[0]->GetNode()->GetCurves().size(), 2U);
+  EXPECT_FALSE(inserts[2]->IsPart());
+  EXPECT_TRUE(inserts[2]->GetBlock()->GetFlagBit(31));
+  EXPECT_TRUE(shapes[4]->IsBendingLine());
+  EXPECT_EQ(loaded->Portions().at(1)->Settings.Extent.Width(), 3000);
+  EXPECT_EQ(loaded->LayerByName("MARKS", false)->ColorIndex, 3);
+  EXPECT_EQ(loaded->GetActiveTechParam().Thickness, 2.5);
+}
+
+TEST(DocumentXml, AnUndoneChangeLeavesNoTrace) {
+  const auto document = RichDocument();
+  const std::string before = document->SaveToXml();
+  const TInsertPtr old = As<TZorInsert>(document->Drawing().GetShapes().FirstLive());
+  const TShapePtr member = old->GetBlock()->GetShapes().LastLive();
+  const TInsertPtr added = AddTo(document->Drawing(), Plate()->NewInsert({}));
+  old->Remove();
+  member->Remove();
+  EXPECT_THAT(TCADDocument::LoadFromXml(document->SaveToXml())->Drawing().GetTopNode().Groups(), testing::IsEmpty());
+  added->Remove();
+  old->Restore();
+  member->Restore();
+  EXPECT_EQ(document->SaveToXml(), before);
+
+  const TInsertPtr snapshot = CloneOf(old);
+  old->TranslateBy({5, 5});
+  old->Assign(*snapshot);
+  EXPECT_EQ(document->SaveToXml(), before);
+  document->Drawing().Assign(*document->Drawing().Clone());
+  EXPECT_EQ(document->SaveToXml(), before);
+}
+
+std::string Drawing(const std::string& blocks, const std::string& shapes, const std::string& groups = {}) {
+  return "<DravikDrawing Version='1'><Blocks>" + blocks + "</Blocks><Portions><Portion><Shapes>" + shapes +
+         "</Shapes>" + groups + "</Portion></Portions></DravikDrawing>";
+}
+
+std::string BlockPlacing(const std::string& name, const std::string& inner) {
+  return Format("<Block Name='{}'><Shapes><Insert Block='{}'/></Shapes></Block>", name, inner);
+}
+
+TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
+  const std::string whole = RichDocument()->SaveToXml();
+  std::string chainOfBlocks = "<Block Name='0'/>";
+  std::string nestedInserts;
+  for (int i = 1; i < 1000; ++i) {
+    chainOfBlocks += BlockPlacing(std::to_string(i), std::to_string(i - 1));
+    nestedInserts = "<Insert><Shapes>" + nestedInserts + "</Shapes></Insert>";
+  }
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "malformed"},
+      {whole.substr(0, whole.size() / 2), "malformed"},
+      {"<svg/>", "not a drawing"},
+      {"<DravikDrawing Version='2'/>", "version"},
+      {Drawing("", "<Spiral/>"), "unknown shape class"},
+      {Drawing("", "<Block/>"), "unknown shape class"},
+      {Drawing("<Block Name='A' Class='Line'/>", ""), "unknown block class"},
+      {Drawing("", "<Point><Location X='nan' Y='0'/></Point>"), "finite"},
+      {Drawing("", "<Insert><Origin X='1e999' Y='0'/></Insert>"), "finite"},
+      {Drawing("", "<Text HAlign='3'/>"), "HAlign"},
+      {Drawing(BlockPlacing("A", "A"), ""), "holds itself"},
+      {Drawing(BlockPlacing("A", "B") + BlockPlacing("B", "A"), ""), "holds itself"},
+      {Drawing("<Block Name='A'/><Block Name='A'/>", ""), "same name"},
+      {Drawing("", "<Insert Block='A'/>"), "unknown"},
+      {Drawing("<Block Name='A'/>", "<Insert Block='A'><Shapes><Point Link='0'/></Shapes></Insert>"), "no member 0"},
+      {Drawing(chainOfBlocks, ""), "nested"},
+      {Drawing("", nestedInserts), "nested"},
+      {Drawing("", "<Point/>", "<CommonLine/>"), "needs members"},
+      {Drawing("", "<Point/>", "<CommonLine><Member Index='1'/></CommonLine>"), "Index"},
+      {Drawing("", "<Point/>", "<CommonLine><Member/><Member/></CommonLine>"), "already in a group"},
+  };
+  for (const auto& [text, complaint] : cases) {
+    EXPECT_THAT([&text = text] { TCADDocument::LoadFromXml(text); },
+                testing::ThrowsMessage<EFileError>(testing::HasSubstr(complaint)))
+        << text.substr(0, 200);
+  }
+}
+
+TEST(DocumentXml, AFailedSaveLeavesTheOlderFileWhole) {
+  const std::string path = Format("{}drawing-{}.xml", testing::TempDir(), std::random_device()());
+  const Finally cleanUp([&] { std::remove(path.c_str()); });
+  const auto document = RichDocument();
+  const std::string text = document->SaveToXml();
+  document->SaveToFile(path);
+  AddTo(document->Drawing(), std::make_shared<TZorPoint>(TPoint2D{std::nan(""), 0}));
+  EXPECT_THROW(document->SaveToFile(path), EFileError);
+  EXPECT_EQ(TCADDocument::LoadFromFile(path)->SaveToXml(), text);
+}
+
+}  // namespace
+}  // namespace dravik
