@@ -35,7 +35,8 @@ void AddShapes(benchmark::State& state) {
 BENCHMARK(AddShapes)->Apply(Sizes)->Iterations(10);
 
 void InsertAtAReference(benchmark::State& state) {
-  OnFreshDrawing(state, [](TZorShapes& shapes, TZorShape& line, const TShapePtr& spare) { shapes.InsertAfter(spare, line); });
+  OnFreshDrawing(state,
+                 [](TZorShapes& shapes, TZorShape& line, const TShapePtr& spare) { shapes.InsertAfter(spare, line); });
 }
 BENCHMARK(InsertAtAReference)->Apply(Sizes)->Iterations(10);
 

@@ -53,7 +53,8 @@ TEST(TextShape, TransformsAsItsOutlinesDoAndKeepsItsFormatWhenOnlyMoved) {
   TZorText text("Rg", {3, 4}, 7.3);
   text.SetFormat({.Height = 7.3, .WidthFactor = 0.9, .ObliqueAngle = 15});
   text.SetTextRotation(20);
-  for (const TMatrix2D& matrix : {TMatrix2D::Rotation(2, {9, 1}), TMatrix2D::Scaling(-1, 1), TMatrix2D::Scaling(2, -0.5)}) {
+  for (const TMatrix2D& matrix :
+       {TMatrix2D::Rotation(2, {9, 1}), TMatrix2D::Scaling(-1, 1), TMatrix2D::Scaling(2, -0.5)}) {
     const auto moved = CloneOf(text);
     moved->TransformBy(matrix);
     EXPECT_EQ(moved->HasSameLettering(text), !matrix.IsMirror());
