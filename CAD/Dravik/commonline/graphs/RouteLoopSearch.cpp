@@ -45,26 +45,35 @@ std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
 
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment) : FCrossings(crossings) {
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment) : FCrossings(crossings), FFirstSegment(segment) {
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
     FPoints.push_back(terminal.FCrossPt);
   }
 
   std::optional<TRouteLoop> Search() {
-    const TPoint2D terminal = FPoints.front();
     while (true) {
-      if (HasComeRoundAgain() && !Backtrack()) return std::nullopt;
-      const TCrossPoint* crossing = NextCrossing();
-      if (crossing ? !Branch(*crossing) : !StepToNextSegment()) {
-        if (!Backtrack()) return std::nullopt;
-      } else if (crossing && crossing->FCrossPt.Equals(terminal, MicroDigit)) {
-        return TRouteLoop{{std::move(FPoints)}, JoinAbutting(std::move(FRuns))};
+      if (HasComeRoundAgain() && !TakeKeptWay()) return std::nullopt;
+      if (const TCrossPoint* crossing = NextCrossing()) {
+        FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing->FParam);
+        if (ClosesLoop(crossing->FCrossPt)) {
+          FPoints.push_back(crossing->FCrossPt);
+          return TRouteLoop{{std::move(FPoints)}, JoinAbutting(std::move(FRuns))};
+        }
+        Branch(crossing->FCrossPt);
+      } else if (StepToNextSegment()) {
+        continue;
       }
+      if (!TakeKeptWay()) return std::nullopt;
     }
   }
 
  private:
+  /// Arriving on another segment is enough, even when a detour has used up every way that leaves the terminal.
+  bool ClosesLoop(TPoint2D point) const {
+    return point.Equals(FPoints.front(), MicroDigit) && (FState.Node != FFirstSegment || !WaysFrom(point).empty());
+  }
+
   bool HasComeRoundAgain() const {
     const auto earlier = std::span(FPoints).first(std::max(CountOf(FPoints) - 2, 0));
     return std::ranges::any_of(earlier, [&](TPoint2D point) { return point.Equals(FState.Cur.FCrossPt, kSamePoint); });
@@ -93,16 +102,13 @@ class TLoopWalk {
     return true;
   }
 
-  /// Takes the first way that leaves the crossing on another segment, and keeps the others. False when there is none.
-  bool Branch(const TCrossPoint& crossing) {
-    FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing.FParam);
-    const std::vector<TWalkState> ways = WaysFrom(crossing.FCrossPt);
-    if (ways.empty()) return false;
+  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next.
+  void Branch(TPoint2D point) {
+    const std::vector<TWalkState> ways = WaysFrom(point);
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
       FSearchStack.push_back({*way, FPoints.size(), FRuns.size()});
     }
-    FVisited.insert(FCrossings.Pos(ways.front().Node));
-    return Backtrack();
+    if (!ways.empty()) FVisited.insert(FCrossings.Pos(ways.front().Node));
   }
 
   std::vector<TWalkState> WaysFrom(TPoint2D point) const {
@@ -118,7 +124,7 @@ class TLoopWalk {
   }
 
   /// Goes on with the way that was kept last. False when there is none.
-  bool Backtrack() {
+  bool TakeKeptWay() {
     if (FSearchStack.empty()) return false;
     const TBreakPtInfo& way = FSearchStack.back();
     FState = way.State;
@@ -130,6 +136,7 @@ class TLoopWalk {
   }
 
   const TRouteCrossings& FCrossings;
+  TTreeData FFirstSegment;
   TWalkState FState;
   std::vector<TPoint2D> FPoints;
   std::vector<TGeInterval> FRuns;

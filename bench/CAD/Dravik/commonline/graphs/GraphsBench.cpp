@@ -10,19 +10,22 @@ namespace {
 constexpr double kPitch = 10;
 
 /// All rows and then all columns, so that nearly every crossing cuts a cell free.
-void RouteCheckOnLattice(benchmark::State& state) {
+void RouteCheckOnLattice(benchmark::State& state, bool backAndForth) {
   const auto count = static_cast<int>(state.range(0));
   TVPolyline2DList route;
   for (int i = 0; i < count; ++i) route.push_back({{{-kPitch, kPitch * i}, {kPitch * count, kPitch * i}}});
   for (int i = 0; i < count; ++i) route.push_back({{{kPitch * i, -kPitch}, {kPitch * i, kPitch * count}}});
+  for (int i = 1; backAndForth && i < CountOf(route); i += 2) route[i].Reverse();
   for (auto _ : state) {
     if (!TRouteRational(route, false, false).JudgeRational()) state.SkipWithError("The route was rejected.");
   }
 }
-BENCHMARK(RouteCheckOnLattice)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RouteCheckOnLattice, oneWay, false)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RouteCheckOnLattice, backAndForth, true)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-/// The free sides of a square array of diamonds. Their corners are cut back by `setBack`: at 0 they touch only at
-/// points, where four curves meet; otherwise they are octagons with shared sides and separate voids between them.
+/// The free sides, each with a tag of its own, of a square array of diamonds. Their corners are cut back by `setBack`:
+/// at 0 they touch only at points, where four curves meet; otherwise they are octagons with shared sides and separate
+/// voids between them.
 TCurveTags FreeSidesOfArray(int count, double setBack) {
   TCurveTags curves;
   for (int part = 0; part < count * count; ++part) {
@@ -31,9 +34,9 @@ TCurveTags FreeSidesOfArray(int count, double setBack) {
     for (int side = 0; side < 4; ++side, out = out.RotateCcw90()) {
       const TPoint2D left = out.RotateCcw90();
       const TPoint2D corner = center + out * (kPitch / 2) + left * setBack;
-      curves[test::Line(corner, center + left * (kPitch / 2) + out * setBack)] = part;
+      curves[test::Line(corner, center + left * (kPitch / 2) + out * setBack)] = 4 * part + side;
       const bool isOnRim = !TRect2D{{0, 0}, TPoint2D{1, 1} * (kPitch * (count - 1))}.Contains(center + out);
-      if (isOnRim && setBack > 0) curves[test::Line(corner - left * (2 * setBack), corner)] = part;
+      if (isOnRim && setBack > 0) curves[test::Line(corner - left * (2 * setBack), corner)] = 4 * part + side;
     }
   }
   return curves;

@@ -70,8 +70,9 @@ TEST(RulerGraph, PairsDanglingEndsAlongTheOuterContour) {
 }
 
 TEST(RulerGraph, LeavesAnOddEndWithoutPartnerUnpaired) {
-  // Both ends of the circle count at its junction, but to the line it is one neighbour.
-  EXPECT_TRUE(Connectors({Line({0, 50}, {50, 50}), Circle({45, 50}, 5)}).empty());
+  // The last line starts two cells from the start of the second and is taken for meeting its end: three ends dangle.
+  const TCurveList curves{Line({50, 0}, {50, 50}), Line({100, 50}, {50, 50}), Line({100.013, 50}, {50, 100})};
+  EXPECT_EQ(Connectors(curves), (std::vector<TLine2D>{{{50, 0}, {100, 50}}}));
 }
 
 TEST(RulerGraph, InnerJunctionsAvoidCurvesAndMeetScrapAtItsNearestVertex) {
