@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache mold pkg-config clang-format
-  libboost1.81-dev libpolyclipping-dev libnanoflann-dev nlohmann-json3-dev libpugixml-dev libfmt-dev
+  libboost1.81-dev libpolyclipping-dev nlohmann-json3-dev libpugixml-dev libfmt-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libdxflib-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
