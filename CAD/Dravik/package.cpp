@@ -11,7 +11,7 @@ void InitializePackage() {
   if (std::exchange(isInitialized, true)) return;
 
   // The order is fixed: it is the order of the host's lists, and a later registration replaces an earlier one.
-  // modules::leadparams();
+  modules::leadparams();
 
   // modules::countersink();
 

@@ -1,0 +1,39 @@
+#include "CAD/Dravik/leads/CheckLeadProcedure.h"
+#include "CAD/Dravik/leads/LeadCheckPart.h"
+#include "CAD/Dravik/leads/ReferenceContour.h"
+#include "host/kernel/Cadstrs.h"
+#include "host/kernel/ZorInsert.h"
+#include "host/view/CADView.h"
+
+namespace dravik::leads {
+namespace {
+
+/// Shapes of this bevelling class are neither checked nor in anything's way.
+constexpr int kUncheckedBevelingClass = 1;
+/// Collecting fills one of this many shares of the progress display.
+constexpr int kProgressShares = 4;
+
+void AddShape(TLeadCheckPart& part, const TShapePtr& shape) {
+  if (shape->GetIsBeveLingShape() == kUncheckedBevelingClass) return;
+  if (const auto curve = As<TZorCurve>(shape)) {
+    part.Curves.push_back({curve});
+    part.ClipShapes.push_back({OrientedToolPath(*curve), curve});
+  } else if (const auto insert = As<TZorInsert>(shape)) {
+    for (const TShapePtr& member : insert->GetShapes().Live()) AddShape(part, member);
+  }
+}
+
+}  // namespace
+
+std::vector<TLeadCheckPart> TCheckLeadProcedureInDraw::CollectPartShapes() {
+  const TZorShapeList shapes = View().AllShapes();
+  TProgressScope progress(View(), Cadstrs::SInLeadLineChecking, kProgressShares * CountOf(shapes));
+  std::vector<TLeadCheckPart> parts(1);
+  for (const TShapePtr& shape : shapes) {
+    AddShape(parts.front(), shape);
+    progress.Step();
+  }
+  return parts;
+}
+
+}  // namespace dravik::leads
