@@ -1,0 +1,100 @@
+#include "runner/Import.h"
+
+#include "host/app/AppSystem.h"
+#include "host/kernel/Cadcfg.h"
+#include "host/kernel/ContourNesting.h"
+#include "host/kernel/DxfColorLayerMap.h"
+#include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorOptimizer.h"
+
+namespace dravik::runner {
+namespace {
+
+/// Room for the leads of the outermost parts.
+constexpr double kSheetMargin = 10;
+
+bool KeepsLengths(const TMatrix2D& matrix) { return matrix.IsUniform() && fEqual(matrix.XAxis.Length(), 1); }
+
+/// Runs the optimisers on every level of a drawing.
+///
+/// A block is cleaned once and then placed anew, so that the shapes of its placements stay linked to its members. A
+/// scaled placement is cleaned by itself, because the tolerances are lengths on the sheet.
+class TCleanUp {
+ public:
+  void CleanPortion(TZorDocPortion& portion, const TProgressProc& progress = {}) {
+    TZorShapes& shapes = portion.GetShapes();
+    for (const TInsertPtr& insert : OfClass<TZorInsert>(shapes.Live())) {
+      if (KeepsLengths(insert->GetBlockTransform())) {
+        PlaceCleanBlock(*insert, shapes);
+      } else {
+        CleanOwnShapes(*insert);
+      }
+    }
+    Optimize(shapes, progress);
+  }
+
+ private:
+  void PlaceCleanBlock(TZorInsert& insert, TZorShapes& owner) {
+    if (FCleanBlocks.insert(insert.GetBlock().get()).second) CleanPortion(*insert.GetBlock());
+    const auto placement = std::make_shared<TZorInsert>(insert.GetBlock(), insert.GetBlockTransform());
+    placement->AssignStyle(insert);
+    owner.InsertAfter(placement, insert);
+    insert.Remove();
+  }
+
+  static void CleanOwnShapes(TZorInsert& insert) {
+    for (const TInsertPtr& inner : OfClass<TZorInsert>(insert.GetShapes().Live())) CleanOwnShapes(*inner);
+    Optimize(insert.GetShapes(), {});
+  }
+
+  static void Optimize(TZorShapes& shapes, const TProgressProc& progress) {
+    TCADDocument::FOptimizers().Optimize(shapes, &CADConfig(), progress);
+  }
+
+  std::unordered_set<const TZorBlock*> FCleanBlocks;
+};
+
+/// An import cannot be undone, so what it removed goes for good, and with it any insert that is left empty.
+void Purge(TZorShapes& shapes) {
+  for (const TShapePtr& shape : shapes.All()) {
+    const auto insert = As<TZorInsert>(shape);
+    if (insert) Purge(insert->GetShapes());
+    if (shape->IsDeleted() || (insert && insert->GetShapeCount() == 0)) shapes.Remove(*shape);
+  }
+}
+
+void SetSheet(TZorDocPortion& portion) {
+  const TRect2D box = portion.GetBoundBox();
+  if (!box.IsValid()) return;
+  portion.Settings.Extent = box.InflatedRect(kSheetMargin);
+  portion.Settings.HomeRef = portion.Settings.Extent.Min;
+}
+
+}  // namespace
+
+void PrepareImported(TCADDocument& document, const TImportOptions& options, const TProgressProc& progress) {
+  TZorDocPortion& drawing = document.Drawing();
+  TZorShapes& shapes = drawing.GetShapes();
+  IDxfColorLayerMap* const mapping = AppSys().Supports<IDxfColorLayerMap>();
+
+  // The colour mapping needs the layers that the line-type mapping clears, and would overwrite its ports.
+  if (mapping && options.Mapping) {
+    mapping->DoColorLayMap(document);
+    mapping->DoLinearMap(shapes);
+  }
+  if (options.CleanUp) {
+    AppSys().CallProc("InitRemoveOptimizer");
+    if (TCADDocument::FOptimizers().ListCount() > 0) TCleanUp().CleanPortion(drawing, progress);
+  }
+  // Only a hole can become a countersink, so outlines are marked first.
+  MarkOutlinesAndHoles(shapes);
+  if (mapping && options.Mapping) mapping->DoCntSinkLayerMap(shapes);
+  if (mapping && options.ShortenBending) mapping->DoShortenBending(shapes);
+  if (options.Parts) MakeParts(drawing);
+
+  Purge(shapes);
+  for (const TBlockPtr& block : document.Blocks()) Purge(block->GetShapes());
+  SetSheet(drawing);
+}
+
+}  // namespace dravik::runner

@@ -1,0 +1,133 @@
+#include "runner/Run.h"
+
+#include <unistd.h>
+
+#include "CAD/Dravik/package.h"
+#include "host/app/AppSystem.h"
+#include "host/runtime/Files.h"
+#include "runner/dxf/DxfReader.h"
+#include "runner/job/Job.h"
+#include "runner/output/Picture.h"
+#include "runner/output/Report.h"
+
+namespace dravik::runner {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs `work`, and raises what it throws again as a TError that says where it happened.
+template <class TError = EFileError, class TWork>
+auto At(const std::string& place, const TWork& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    throw TError(Format("{}: {}", place, error.what()));
+  }
+}
+
+/// Names and keys come from files, and may hold anything.
+std::string OneLine(std::string text) {
+  std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
+  return text;
+}
+
+/// Finds out before any work is done, and before another file is replaced, that a file cannot be written.
+void CheckWritable(const fs::path& path) {
+  std::error_code ignored;
+  if (fs::exists(path, ignored) && !FileExists(path))
+    throw EFileError(Format("{}: cannot write the file: something else has its name", path.string()));
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  if (access((folder / "").c_str(), W_OK | X_OK) != 0)
+    throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
+}
+
+class TRun {
+ public:
+  TRun(const TRunFiles& files, const TConsole& console) : FFiles(files), FConsole(console) {}
+
+  /// Answers the summary.
+  std::string Run() {
+    InitializePackage();
+    LoadJob();
+    for (const fs::path& output : {FFiles.Out, FFiles.Svg, FFiles.Report}) {
+      if (!output.empty()) CheckWritable(output);
+    }
+    FJob.ApplySettings();
+    OpenDrawing();
+    RunSteps();
+    const TCutPlan plan(FDocument->Drawing());
+    WriteOutputs(plan);
+    return Format("{}: {} curves, {}", FFiles.Drawing.filename().string(), plan.Curves.size(), plan.Summary());
+  }
+
+ private:
+  void LoadJob() {
+    if (FFiles.Job.empty()) return;
+    const std::string text = ReadFile(FFiles.Job);
+    FJob = At(FFiles.Job.string(), [&] { return ReadJob(text); });
+  }
+
+  void OpenDrawing() {
+    const std::string name = FFiles.Drawing.string();
+    const std::string text = ReadFile(FFiles.Drawing);
+    const std::string extension = LowerCase(FFiles.Drawing.extension().string());
+    if (extension == ".dxf") {
+      ImportDxf(name, text);
+    } else if (extension == ".xml") {
+      FDocument = At(name, [&] { return TCADDocument::LoadFromXml(text); });
+    } else {
+      throw EFileError(Format("{}: expected a drawing whose name ends in .dxf or .xml", name));
+    }
+    FDocument->FileName = name;
+    AppSys().SetFileName(name);
+  }
+
+  void ImportDxf(const std::string& name, std::string_view text) {
+    TDxfDrawing drawing = At(name, [&] { return ReadDxf(text); });
+    for (const std::string& warning : drawing.Warnings) Show(Format("{}: warning: {}", name, warning));
+    FDocument = std::move(drawing.Document);
+    At(name + ": import", [&] { PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
+  }
+
+  void RunSteps() {
+    TSession session(*FDocument, FJob.Environment, FConsole);
+    for (const TStep& step : FJob.Steps) {
+      const std::string place = Format("{}: steps[{}] ({})", FFiles.Job.string(), FResults.size(), step.Name);
+      FResults.push_back(At<Exception>(place, [&] { return session.Run(step); }));
+      if (FResults.back().Status == TStepStatus::Cancelled) Show(place + ": cancelled");
+    }
+  }
+
+  /// All the texts are made before the first is written.
+  void WriteOutputs(const TCutPlan& plan) const {
+    std::vector<std::pair<fs::path, std::string>> outputs;
+    if (!FFiles.Out.empty()) outputs.emplace_back(FFiles.Out, FDocument->SaveToXml());
+    if (!FFiles.Svg.empty()) outputs.emplace_back(FFiles.Svg, PictureText(FDocument->Drawing(), plan));
+    if (!FFiles.Report.empty()) outputs.emplace_back(FFiles.Report, ReportText(plan, FResults));
+    for (const auto& [path, text] : outputs) WriteFile(path, text);
+  }
+
+  void Show(const std::string& line) const {
+    if (FConsole.ShowLine) FConsole.ShowLine(OneLine(line));
+  }
+
+  const TRunFiles& FFiles;
+  const TConsole& FConsole;
+  TJob FJob;
+  std::unique_ptr<TCADDocument> FDocument;
+  std::vector<TStepResult> FResults;
+};
+
+}  // namespace
+
+TRunResult RunDrawing(const TRunFiles& files, const TConsole& console) {
+  try {
+    return {TExitCode::Success, OneLine(TRun(files, console).Run())};
+  } catch (const EFileError& error) {
+    return {TExitCode::BadInput, OneLine(error.what())};
+  } catch (const std::exception& error) {
+    return {TExitCode::StepFailed, OneLine(error.what())};
+  }
+}
+
+}  // namespace dravik::runner

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <dl_entities.h>
+#include <dl_extrusion.h>
+
+#include "host/kernel/ZorLwPolyline.h"
+#include "runner/dxf/Splines.h"
+
+/// The shapes that DXF entities stand for, seen from above. Each maker answers null for an entity without extent.
+
+namespace dravik::runner {
+
+/// Takes the coordinates of an entity's own plane, which is normal to its extrusion direction, to the drawing.
+TMatrix2D PlaneMatrix(const DL_Extrusion& extrusion);
+
+// These are in the entity's own plane.
+TShapePtr MakeCircle(const DL_CircleData& circle);
+TShapePtr MakeArc(const DL_ArcData& arc);
+TShapePtr MakePolyline(std::vector<TZorPolyPoint> vertices, bool closed);
+TShapePtr MakeText(const DL_TextData& text);
+
+// These are in drawing coordinates.
+TShapePtr MakeEllipse(const DL_EllipseData& ellipse, const DL_Extrusion& extrusion);
+TShapePtr MakeSpline(const TSpline& spline);
+TShapePtr MakeMText(const DL_MTextData& text, std::string_view content, const DL_Extrusion& extrusion);
+
+}  // namespace dravik::runner

@@ -1,0 +1,45 @@
+#include "runner/job/Session.h"
+
+#include "host/app/AppSystem.h"
+#include "host/runtime/Clock.h"
+
+namespace dravik::runner {
+
+std::string_view NameOf(TStepStatus status) {
+  constexpr std::array kNames{"committed", "cancelled", "done"};
+  return kNames.at(static_cast<std::size_t>(status));
+}
+
+TSession::TSession(TCADDocument& document, TEnvironmentKind environment, TConsole console)
+    : FConsole(std::move(console)), FView(document) {
+  FView.EnvironmentKind = environment;
+  FView.OnMessage = FView.OnTempMessage = [this](const std::string& text) { Say(text); };
+  FView.OnProgress = FConsole.ShowProgress;
+  FView.OnDialog = [this](const std::string&, const std::string&) { return ConfirmsDialogs ? 1 : 0; };
+  AppSys().SetMessageSink([this](const std::string& text, TMessageKind) { Say(text); });
+  AppSys().SetDialogCallback([this](const TMessageDialog&) { return ConfirmsDialogs; });
+}
+
+TSession::~TSession() {
+  AppSys().SetMessageSink({});
+  AppSys().SetDialogCallback({});
+}
+
+TStepResult TSession::Run(const TStep& step) {
+  FMessages.clear();
+  ConfirmsDialogs = true;
+  const TStopwatch stopwatch = TStopwatch::StartNew();
+  const TStepStatus status = step.Run(*this);
+  return {status, FMessages, stopwatch.ElapsedSeconds()};
+}
+
+TShapePtr TSession::ShapeAt(TPoint2D point) const { return FView.ShapeAt(FView.GetViewport().WcsToScreen(point)); }
+
+void TSession::Say(const std::string& message) {
+  // A prompt that is shown again leaves the message line as it is.
+  if (message.empty() || (!FMessages.empty() && FMessages.back() == message)) return;
+  FMessages.push_back(message);
+  if (FConsole.ShowLine) FConsole.ShowLine(message);
+}
+
+}  // namespace dravik::runner
