@@ -27,7 +27,8 @@ auto At(const std::string& place, const TWork& work) {
 
 /// Names and keys come from files, and may hold anything.
 std::string OneLine(std::string text) {
-  std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < ' '; }, ' ');
   return text;
 }
 

@@ -39,8 +39,8 @@ class TErrorStream {
 
 TExitCode Run(const TRunFiles& files) {
   TErrorStream errors;
-  const TRunResult result = RunDrawing(
-      files, {std::bind_front(&TErrorStream::ShowLine, &errors), std::bind_front(&TErrorStream::ShowProgress, &errors)});
+  const TRunResult result = RunDrawing(files, {std::bind_front(&TErrorStream::ShowLine, &errors),
+                                               std::bind_front(&TErrorStream::ShowProgress, &errors)});
   errors.ShowBar({});
   if (result.ExitCode == TExitCode::Success) {
     fmt::print("{}\n", result.Text);
@@ -63,7 +63,9 @@ TExitCode Main(int argc, char** argv) {
   TRunFiles files;
   CLI::App* run = app.add_subcommand("run", "Open a drawing, run a job on it and show the result");
   const auto addFile = [run](const std::string& name, std::filesystem::path& path, const std::string& help) {
-    return run->add_option_function<std::string>(name, [&path](const std::string& value) { path = value; }, help)
+    return run
+        ->add_option_function<std::string>(
+            name, [&path](const std::string& value) { path = value; }, help)
         ->type_name("FILE");
   };
   addFile("DRAWING", files.Drawing, "An ASCII .dxf, or a .xml that --out wrote")->required();

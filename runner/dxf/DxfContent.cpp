@@ -112,9 +112,8 @@ class TContentCollector : public DL_CreationAdapter {
   void addInsert(const DL_InsertData& insert) override {
     Begin("INSERT");
     if (IsEdgeOn() || std::abs(insert.sx * insert.sy) < Sqr(kEdgeOnShrinkage)) return Add(nullptr);
-    const TMatrix2D frame = TMatrix2D::Rotation(DegToRad(insert.angle))
-                                .Then(TMatrix2D::Translation({insert.ipx, insert.ipy}))
-                                .Then(FPlane);
+    const TMatrix2D frame =
+        TMatrix2D::Rotation(DegToRad(insert.angle)).Then(TMatrix2D::Translation({insert.ipx, insert.ipy})).Then(FPlane);
     NewEntity().Placement = std::make_unique<TDxfPlacement>(
         TDxfPlacement{insert.name, TMatrix2D::Scaling(insert.sx, insert.sy).Then(frame), std::max(insert.cols, 1),
                       std::max(insert.rows, 1), frame.XAxis * insert.colSp, frame.YAxis * insert.rowSp});

@@ -60,7 +60,8 @@ class TExpansionCheck {
 
  private:
   TExpansion OfEntity(const TDxfEntity& entity, int depth) {
-    const TExpansion expansion = entity.Placement ? OfPlacement(*entity.Placement, entity.Line, depth) : OfShape(entity.Shape);
+    const TExpansion expansion =
+        entity.Placement ? OfPlacement(*entity.Placement, entity.Line, depth) : OfShape(entity.Shape);
     if (expansion.Box.IsValid() && !TRect2D::Around({}, kMaxCoordinate).Contains(expansion.Box))
       RefuseDxf(entity.Line, Format("expected an entity within {:g} mm of the origin", kMaxCoordinate));
     return expansion;
@@ -76,7 +77,8 @@ class TExpansionCheck {
     if (found == FContent.Blocks.end()) return {};
     const TDxfBlock& block = found->second;
     // The first test keeps the recursion shallow; the second sees the depth of a block that was measured before.
-    const std::optional<TExpansion> inner = depth < FLimits.Depth ? std::optional(OfBlock(block, line, depth + 1)) : std::nullopt;
+    const std::optional<TExpansion> inner =
+        depth < FLimits.Depth ? std::optional(OfBlock(block, line, depth + 1)) : std::nullopt;
     if (!inner || inner->Depth >= FLimits.Depth)
       RefuseDxf(line, Format("expected inserts that are nested at most {} deep", FLimits.Depth));
 

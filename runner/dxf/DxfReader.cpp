@@ -49,7 +49,8 @@ class TAssembly {
     const auto found = FContent.Blocks.find(UpperCase(name));
     if (found == FContent.Blocks.end()) return nullptr;
     const TDxfBlock& source = found->second;
-    const bool inherits = std::ranges::find(source.Entities, kInheritingLayer, &TDxfEntity::Layer) != source.Entities.end();
+    const bool inherits =
+        std::ranges::find(source.Entities, kInheritingLayer, &TDxfEntity::Layer) != source.Entities.end();
 
     TBlockPtr& block = FBlocks[{found->first, inherits ? layer : kInheritingLayer}];
     if (block) return block;

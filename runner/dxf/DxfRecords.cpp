@@ -32,7 +32,8 @@ double TDxfGroup::Real() const {
   // Some programs write numbers with the decimal comma of their user's language.
   if (!number) number = TryStrToFloat(ReplaceAll(Value, ",", "."));
   if (!number) RefuseDxf(Line, Format("expected a finite number for group {}", Code));
-  if (std::abs(*number) > kMaxReal) RefuseDxf(Line, Format("expected a number up to {:g} for group {}", kMaxReal, Code));
+  if (std::abs(*number) > kMaxReal)
+    RefuseDxf(Line, Format("expected a number up to {:g} for group {}", kMaxReal, Code));
   return *number;
 }
 

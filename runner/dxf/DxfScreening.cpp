@@ -41,8 +41,8 @@ bool IsRealCode(int code) { return (code >= 10 && code <= 50) || code == 210 || 
 bool IsIntegerCode(int code) { return code == kColorCode || (code >= kFlagsCode && code <= 74); }
 
 bool IsImported(std::string_view type) {
-  constexpr std::array kTypes{"LINE",  "ARC",  "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE",
-                              "SPLINE", "POINT", "TEXT", "MTEXT",  "ATTRIB",     "INSERT"};
+  constexpr std::array kTypes{"LINE",   "ARC",   "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE",
+                              "SPLINE", "POINT", "TEXT",   "MTEXT",      "ATTRIB",   "INSERT"};
   return std::ranges::find(kTypes, type) != kTypes.end();
 }
 
@@ -168,7 +168,8 @@ class TScreening {
     const int claimed = record.Integer(countCode);
     const int count = record.Count(itemCode);
     if (claimed < 0 || claimed > count)
-      RefuseDxf(record.Line, Format("expected the {} {} that this {} claims, found {}", claimed, items, record.Type, count));
+      RefuseDxf(record.Line,
+                Format("expected the {} {} that this {} claims, found {}", claimed, items, record.Type, count));
     WriteNumber(countCode, count);
   }
 

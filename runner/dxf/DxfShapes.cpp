@@ -26,7 +26,9 @@ struct TVector3D {
   TVector3D Cross(TVector3D b) const { return {Y * b.Z - Z * b.Y, Z * b.X - X * b.Z, X * b.Y - Y * b.X}; }
   double Length() const { return std::hypot(X, Y, Z); }
   /// The z axis for a vector without length.
-  TVector3D Unit() const { return Length() > kLeastSize ? TVector3D{X / Length(), Y / Length(), Z / Length()} : TVector3D{0, 0, 1}; }
+  TVector3D Unit() const {
+    return Length() > kLeastSize ? TVector3D{X / Length(), Y / Length(), Z / Length()} : TVector3D{0, 0, 1};
+  }
   TPoint2D FromAbove() const { return {X, Y}; }
 };
 
@@ -80,7 +82,8 @@ TMatrix2D PlacementOf(const TZorText& text, const DL_TextData& data) {
     const TPoint2D along = (second - first) / width;
     return {along, (horizontal == TDxfHAlign::Fit ? along.Normal() : along).RotateCcw90(), first};
   }
-  const bool isAligned = text.GetFormat().HAlign != TTextHAlign::Left || text.GetFormat().VAlign != TTextVAlign::Baseline;
+  const bool isAligned =
+      text.GetFormat().HAlign != TTextHAlign::Left || text.GetFormat().VAlign != TTextVAlign::Baseline;
   return TMatrix2D::Rotation(data.angle).Then(TMatrix2D::Translation(isAligned ? second : first));
 }
 
@@ -104,7 +107,8 @@ TShapePtr MakeArc(const DL_ArcData& arc) {
   const double sweep = SweepBetween(DegToRad(arc.angle1), DegToRad(arc.angle2));
   if (sweep == kTwoPi) return MakeCircle({arc.cx, arc.cy, arc.cz, arc.radius});
   if (sweep == 0 || std::abs(arc.radius) < kLeastSize) return nullptr;
-  return std::make_shared<TZorArc>(TArc2D{{arc.cx, arc.cy}, std::abs(arc.radius), FitRadian(DegToRad(arc.angle1)), sweep});
+  return std::make_shared<TZorArc>(
+      TArc2D{{arc.cx, arc.cy}, std::abs(arc.radius), FitRadian(DegToRad(arc.angle1)), sweep});
 }
 
 TShapePtr MakePolyline(std::vector<TZorPolyPoint> vertices, bool closed) {
@@ -129,8 +133,8 @@ TShapePtr MakeText(const DL_TextData& data) {
 
 TShapePtr MakeEllipse(const DL_EllipseData& ellipse, const DL_Extrusion& extrusion) {
   const TVector3D major{ellipse.mx, ellipse.my, ellipse.mz};
-  const TMatrix2D fromUnitCircle{major.FromAbove(), NormalOf(extrusion).Cross(major).FromAbove() * ellipse.ratio,
-                                 {ellipse.cx, ellipse.cy}};
+  const TMatrix2D fromUnitCircle{
+      major.FromAbove(), NormalOf(extrusion).Cross(major).FromAbove() * ellipse.ratio, {ellipse.cx, ellipse.cy}};
   const double radius = std::max(fromUnitCircle.XAxis.Length(), fromUnitCircle.YAxis.Length());
   if (radius < kLeastSize) return nullptr;
   if (radius > kMaxCoordinate) throw EConvertError(Format("expected an ellipse of at most {:g} mm", kMaxCoordinate));
@@ -150,16 +154,19 @@ TShapePtr MakeMText(const DL_MTextData& data, std::string_view content, const DL
   // The attachment counts the nine points of the text's box row by row from the top left.
   const int attachment = std::clamp(data.attachmentPoint, 1, 9) - 1;
   constexpr std::array kRows{TTextVAlign::Top, TTextVAlign::Middle, TTextVAlign::Bottom};
-  TTextFormat format{.Height = data.height, .HAlign = static_cast<TTextHAlign>(attachment % 3), .VAlign = kRows[attachment / 3]};
+  TTextFormat format{
+      .Height = data.height, .HAlign = static_cast<TTextHAlign>(attachment % 3), .VAlign = kRows[attachment / 3]};
   if (data.lineSpacingFactor > kLeastSize) format.LineSpacing *= data.lineSpacingFactor;
   const auto text = MakeLettering(PlainMText(content), format);
   if (!text) return nullptr;
 
   // dxflib hands this angle on as the file has it, in degrees.
   TPoint2D along = TPoint2D{data.dirx, data.diry}.Normal();
-  if (along == TPoint2D{}) along = PlaneMatrix(extrusion).TransformVector(TPoint2D::Polar(1, DegToRad(data.angle))).Normal();
+  if (along == TPoint2D{})
+    along = PlaneMatrix(extrusion).TransformVector(TPoint2D::Polar(1, DegToRad(data.angle))).Normal();
   if (along == TPoint2D{}) return nullptr;
-  text->TransformBy({along, NormalOf(extrusion).Z < 0 ? along.RotateCw90() : along.RotateCcw90(), {data.ipx, data.ipy}});
+  text->TransformBy(
+      {along, NormalOf(extrusion).Z < 0 ? along.RotateCw90() : along.RotateCcw90(), {data.ipx, data.ipy}});
   return text;
 }
 

@@ -77,7 +77,8 @@ std::u32string CharactersOfFile(const std::string& bytes, std::string_view codeP
 /// The number that the first `digits` characters of `text` spell.
 std::optional<unsigned> LeadingNumber(std::string_view text, std::size_t digits, int base) {
   unsigned number = 0;
-  if (text.size() < digits || std::from_chars(text.data(), text.data() + digits, number, base).ptr != text.data() + digits)
+  if (text.size() < digits ||
+      std::from_chars(text.data(), text.data() + digits, number, base).ptr != text.data() + digits)
     return std::nullopt;
   return number;
 }

@@ -157,7 +157,8 @@ std::vector<TPoint2D> DerivativesAtFitPoints(const TSpline& spline, const std::v
     for (int i = isPeriodic ? 0 : 1; i < last; ++i) {
       const int previous = Wrap(i - 1, last);
       const double share = chords[i].Length() / (chords[previous].Length() + chords[i].Length());
-      slopes[i] = Lerp(chords[i].Normal() * 3 - slopes[i + 1], chords[previous].Normal() * 3 - slopes[previous], share) / 2;
+      slopes[i] =
+          Lerp(chords[i].Normal() * 3 - slopes[i + 1], chords[previous].Normal() * 3 - slopes[previous], share) / 2;
     }
     if (!isPeriodic) slopes[0] = atEnd(spline.StartTangent, chords.front(), slopes[1]);
     slopes[last] = isPeriodic ? slopes[0] : atEnd(spline.EndTangent, chords.back(), slopes[last - 1]);

@@ -13,7 +13,8 @@ namespace {
 using TInput = std::function<void(TCADCommandManager&)>;
 
 TKey ReadKey(const TJsonPlace& name) {
-  constexpr std::array kKeys{TKey::Enter, TKey::Escape, TKey::Space, TKey::Tab, TKey::Backspace, TKey::Delete, TKey::Shift};
+  constexpr std::array kKeys{TKey::Enter,     TKey::Escape, TKey::Space, TKey::Tab,
+                             TKey::Backspace, TKey::Delete, TKey::Shift};
   return kKeys.at(name.AsOneOf({"Enter", "Escape", "Space", "Tab", "Backspace", "Delete", "Shift"}));
 }
 
@@ -21,7 +22,8 @@ TInput ReadInput(const TJsonPlace& input) {
   const std::string_view kind = input.OnlyKey({"click", "rightClick", "move", "type", "key", "confirm"});
   const TJsonPlace value = input.Member(kind);
   if (kind == "type") return [text = value.AsText()](TCADCommandManager& manager) { manager.UserCommand(text); };
-  if (kind == "confirm") return value.AsBool() ? &TCADCommandManager::ConfirmCommand : &TCADCommandManager::CancelCommand;
+  if (kind == "confirm")
+    return value.AsBool() ? &TCADCommandManager::ConfirmCommand : &TCADCommandManager::CancelCommand;
   if (kind == "key") return [key = ReadKey(value)](TCADCommandManager& manager) { manager.KeyDown(key); };
 
   const TPoint2D point = value.AsPoint();
@@ -91,7 +93,8 @@ TStep ReadCommandStep(const TJsonPlace& step) {
   return {name, [name, given = JsonMember(step.Value(), "param"), interaction = TInteraction(step)](TSession& session) {
             const TArgument argument = MakeArgument(name, given, [&](TPoint2D at) { return session.ShapeAt(at); });
             session.Keep(argument);
-            return interaction.Run(session, [&] { session.View().CommandManager().BeginCommand(name, argument.Param); });
+            return interaction.Run(session,
+                                   [&] { session.View().CommandManager().BeginCommand(name, argument.Param); });
           }};
 }
 

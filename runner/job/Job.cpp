@@ -14,11 +14,8 @@ struct TStepKind {
 };
 
 constexpr TStepKind kStepKinds[] = {
-    {"select", ReadSelectStep},
-    {"command", ReadCommandStep},
-    {"action", ReadActionStep},
-    {"undo", ReadUndoStep},
-    {"redo", ReadRedoStep},
+    {"select", ReadSelectStep}, {"command", ReadCommandStep}, {"action", ReadActionStep},
+    {"undo", ReadUndoStep},     {"redo", ReadRedoStep},
 };
 
 TStep ReadStep(const TJsonPlace& step) {
@@ -62,7 +59,8 @@ TJob ReadJob(std::string_view text) {
   TJob job;
   if (const auto environment = root.Find("environment")) job.Environment = ReadEnvironment(*environment);
   if (const auto import = root.Find("import")) job.Import = ReadImportOptions(*import);
-  if (const auto config = root.Find("config")) config->ReadWith([&](const TJson& given) { job.Config.LoadFromJson(given); });
+  if (const auto config = root.Find("config"))
+    config->ReadWith([&](const TJson& given) { job.Config.LoadFromJson(given); });
   if (const auto dialogs = root.Find("dialogs"))
     dialogs->ReadWith([&](const TJson& given) { job.Dialogs.LoadFromJson(given); });
   if (const auto steps = root.Find("steps")) {

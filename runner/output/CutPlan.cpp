@@ -24,7 +24,8 @@ void AppendCurves(const TShapePtr& shape, TCurveList& curves) {
 
 TZorShapeList ShapesInCuttingOrder(const TZorDocPortion& portion) {
   TZorShapeList shapes;
-  for (const TNodePtr& node : portion.GetTopNode().GetSubNodes()) std::ranges::move(node->GetShapes(), std::back_inserter(shapes));
+  for (const TNodePtr& node : portion.GetTopNode().GetSubNodes())
+    std::ranges::move(node->GetShapes(), std::back_inserter(shapes));
   return shapes;
 }
 

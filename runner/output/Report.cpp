@@ -93,8 +93,8 @@ std::string ReportText(const TCutPlan& plan, const std::vector<TStepResult>& ste
   "curves": {}
 }}
 )",
-                ArrayText(steps, StepJson), JsonToText(plan.CutLength), JsonToText(plan.TravelLength), plan.Pierces.size(),
-                ArrayText(plan.Curves, CurveJson));
+                ArrayText(steps, StepJson), JsonToText(plan.CutLength), JsonToText(plan.TravelLength),
+                plan.Pierces.size(), ArrayText(plan.Curves, CurveJson));
 }
 
 }  // namespace dravik::runner
