@@ -43,6 +43,7 @@ TPoint2D FirstHole(const TSortElement& element, TPoint2D head) {
 TStops StopsAsCut(const TSortElements& elements, const std::vector<TNodePoint>& endPoints,
                   const TSortAlgoParam& param) {
   std::vector<int> ids;
+  ids.reserve(endPoints.size());
   for (const TNodePoint& end : endPoints) ids.push_back(end.Id);
   TStops stops;
   stops.reserve(ids.size());

@@ -35,6 +35,7 @@ struct TWaiting {
 void TInOutCheckCalculator::CheckAndFit(const TSortElements& elements, std::vector<int>& ids) {
   const std::vector<const TSortElement*> ordered = ElementsInOrder(elements, ids);
   std::vector<TRect2D> boxes;
+  boxes.reserve(ordered.size());
   for (const TSortElement* element : ordered) boxes.push_back(BoxOf(*element));
   // Only what has no place yet is searched, so an order that is right costs almost nothing.
   TSearchTree unplaced(boxes);

@@ -159,9 +159,8 @@ class TTourSearch {
           if (cost45 >= gain4) break;
           if (t5 == t1 || t5 == t3 || t5 == beyondT4) continue;
           ++FEdgesTried;
-          const auto offer = [&](TRejoin rejoin, int t6) {
-            return Offer(best, t1, {rejoin, t3, t4, t5, t6, gain4 - cost45});
-          };
+          const TExchange open{TRejoin::None, t3, t4, t5, t5, gain4 - cost45};
+          const auto offer = [&](TRejoin rejoin, int t6) { return Offer(best, open, rejoin, t6, t1); };
           const bool isInside = isOnWayTo(t5, t3);
           if (closes ? offer(TRejoin::TwoReversals, isInside ? after(t5) : before(t5))
                      : isInside &&
@@ -173,11 +172,13 @@ class TTourSearch {
     return best;
   }
 
-  /// Breaks (t5,t6) and keeps the exchange in `best` if it is better. Returns whether it shortens the tour.
-  bool Offer(TExchange& best, int t1, TExchange exchange) const {
+  /// Completes the exchange by breaking (t5,t6), and keeps it in `best` if it is better. Returns whether it shortens
+  /// the tour.
+  bool Offer(TExchange& best, TExchange exchange, TRejoin rejoin, int t6, int t1) const {
     const int t5 = exchange.T5;
-    const int t6 = exchange.T6;
     if (t6 == t1 || FGraph.IsLocked(t5, t6)) return false;
+    exchange.Rejoin = rejoin;
+    exchange.T6 = t6;
     exchange.Gain += FGraph.Cost(t5, t6);
     exchange.Improves = exchange.Gain - FGraph.Cost(t6, t1) > FNoise;
     if (exchange.Improves || (exchange.Gain > best.Gain && CanGoOn(exchange))) best = exchange;

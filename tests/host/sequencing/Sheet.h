@@ -44,6 +44,7 @@ inline TSortElements Holes(const std::vector<TPoint2D>& centers, double radius =
 /// Row by row from the origin.
 inline std::vector<TPoint2D> Array(int columns, int rows, double pitch) {
   std::vector<TPoint2D> points;
+  points.reserve(columns * rows);
   for (int at = 0; at < columns * rows; ++at) points.push_back(TPoint2D(at % columns, at / columns) * pitch);
   return points;
 }
@@ -60,6 +61,7 @@ inline TSortAlgoParam FreeStarts() { return {.CanChangeStartPt = true, .CanChang
 template <class TResult>
 std::vector<int> IdsOf(const std::vector<TResult>& results) {
   std::vector<int> ids;
+  ids.reserve(results.size());
   for (const TResult& result : results) ids.push_back(result.Id);
   return ids;
 }
