@@ -37,7 +37,7 @@ constexpr int kPolylineMeshFlags = 16 | 64;
 constexpr int kSplineFrameVertexFlag = 16;
 constexpr int kInvisibleAttributeFlag = 1;
 
-bool IsRealCode(int code) { return (code >= 10 && code <= 50) || code == 210 || code == 220 || code == 230; }
+bool IsRealCode(int code) { return (code >= 10 && code <= 51) || code == 210 || code == 220 || code == 230; }
 bool IsIntegerCode(int code) { return code == kColorCode || (code >= kFlagsCode && code <= 74); }
 
 bool IsImported(std::string_view type) {
