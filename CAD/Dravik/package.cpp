@@ -19,7 +19,7 @@ void InitializePackage() {
 
   // modules::bridges();
 
-  // modules::rounding();
+  modules::rounding();
 
   // modules::polysnip();
 
