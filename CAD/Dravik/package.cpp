@@ -31,13 +31,13 @@ void InitializePackage() {
 
   // modules::commonline();
 
-  // modules::connear();
+  modules::connear();
 
-  // modules::smooth();
+  modules::smooth();
 
-  // modules::removedup();
+  modules::removedup();
 
-  // modules::uReplaceCircle();
+  modules::uReplaceCircle();
 
   // modules::DxfColorMap();
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/runtime/Fields.h"
+
+namespace dravik::cleanup {
+
+struct TRemoveTrivialCmdParam {
+  /// Curves that are shorter, and other shapes that are smaller, are removed (mm).
+  double Size = 0.01;
+  DRAVIK_FIELDS(Size)
+};
+
+}  // namespace dravik::cleanup
