@@ -11,7 +11,7 @@ struct TLeadCheckCurve {
   bool IsCommon = false;
   bool NeedCheck = true;
   /// The indices of those of the part's bevelling shapes that are its own, and so are not in its way.
-  std::vector<int> BevelingShapes{};
+  std::vector<int> BevelingShapes;
 };
 
 /// A contour that leads must keep clear of.
@@ -19,7 +19,7 @@ struct TClipShape {
   /// With the scrap on its right.
   TLABPolyline Contour;
   /// The curve whose tool path it is, if any.
-  TCurvePtr Source{};
+  TCurvePtr Source;
 };
 
 /// Curves that are checked together, and all that is in the way of their leads, in one system of coordinates.

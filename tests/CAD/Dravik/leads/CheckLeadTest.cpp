@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "CAD/Dravik/leads/CheckLeadCmdParam.h"
+#include "CAD/Dravik/leads/CheckLeadProcedure.h"
+#include "host/app/AppSystem.h"
+#include "host/kernel/Cadcfg.h"
+#include "host/kernel/Cadstrs.h"
+#include "tests/CAD/Dravik/leads/LeadCheckFixtures.h"
+#include "tests/kit/TestDrawing.h"
+
+namespace dravik::leads {
+namespace {
+
+using namespace test;
+
+TEST(CheckLead, MarksWhenDeclinedAndShortensWhenConfirmed) {
+  const TCurvePtr square = LedSquare();
+  TestDrawing drawing{square, NeighbourAt(3)};
+  drawing.ConfirmsDialogs = false;
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifyFail));
+  EXPECT_TRUE(square->GetLeadInInvalid());
+  EXPECT_EQ(square->GetLeadIn().Length, 5);
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+
+  drawing.ConfirmsDialogs = true;
+  CADConfig().LeadEditItems.Movable = {.Position = false, .Angle = false};
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifySuccess));
+  EXPECT_FALSE(square->GetLeadInInvalid());
+  EXPECT_NEAR(square->GetLeadIn().Length, 1.5, 1e-9);
+  EXPECT_FALSE(drawing.View().IsProgressOpen());
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  drawing.Undo();
+  EXPECT_EQ(square->GetLeadIn().Length, 5);
+}
+
+TEST(CheckLead, LeavesASoundDrawingAloneAndClearsStaleMarks) {
+  const TCurvePtr square = LedSquare();
+  const TCurvePtr bare = NeighbourAt(10);
+  TestDrawing drawing;
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadCheckPassed));
+  drawing.Add(square);
+  drawing.Add(bare)->AddMicroConnect(0.5, 1);
+  drawing.Add(Line({52, 0}, {52, 50}))->SetIsBeveLingShape(1);
+  drawing.Add(Line({53, 0}, {53, 50}))->Remove();
+  const std::string sound = drawing.Xml();
+
+  square->SetLeadInInvalid(true);
+  bare->SetLeadInInvalid(true);
+  bare->SetLeadOutInvalid(true);
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadCheckPassed));
+  EXPECT_EQ(drawing.Xml(), sound);
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
+TEST(CheckLead, TreatsEachPlacementWhereItLies) {
+  const TBlockPtr block = Block({LedSquare()});
+  const TInsertPtr left = block->NewInsert({0, 0});
+  const TInsertPtr right = block->NewInsert({53, 0});
+  TestDrawing drawing{left, Block({right})->NewInsert({0, 0})};
+  CADConfig().LeadEditItems.Movable = {.Length = false, .Angle = false};
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifySuccess));
+  EXPECT_TRUE(drawing.Curves()[0]->GetLeadInStart().Equals({25, -5}));
+  EXPECT_TRUE(drawing.Curves()[1]->GetLeadInStart().Equals({108, 25}));
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
+TEST(CheckLead, StoresTurnedLeadsAsTheyWereTested) {
+  for (const double kerf : {0.0, 0.1}) {
+    const TCurvePtr square = LedSquare();
+    square->SetCompensation({kerf, 0, TCompensationStyle::TowardScrap});
+    square->AddMicroConnect(1.8, 1, 0, StraightLeadOf(5));
+    TestDrawing drawing{square, NeighbourAt(3)};
+    EXPECT_TRUE(drawing.RunWith("CheckLead", TCheckLeadCmdParam{.FromType = TCheckFrom::Edit}).UndoAndRedoRestore());
+    EXPECT_FALSE(square->ToolPath().GetMiconList().at(0).IsLeadValid);
+
+    CADConfig().LeadEditItems.Movable = {.Position = false, .Length = false};
+    EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifySuccess));
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+    const TPoint2D toFreeEnd = -TPoint2D::Polar(5, DegToRad(100));
+    const TZorMicroConnect joint = square->GetMiconList().at(0);
+    EXPECT_TRUE(joint.IsLeadValid);
+    EXPECT_TRUE(square->GetLeadInStart().Equals(TPoint2D{50 + kerf, 25} + toFreeEnd));
+    EXPECT_TRUE(square->GetMicroLeadCurve(joint.LeadIn)->GetStartPoint().Equals(TPoint2D{50 + kerf, 41} + toFreeEnd));
+    EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadCheckPassed));
+  }
+}
+
+TEST(CheckLead, AsksAndReportsAsItsCallerWants) {
+  const struct {
+    TCheckFrom From;
+    bool Confirms;
+    std::string Events;
+  } cases[] = {
+      {TCheckFrom::CheckLead, true, "ask 0, box " + Cadstrs::SLeadModifySuccess},
+      {TCheckFrom::SetLeads, true, "ask 0, status " + Cadstrs::SLeadModifySuccess},
+      {TCheckFrom::SetLeads, false, "ask 0, box " + Cadstrs::SLeadModifyFail},
+      {TCheckFrom::External, false, "ask 0, box " + Cadstrs::SLeadModifyFail},
+      {TCheckFrom::Sort, false, "ask 0, box " + Cadstrs::SSortLeadModifyFail},
+      {TCheckFrom::Edit, true, "status " + Cadstrs::SLeadModifyFail},
+      {TCheckFrom::DrawnLead, true, "status " + Cadstrs::SLeadModifyFail},
+  };
+  for (const auto& row : cases) {
+    TestDrawing drawing{LedSquare(), NeighbourAt(3)};
+    std::string events;
+    drawing.View().OnDialog = [&](const std::string&, const std::string& choice) {
+      events += "ask " + choice + ", ";
+      return row.Confirms ? 1 : 0;
+    };
+    drawing.View().OnTempMessage = [&](const std::string& text) { events += "status " + text; };
+    AppSys().SetMessageSink([&](const std::string& text, TMessageKind) { events += "box " + text; });
+    drawing.RunWith("CheckLead", TCheckLeadCmdParam{.FromType = row.From});
+    EXPECT_EQ(events, row.Events);
+  }
+}
+
+TEST(CheckLead, TellsTheRecordThatItWasStartedWith) {
+  TestDrawing drawing;
+  EXPECT_EQ(drawing.Run("CheckLead").Command().GetCmdParamToStr(), "");
+  TCheckLeadCmdParam record{true, TCheckEnvironment::NestResult, TCheckFrom::Edit, 7};
+  drawing.RunWith("CheckLead", record);
+  record = {};
+  EXPECT_EQ(drawing.Command().GetCmdParamToStr(), R"({"ApplyAll":true,"EnvironmentType":2,"FromType":3,"Pointer":7})");
+}
+
+TEST(CheckLeadProcedure, KeepsPositionsWhenToldTo) {
+  const TCurvePtr square = LedSquare();
+  TestDrawing drawing{square, NeighbourAt(3)};
+  CADConfig().LeadEditItems = {.Movable{.Length = false, .Angle = false}, .InPlace{.Position = false, .Angle = false}};
+  auto param = TCheckLeadProcedureParam::For(drawing.View(), TCheckFrom::SetLeads);
+  param.TryMaintainPos = true;
+  TCheckLeadProcedureInDraw().ExecuteAction(param);
+  EXPECT_TRUE(square->GetLeadInInvalid());
+  EXPECT_TRUE(CADConfig().LeadEditItems.Movable.Position);
+
+  param.AllowEditPos = false;
+  TCheckLeadProcedureInDraw().ExecuteAction(param);
+  EXPECT_TRUE(square->GetLeadInStart().Equals({51.5, 25}));
+}
+
+TEST(CheckLeadProcedure, HasNothingToUndoBeforeItRan) {
+  TCheckLeadProcedureInDraw check;
+  EXPECT_NO_THROW(check.Undo());
+  EXPECT_NO_THROW(check.Redo());
+}
+
+}  // namespace
+}  // namespace dravik::leads
