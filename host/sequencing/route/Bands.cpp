@@ -33,15 +33,20 @@ TPoint2D VectorOf(TDir dir) {
 
 void SortBy(TStopSpan stops, const TStopKey& key) { SortWithKeys(stops, key); }
 
-std::vector<TStopSpan> SortIntoBands(TStopSpan stops, const TStopKey& key, double width) {
-  const std::vector<double> keys = SortWithKeys(stops, key);
-  std::vector<TStopSpan> bands;
+std::vector<TStopSpan> SplitWhere(TStopSpan stops, const std::function<bool(int first, int next)>& isBreak) {
+  std::vector<TStopSpan> stretches;
   for (int first = 0, end = 1; end <= CountOf(stops); ++end) {
-    if (end < CountOf(stops) && keys[end] - keys[first] <= std::max(width, kDefaultEpsilon)) continue;
-    bands.push_back(stops.subspan(first, end - first));
+    if (end < CountOf(stops) && !isBreak(first, end)) continue;
+    stretches.push_back(stops.subspan(first, end - first));
     first = end;
   }
-  return bands;
+  return stretches;
+}
+
+std::vector<TStopSpan> SortIntoBands(TStopSpan stops, const TStopKey& key, double width) {
+  const std::vector<double> keys = SortWithKeys(stops, key);
+  const double widest = std::max(kDefaultEpsilon, width);
+  return SplitWhere(stops, [&](int first, int next) { return keys[next] - keys[first] > widest; });
 }
 
 std::vector<TStopSpan> SortIntoStrips(TStopSpan stops, TPoint2D direction, double pitch) {

@@ -12,6 +12,10 @@ using TStopKey = std::function<double(const TStop&)>;
 /// Ascending; stops with equal keys keep their order.
 void SortBy(TStopSpan stops, const TStopKey& key);
 
+/// Divides the stops, as they stand, before each stop `next` for which `isBreak(first, next)` holds; `first` is the
+/// stop with which the running stretch began.
+std::vector<TStopSpan> SplitWhere(TStopSpan stops, const std::function<bool(int first, int next)>& isBreak);
+
 /// Sorts the stops and divides them into bands. Each takes the keys up to `width` above its first one.
 std::vector<TStopSpan> SortIntoBands(TStopSpan stops, const TStopKey& key, double width);
 
