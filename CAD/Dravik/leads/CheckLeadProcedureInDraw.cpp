@@ -1,6 +1,5 @@
 #include "CAD/Dravik/leads/CheckLeadProcedure.h"
 #include "CAD/Dravik/leads/LeadCheckPart.h"
-#include "CAD/Dravik/leads/ReferenceContour.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/view/CADView.h"
@@ -17,7 +16,7 @@ void AddShape(TLeadCheckPart& part, const TShapePtr& shape) {
   if (shape->GetIsBeveLingShape() == kUncheckedBevelingClass) return;
   if (const auto curve = As<TZorCurve>(shape)) {
     part.Curves.push_back({curve});
-    part.ClipShapes.push_back({OrientedToolPath(*curve), curve});
+    part.ClipShapes.push_back({curve->ToolPath().Geometry(), curve});
   } else if (const auto insert = As<TZorInsert>(shape)) {
     for (const TShapePtr& member : insert->GetShapes().Live()) AddShape(part, member);
   }

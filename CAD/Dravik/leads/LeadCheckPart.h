@@ -16,7 +16,6 @@ struct TLeadCheckCurve {
 
 /// A contour that leads must keep clear of.
 struct TClipShape {
-  /// With the scrap on its right.
   TLABPolyline Contour;
   /// The curve whose tool path it is, if any.
   TCurvePtr Source;

@@ -9,16 +9,33 @@ constexpr double kSearchMargin = 0.001;
 constexpr double kClipChordTolerance = 0.01;
 /// A crossing at no more than this fraction of a segment is the segment's own start.
 constexpr double kStartFraction = 0.001;
+constexpr double kTouchDistance = 0.01;
 
 TRect2D BoxOf(const TLABPolyline& contour) { return contour.BoundBox(); }
 
-/// Where two parts touch, a lead can enter the neighbour right at its contact, where touching is forgiven; only the
-/// side tells. Marks bound no material, and the lead of one hole naturally lies outside another.
-bool NeedsSideCheck(const TClipShape& shape, const TZorCurve& owner) {
+double KerfOffset(const TZorCurve& curve) {
+  return curve.CompensationPath() ? std::abs(curve.GetCompensation().Size) : 0;
+}
+
+bool BoundsMaterial(const TZorCurve& curve) { return curve.GetIsClosed() && IsCuttingPort(curve.GetChannelPort()); }
+
+/// Unlike a search for the nearest point, it costs next to nothing when the contour is far away.
+bool PassesWithin(const TLABPolyline& contour, TPoint2D point, double reach) {
+  return std::ranges::any_of(contour.SegmentsNear(TRect2D::Around(point, reach)),
+                             [&](int index) { return contour[index].GetClosedPointTo(point).Distance <= reach; });
+}
+
+/// Where two parts touch, a lead can lie in the neighbour without crossing it anywhere but at the contact; only its
+/// free end tells. Two holes are exempt, as the lead of one naturally lies outside the other.
+bool EntersTouchingPart(const TLeadLine& lead, const TZorCurve& owner, const TClipShape& shape) {
   const TZorCurve* other = shape.Source.get();
-  return other && other != &owner && owner.GetIsClosed() && other->GetIsClosed() &&
-         IsCuttingPort(owner.GetChannelPort()) && IsCuttingPort(other->GetChannelPort()) &&
-         (other->GetIsFill() || owner.GetIsFill());
+  if (!other || other == &owner || !BoundsMaterial(owner) || !BoundsMaterial(*other)) return false;
+  if (!owner.GetIsFill() && !other->GetIsFill()) return false;
+  const TPointRelation material = other->GetIsFill() ? TPointRelation::Inside : TPointRelation::Outside;
+  // The tool paths of touching parts overlap by their compensations.
+  const double reach = kTouchDistance + KerfOffset(owner) + KerfOffset(*other);
+  return PassesWithin(shape.Contour, lead.Contact(), reach) &&
+         shape.Contour.RelationWithPoint(lead.FreeEnd()) == material;
 }
 
 }  // namespace
@@ -44,7 +61,7 @@ bool TLeadObstacles::CrossesBorder(const TLeadLine& lead) const {
 bool TLeadObstacles::CrossesClipShape(const TLeadLine& lead, const TLeadCheckCurve& owner) const {
   return std::ranges::any_of(FClipShapeIndex.Search(lead.Line.BoundBox(), kSearchMargin), [&](int index) {
     const TClipShape& shape = FPart.ClipShapes[index];
-    return TLeadLineCalculator::CheckCross(lead, shape.Contour, NeedsSideCheck(shape, *owner.Curve));
+    return TLeadLineCalculator::CheckCross(lead, shape.Contour, false) || EntersTouchingPart(lead, *owner.Curve, shape);
   });
 }
 

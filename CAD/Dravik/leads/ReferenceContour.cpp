@@ -46,12 +46,6 @@ TLABPolyline FromLastToFirst(std::vector<TLABSegline> segments) {
 
 }  // namespace
 
-TLABPolyline OrientedToolPath(const TZorCurve& curve) {
-  TLABPolyline path = curve.ToolPath().Geometry();
-  path.SetIsClockwise(!curve.GetIsFill());
-  return path;
-}
-
 TLABPolyline RemoveOvercut(const TLABPolyline& contour) {
   std::vector<TLABSegline> kept;
   for (int i = contour.Count() - 1; i >= 0; --i) {
@@ -85,7 +79,9 @@ TLABPolyline RemoveTinySeg(const TLABPolyline& contour, double tol) {
 }
 
 TLABPolyline ReferenceContour(const TZorCurve& curve) {
-  return RemoveTinySeg(RemoveOvercut(OrientedToolPath(curve)), kCleanTolerance);
+  TLABPolyline path = curve.ToolPath().Geometry();
+  path.SetIsClockwise(!curve.GetIsFill());
+  return RemoveTinySeg(RemoveOvercut(path), kCleanTolerance);
 }
 
 }  // namespace dravik::leads

@@ -2,7 +2,6 @@
 
 #include "CAD/Dravik/leads/CheckModifyLeadlineAlgorithm.h"
 #include "CAD/Dravik/leads/CurveLeadPairs.h"
-#include "CAD/Dravik/leads/ReferenceContour.h"
 #include "tests/CAD/Dravik/leads/LeadCheckFixtures.h"
 
 namespace dravik::leads {
@@ -18,7 +17,7 @@ TLeadCheckPart PartOf(const TCurveList& curves) {
   TLeadCheckPart part;
   for (const TCurvePtr& curve : curves) {
     part.Curves.push_back({curve});
-    part.ClipShapes.push_back({OrientedToolPath(*curve), curve});
+    part.ClipShapes.push_back({curve->ToolPath().Geometry(), curve});
   }
   return part;
 }
@@ -73,6 +72,10 @@ TEST(LeadLegality, HoldsForEveryKindWindingAndCompensation) {
 
 TEST(LeadLegality, ALeadIntoATouchingPartIsIllegal) {
   EXPECT_FALSE(IsLegal(PartOf({LedSquare(), NeighbourAt(0)})));
+  EXPECT_FALSE(IsLegal(PartOf({LedSquare(), NeighbourAt(-0.002)})));
+  const TCurveList compensated{LedSquare(), NeighbourAt(0)};
+  for (const TCurvePtr& curve : compensated) curve->SetCompensation({0.1, 0, TCompensationStyle::TowardScrap});
+  EXPECT_FALSE(IsLegal(PartOf(compensated)));
   EXPECT_FALSE(IsLegal(PartOf({LedSquare(), Rectangle({-20, -20}, {50, 70})})));
   EXPECT_TRUE(IsLegal(PartOf({LedSquare(), Outline(Rectangle(50, 50))})));
   const auto mark = Circle({45, 25}, 5);
