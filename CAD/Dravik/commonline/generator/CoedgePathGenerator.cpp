@@ -1,0 +1,106 @@
+// The run as a whole, and the result block.
+#include "CAD/Dravik/commonline/generator/CoedgePathGenerator.h"
+
+#include <algorithm>
+
+#include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "host/kernel/Cadcfg.h"
+#include "host/kernel/ZorBlock.h"
+#include "host/kernel/ZorPolyCurve.h"
+
+namespace dravik::commonline {
+namespace {
+
+constexpr double kMinPathLength = 0.0111;
+constexpr double kMinGap = 0.001;
+
+double ToolPathLength(const TZorShapeList& shapes) {
+  double length = 0;
+  for (const TCurvePtr& curve : OfClass<TZorCurve>(shapes)) {
+    if (!curve->IsDeleted()) length += curve->ToolPath().Length();
+  }
+  return length;
+}
+
+}  // namespace
+
+TBlockPtr TCoedgePathGenerator::GeneratePath() {
+  Assert(!FResultBlock, "A path generator runs only once.");
+  FResultBlock = std::make_shared<TZorBlock>();
+  FResultBlock->SetFlagBit(kCommonLineBit, true);
+
+  SplitCurves();
+  MergeCommonGroupCalcIsoPart();
+  if (FParam.AlgParams.FDeepEdit) {
+    CalIsoPartByArbitry();
+  } else {
+    CalIsoPart();
+  }
+
+  FStatus = TCoedgeStatus::CpOk;
+  BuildPath();
+
+  for (const TShapePtr& shape : TakeResultShapesFrom(0)) CheckZeroSegAndAddToBlock(shape);
+  CheckAndConnectResultBlock();
+  SettleFastPierce();
+  return FResultBlock;
+}
+
+void TCoedgePathGenerator::CheckZeroSegAndAddToBlock(const TShapePtr& shape) {
+  const TCurvePtr poly = As<TZorPolyCurve>(shape);
+  if (!poly) return AddToResult(shape);
+  if (poly->IsTrivial(kMinPathLength)) return;
+  if (const TCurvePtr cleaned = RemoveMicroSeg(poly)) AddToResult(cleaned);
+}
+
+void TCoedgePathGenerator::CheckAndConnectResultBlock() {
+  for (const TShapePtr& shape : InternalCheckAndConnectCurves(TakeResultShapesFrom(0))) AddToResult(shape);
+}
+
+void TCoedgePathGenerator::SettleFastPierce() {
+  if (CADConfig().Coedge.ForbidFastPierce) {
+    for (const TShapePtr& shape : FResultBlock->GetShapes()) {
+      if (!shape->GetIsCutupLine()) shape->SetFastPierce(false);
+    }
+  } else if (RechecksArrayFastPierce() && FParam.Cuts.FGapDis >= kMinGap && FParam.AlgParams.FIsArray) {
+    CheckFastPierceNew(ResultShapesFrom(0));
+  }
+}
+
+void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }
+
+int TCoedgePathGenerator::ResultCount() const { return FResultBlock->GetShapes().GetCount(); }
+
+TZorShapeList TCoedgePathGenerator::ResultShapesFrom(int index) const {
+  const auto end = FResultBlock->GetShapes().end();
+  return {std::prev(end, std::clamp(ResultCount() - index, 0, ResultCount())), end};
+}
+
+TZorShapeList TCoedgePathGenerator::TakeResultShapesFrom(int index) {
+  TZorShapeList shapes = ResultShapesFrom(index);
+  for (const TShapePtr& shape : shapes) FResultBlock->GetShapes().Remove(*shape);
+  return shapes;
+}
+
+TPoint2D TCoedgePathGenerator::LastPathEnd() const {
+  return ResultCount() == 0 ? TPoint2D{} : (*std::prev(FResultBlock->GetShapes().end()))->GetPathEnd();
+}
+
+TPoint2D TCoedgePathGenerator::CurrentPosition() const {
+  const TZorShapes& shapes = FResultBlock->GetShapes();
+  for (auto place = shapes.end(); place != shapes.begin();) {
+    const TZorShape& shape = **--place;
+    if (!shape.IsDeleted() && shape.GetChannelPort() != kUncutPort) return shape.GetPathEnd();
+  }
+  return FParam.AlgParams.StartPt;
+}
+
+bool TCoedgePathGenerator::CheckFastPierce() const { return commonline::CheckFastPierce(ResultShapesFrom(0)); }
+
+TCoedgePathGenerator::TPathLengths TCoedgePathGenerator::CalPathLength() const {
+  TPathLengths lengths{.Source = -FCommonLength, .Result = ToolPathLength(ResultShapesFrom(0))};
+  for (const TShapePtr& part : FSrcShapes) lengths.Source += ToolPathLength(MembersOf(part));
+  return lengths;
+}
+
+}  // namespace dravik::commonline

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CAD/Dravik/commonline/CommonlineParam.h"
+#include "host/kernel/Handles.h"
+
+namespace dravik::commonline {
+
+/// Puts the shapes of a part into cutting order, for a head that comes from `from`. Its closed outlines keep their cut
+/// starts. Whether to sort at all (`settings.InnerSort`) is for the caller to ask.
+void SortInnerContours(TZorInsert& part, const TSortParams& settings, TPoint2D from);
+
+}  // namespace dravik::commonline
