@@ -46,6 +46,8 @@ using TDialogCallback = std::function<bool(const TMessageDialog& dialog)>;
 struct TMainSettings {
   /// The message line understands markup for bold and coloured text.
   bool RichMessages = false;
+  /// The name under which the application is sold. Some products offer fewer channel ports.
+  std::string ProductName = "Dravik";
 };
 
 /// The application object, reached as AppSys(). It is where the host and its packages meet without including each

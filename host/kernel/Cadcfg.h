@@ -56,6 +56,14 @@ struct TLeadEditItems {
   DRAVIK_FIELDS(Movable, InPlace)
 };
 
+/// Saving for older programs, which know no countersinks.
+struct TOldFormatConfig {
+  bool Enabled = false;
+  /// While Enabled, a countersink is saved as one plain circle.
+  bool CountersinksAsCircles = false;
+  DRAVIK_FIELDS(Enabled, CountersinksAsCircles)
+};
+
 struct TFlyCutConfig {
   double AngleTolerance = DegToRad(3);
   double InterceptTolerance = 0.1;
@@ -176,8 +184,9 @@ struct TCADConfig : TXmlSubConfig {
   TConnectNearConfig ConnectNear;
   TSmoothConfig Smooth;
   TCleanUpConfig CleanUp;
+  TOldFormatConfig OldFormat;
   DRAVIK_FIELDS(LeadDefaults, LeadEditItems, FlyCut, Sort, OffsetConfig, OffsetDebugDump, OffsetDumpFolder, Coedge,
-                ManualNest, RemoveDup, RemoveTrivial, SmallLine, ConnectNear, Smooth, CleanUp)
+                ManualNest, RemoveDup, RemoveTrivial, SmallLine, ConnectNear, Smooth, CleanUp, OldFormat)
 
   /// Sets the fields and switches that `json` names and leaves the others. An unknown key, a value of the wrong type,
   /// an unknown lead kind or a negative size throws EConvertError, and nothing changes.
