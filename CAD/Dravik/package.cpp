@@ -13,9 +13,9 @@ void InitializePackage() {
   // The order is fixed: it is the order of the host's lists, and a later registration replaces an earlier one.
   modules::leadparams();
 
-  // modules::countersink();
+  modules::countersink();
 
-  // modules::selectsimilar();
+  modules::selectsimilar();
 
   // modules::bridges();
 
