@@ -35,9 +35,7 @@ class TGuide {
     if (near.empty()) return {{index, 0, 1, std::nullopt}};
 
     std::vector<double> cuts{0, 1};
-    bool isStraight = segment.IsLine();
     for (const int other : near) {
-      isStraight = isStraight && FChain[other].IsLine();
       for (const TPoint2D vertex : {FChain[other].StartPoint(), FChain[other].EndPoint()}) {
         if (const TNearestPoint foot = segment.GetClosedPointTo(vertex); foot.Distance <= FTol)
           cuts.push_back(foot.Param);
@@ -46,9 +44,8 @@ class TGuide {
     std::ranges::sort(cuts);
     std::vector<TStretch> stretches;
     for (int i = 1; i < CountOf(cuts); ++i) {
-      if (cuts[i - 1] == cuts[i]) continue;
-      stretches.push_back(
-          {index, cuts[i - 1], cuts[i], Shadow(segment, cuts[i - 1], cuts[i], isStraight ? 2 : kCurvedSteps)});
+      const double from = cuts[i - 1];
+      if (from < cuts[i]) stretches.push_back({index, from, cuts[i], Shadow(segment.Sub(from, cuts[i]))});
     }
     return stretches;
   }
@@ -60,26 +57,23 @@ class TGuide {
     return near;
   }
 
-  std::optional<TPoint2D> Foot(TPoint2D point) const {
-    std::optional<TPoint2D> nearest;
-    double reach = FTol;
-    for (const int index : SegmentsNear(TRect2D::Around(point))) {
-      if (const TNearestPoint foot = FChain[index].GetClosedPointTo(point); foot.Distance <= reach) {
-        nearest = foot.Point;
-        reach = foot.Distance;
-      }
-    }
-    return nearest;
+  /// One segment must carry the whole piece: probes that land on different ones say nothing of what lies between.
+  std::optional<double> Shadow(const TLABSegline& piece) const {
+    std::optional<double> longest;
+    for (const int index : SegmentsNear(TRect2D::Around(piece.PointByParam(0.5))))
+      longest = std::max(longest, ShadowOn(FChain[index], piece));
+    return longest;
   }
 
-  std::optional<double> Shadow(const TLABSegline& segment, double from, double to, int steps) const {
+  std::optional<double> ShadowOn(const TLABSegline& carrier, const TLABSegline& piece) const {
+    const int steps = carrier.IsLine() && piece.IsLine() ? 1 : kCurvedSteps;
     double length = 0;
     TPoint2D previous;
-    for (int step = 0; step <= steps; ++step) {
-      const auto foot = Foot(segment.PointByParam(std::lerp(to, from, static_cast<double>(step) / steps)));
-      if (!foot) return std::nullopt;
-      if (step > 0) length += foot->DistanceTo(previous);
-      previous = *foot;
+    for (int step = steps; step >= 0; --step) {
+      const TNearestPoint foot = carrier.GetClosedPointTo(piece.PointByParam(static_cast<double>(step) / steps));
+      if (!(foot.Distance <= FTol)) return std::nullopt;
+      if (step < steps) length += foot.Point.DistanceTo(previous);
+      previous = foot.Point;
     }
     return length;
   }
