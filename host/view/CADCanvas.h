@@ -17,7 +17,7 @@ inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clYellow = 0x00FFFF;
 
-enum class TPenStyle { psSolid = 0, psDash = 1, psDot = 2 };
+enum class TPenStyle { psSolid = 0, psDash = 1, psDot = 2, psDashDot = 3 };
 
 struct TPen {
   TColor Color = clWhite;
