@@ -82,7 +82,7 @@ class TExpansionCheck {
     if (!inner || inner->Depth >= FLimits.Depth)
       RefuseDxf(line, Format("expected inserts that are nested at most {} deep", FLimits.Depth));
 
-    const auto [least, most] = std::ranges::minmax({placement.Matrix.XAxis.Length(), placement.Matrix.YAxis.Length()});
+    const auto [least, most] = std::minmax({placement.Matrix.XAxis.Length(), placement.Matrix.YAxis.Length()});
     const double scale = inner->Scale * std::max(most, 1 / least);
     if (scale > kMaxScale) RefuseDxf(line, Format("expected inserts that scale by at most {:g}", kMaxScale));
     const double copies = static_cast<double>(placement.Columns) * placement.Rows;

@@ -113,8 +113,8 @@ TShapePtr MakeArc(const DL_ArcData& arc) {
 
 TShapePtr MakePolyline(std::vector<TZorPolyPoint> vertices, bool closed) {
   // Of a repeated vertex the last is kept, as its bulge is that of the segment that follows.
-  const auto repeats = std::ranges::unique(vertices.rbegin(), vertices.rend(), {}, &TZorPolyPoint::Point);
-  vertices.erase(vertices.begin(), repeats.begin().base());
+  const auto isRepeat = [](const TZorPolyPoint& a, const TZorPolyPoint& b) { return a.Point == b.Point; };
+  vertices.erase(vertices.begin(), std::unique(vertices.rbegin(), vertices.rend(), isRepeat).base());
   if (vertices.size() > 2 && vertices.back().Point.Equals(vertices.front().Point)) {
     vertices.pop_back();
     closed = true;

@@ -1,0 +1,214 @@
+#include "runner/Run.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "CAD/Dravik/package.h"
+#include "host/app/Environment.h"
+#include "host/kernel/ZorCircle.h"
+#include "host/runtime/Files.h"
+#include "host/runtime/JsonText.h"
+#include "host/runtime/Text.h"
+#include "host/view/CommandRegistry.h"
+#include "runner/output/Listing.h"
+#include "tests/runner/DxfSamples.h"
+
+namespace dravik::runner {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct TPunchParam {
+  double Radius = 1;
+  /// Punched at its start, in place of a click.
+  TCurvePtr Target;
+  const int* Address = nullptr;
+  DRAVIK_FIELDS(Radius, Target, Address)
+};
+
+/// Adds a circle at each click, if the user confirms, and restarts itself. Typed input makes it throw.
+class TPunchCmd : public TCADCommand {
+ public:
+  void Create(TCADView& view, const TCmdParam& param) override {
+    TCADCommand::Create(view, param);
+    if (!param.IsEmpty()) FParam = *param.As<TPunchParam>();
+  }
+  void BeginCommand() override {
+    if (FParam.Target) MouseUp({}, {}, std::exchange(FParam.Target, nullptr)->GetStartPoint());
+  }
+  void MouseUp(TMouseButton, TShiftState, TPoint2D point) override {
+    if (View().ExecCmd("Sure", "") != 1) return Cancel();
+    FHole = std::make_shared<TZorCircle>(point, FParam.Radius);
+    View().Portion().GetShapes().Add(FHole);
+    View().ShowMessage(Format("{} selected", View().Selection().size()));
+    Commit();
+  }
+  bool UserCommand(const std::string& text) override { throw EFileError(text); }
+  void AfterCommit() override { View().CommandManager().RepeatLastCommand(); }
+  TCmdParam GetCmdParam() const override { return TCmdParam::Of(FParam); }
+  void Undo() override { FHole->Remove(); }
+  void Redo() override { FHole->Restore(); }
+
+ private:
+  TPunchParam FParam;
+  TShapePtr FHole;
+};
+
+const TParameterTable kTestParameters{
+    Record<TPunchParam>("Punch"),
+    JsonText("Own form", [] { return R"({"On": true, "Sizes": [{"X": 1}], "Name": "a"})"; }, R"({"Rare": 0})"),
+};
+
+class Runner : public testing::Test {
+ protected:
+  Runner() {
+    InitializePackage();
+    CommandRegistry().RegisterCommand<TPunchCmd>("Punch");
+    fs::remove_all(FFolder);
+    ForceDirectories(FFolder);
+    WriteFile(FFiles.Drawing, Dxf("0 LINE 10 0 20 0 11 10 21 0 0 LINE 10 20 20 5 11 30 21 5"));
+  }
+
+  TRunResult RunJob(const std::string& job) {
+    WriteFile(FFiles.Job, job);
+    return RunDrawing(FFiles);
+  }
+
+  TJson ReportOfSteps(const std::string& steps) {
+    const TRunResult result = RunJob(R"({"steps": [)" + steps + "]}");
+    EXPECT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+    return ParseJson(ReadFile(FFiles.Report));
+  }
+
+  void ExpectFailure(const TRunResult& result, TExitCode exitCode, const std::string& text) const {
+    EXPECT_EQ(result.ExitCode, exitCode) << text;
+    EXPECT_THAT(result.Text, testing::AllOf(HasSubstr(text), testing::Not(HasSubstr("\n"))));
+    EXPECT_FALSE(FileExists(FFiles.Out) || FileExists(FFiles.Report)) << text;
+  }
+
+  const fs::path FFolder = TBraxEnvironment::SettingsPath() / "run";
+  TRunFiles FFiles{FFolder / "in.dxf", FFolder / "job.json", FFolder / "out.xml", FFolder / "out.svg",
+                   FFolder / "report.json"};
+};
+
+TEST_F(Runner, ARestartingCommandTakesFurtherInputAndIsThenClosed) {
+  const TJson report = ReportOfSteps(R"(
+    {"command": "Punch", "param": {"Radius": 2}, "input": [{"click": [0, 9]}, {"click": [9, 9]}, {"click": [19, 9]}]},
+    {"undo": 2}, {"redo": 1},
+    {"command": "Punch", "input": [{"click": [0, 0]}], "confirmDialogs": false})");
+  EXPECT_NEAR(report["cutLength"].get<double>(), 20 + 2 * 4 * kPi, 1e-9);
+  EXPECT_EQ(report["steps"][0]["status"], "committed");
+  EXPECT_EQ(report["steps"][1]["status"], "done");
+  EXPECT_EQ(report["steps"][3]["status"], "cancelled");
+}
+
+TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
+  const std::pair<std::string, int> cases[] = {
+      {R"("all")", 2}, {R"("none")", 0}, {R"({"at": [5, 0.4]})", 1}, {R"({"at": [5, 0.6]})", 0}, {R"({"box": [25, 9, 0, 0]})", 1}};
+  for (const auto& [choice, count] : cases) {
+    const TJson report = ReportOfSteps(R"({"select": "all"}, {"select": )" + choice +
+                                       R"(}, {"command": "Punch", "param": {"Target": {"at": [25, 5]}}})");
+    EXPECT_EQ(report["steps"][2]["messages"][0], Format("{} selected", count)) << choice;
+    EXPECT_EQ(report["curves"][2]["points"][0], TJson::array({21, 5}));
+  }
+}
+
+TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},
+      {R"("input": [{"type": "Out of\ngas"}])", "Out of gas"},
+      {R"("param": {"Target": {"at": [99, 99]}})", "no suitable shape lies at [99, 99]"},
+  };
+  for (const auto& [keys, text] : cases)
+    ExpectFailure(RunJob(R"({"steps": [{"command": "Punch", )" + keys + "}]}"), TExitCode::StepFailed, text);
+}
+
+TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
+  const std::pair<std::string, std::string> steps[] = {
+      {R"({"command": "Pinch"})", R"(job.json: steps[1].command: unknown command "Pinch")"},
+      {R"({"action": "Punch"})", "unknown action"},
+      {R"({"comand": "Punch"})", R"(unknown key "comand")"},
+      {R"({"undo": 1, "redo": 1})", R"(unknown key "redo")"},
+      {R"({"undo": 1.5})", "steps[1].undo: expected a whole number"},
+      {R"({"select": {"box": [0, 0, 1]}})", "expected [x0, y0, x1, y1]"},
+      {R"({"command": "Punch", "param": {"Diameter": 1}})", R"("Diameter": unknown)"},
+      {R"({"command": "Punch", "param": 140737488355328})", "expected an object"},
+      {R"({"command": "Punch", "param": {"Target": 140737488355328}})", R"(expected {"at": [x, y]})"},
+      {R"({"command": "Punch", "param": {"Address": {"at": [0, 0]}}})", "holds an address"},
+      {R"({"command": "Punch", "input": [{"key": "F1"}]})", "steps[1].input[0].key: expected one of"},
+  };
+  for (const auto& [step, text] : steps)
+    ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);
+
+  const std::pair<std::string, std::string> jobs[] = {
+      {"{\n\"steps\": [,]}", "line 2"},
+      {"[]", "expected an object"},
+      {R"({"import": {"parts": 1}})", "import.parts: expected true or false"},
+      {R"({"environment": "moon"})", "environment: expected one of"},
+      {R"({"config": {"Leads": {}}})", "config: "},
+      {R"({"dialogs": {"Dialog": 1}})", "dialogs: "},
+  };
+  for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
+}
+
+TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
+  for (const fs::path& svg : {FFolder / "missing" / "out.svg", FFolder}) {
+    FFiles.Svg = svg;
+    ExpectFailure(RunJob("{}"), TExitCode::BadInput, svg.string() + ": cannot write");
+  }
+  FFiles.Svg.clear();
+  for (const char* name : {"bad.dxf", "bad.xml", "bad.dwg"}) {
+    FFiles.Drawing = FFolder / name;
+    ExpectFailure(RunJob("{}"), TExitCode::BadInput, Format("{}: cannot read", name));
+    WriteFile(FFiles.Drawing, "\x01\xFF\n<");
+    ExpectFailure(RunJob("{}"), TExitCode::BadInput, Format("{}: ", name));
+  }
+}
+
+TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
+  const auto textOf = [](const char* given) { return MakeArgument("Own form", ParseJson(given)).Param.AsText(); };
+  EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"), R"({"On":true,"Sizes":[{"X":2},{}],"Name":"a","Rare":3})");
+  for (const char* given : {R"({"Off": 1})", R"({"Sizes": [{"Y": 1}]})", R"({"On": "maybe"})", R"({"Name": []})", "7"})
+    EXPECT_THROW(textOf(given), EConvertError) << given;
+}
+
+TEST_F(Runner, EveryCommandIsListedAndTakesTheDefaultsThatItShows) {
+  const TJson names = ParseJson(ListingJson())["commands"];
+  ASSERT_FALSE(names.empty());
+  const std::string listing = ListingText();
+  for (const TJson& name : names) {
+    const TParameter* parameter = FindParameter(name.get<std::string>());
+    ASSERT_TRUE(parameter) << name << " is not declared in runner/parameters";
+    EXPECT_THAT(listing, HasSubstr(parameter->Defaults()));
+    EXPECT_NO_THROW(MakeArgument(parameter->Command, TryParseJson(parameter->Defaults()))) << name;
+  }
+}
+
+std::vector<std::string> ExampleJobs() {
+  std::vector<std::string> jobs{"examples/job.json"};
+  for (const fs::path& job : fs::directory_iterator("examples/jobs")) jobs.push_back(job);
+  std::ranges::sort(jobs);
+  return jobs;
+}
+
+TEST_F(Runner, EveryExampleJobRunsThroughAndItsResultOpensUnchanged) {
+  const TRunFiles reopened{.Drawing = FFiles.Out, .Out = FFolder / "again.xml", .Report = FFolder / "again.json"};
+  FFiles.Drawing = "examples/sheet.dxf";
+  for (const std::string& job : ExampleJobs()) {
+    SCOPED_TRACE(job);
+    FFiles.Job = job;
+    for (const TRunFiles& files : {FFiles, reopened}) {
+      const TRunResult result = RunDrawing(files);
+      ASSERT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+    }
+    TJson report = ParseJson(ReadFile(FFiles.Report));
+    for (const TJson& step : report["steps"]) EXPECT_NE(step["status"], "cancelled") << step;
+    report["steps"].clear();
+    EXPECT_TRUE(report == ParseJson(ReadFile(reopened.Report)));
+    EXPECT_TRUE(ReadFile(FFiles.Out) == ReadFile(reopened.Out));
+  }
+}
+
+}  // namespace
+}  // namespace dravik::runner
