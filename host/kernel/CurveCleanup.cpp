@@ -51,7 +51,7 @@ TSeglines StartingAtCorner(TSeglines segments, double tol) {
   int lastRun = 0;
   for (int i = 0; i < CountOf(segments); i += StraightRunLength(segments, i, tol)) lastRun = i;
   TSeglines rotated = segments;
-  std::ranges::rotate(rotated, rotated.begin() + lastRun);
+  std::rotate(rotated.begin(), rotated.begin() + lastRun, rotated.end());
   const bool crossesSeam = lastRun > 0 && StraightRunLength(rotated, 0, tol) > CountOf(segments) - lastRun;
   return crossesSeam ? rotated : segments;
 }

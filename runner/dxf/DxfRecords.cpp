@@ -8,7 +8,6 @@
 namespace dravik::runner {
 namespace {
 
-constexpr int kCommentCode = 999;
 constexpr int kEmbeddedObjectCode = 101;
 constexpr int kLastGroupCode = 1071;
 /// Well above any coordinate: the radius of a nearly straight arc may be this large.

@@ -6,6 +6,8 @@
 
 namespace dravik::runner {
 
+inline constexpr int kCommentCode = 999;
+
 /// Throws EFileError with the text "line N: reason".
 [[noreturn]] void RefuseDxf(int line, std::string_view reason);
 

@@ -57,6 +57,8 @@ class TScreening {
  public:
   TScreenedDxf Run(std::string_view text) {
     TDxfRecordReader reader(text);
+    // How dxflib takes the angle of an MTEXT depends on which of its versions it believes to have written the file.
+    Write(kCommentCode, "dxflib 3.26.4.0");
     for (TDxfRecord record; reader.Next(record);) Screen(record);
     Write(0, "EOF");
     return std::move(FResult);

@@ -160,10 +160,8 @@ TShapePtr MakeMText(const DL_MTextData& data, std::string_view content, const DL
   const auto text = MakeLettering(PlainMText(content), format);
   if (!text) return nullptr;
 
-  // dxflib hands this angle on as the file has it, in degrees.
   TPoint2D along = TPoint2D{data.dirx, data.diry}.Normal();
-  if (along == TPoint2D{})
-    along = PlaneMatrix(extrusion).TransformVector(TPoint2D::Polar(1, DegToRad(data.angle))).Normal();
+  if (along == TPoint2D{}) along = PlaneMatrix(extrusion).TransformVector(TPoint2D::Polar(1, data.angle)).Normal();
   if (along == TPoint2D{}) return nullptr;
   text->TransformBy(
       {along, NormalOf(extrusion).Z < 0 ? along.RotateCw90() : along.RotateCcw90(), {data.ipx, data.ipy}});

@@ -1,11 +1,10 @@
-#include "runner/dxf/DxfReader.h"
-
 #include <gmock/gmock.h>
 
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorText.h"
 #include "host/runtime/Text.h"
+#include "runner/dxf/DxfReader.h"
 #include "runner/output/CutPlan.h"
 #include "tests/runner/DxfSamples.h"
 
@@ -50,7 +49,8 @@ TEST(DxfReader, EachCurveHasItsLengthAndPlace) {
       {"0 LWPOLYLINE 90 4 10 0 20 0 10 3 20 0 10 3 20 4 10 0 20 0", 12, {{0, 0}, {3, 4}}, true},
       // The frame of a spline-fit polyline is not drawn.
       {"0 POLYLINE 70 4 0 VERTEX 10 50 20 50 70 16 0 VERTEX 10 0 20 0 70 8 42 -1 0 VERTEX 10 4 20 0 70 8 0 SEQEND",
-       2 * kPi, {{0, 0}, {4, 2}}},
+       2 * kPi,
+       {{0, 0}, {4, 2}}},
       {"0 ELLIPSE 10 1 20 1 11 0 21 10 40 0.5 41 0 42 6.283185", 48.4422, {{-4, -9}, {6, 11}}, true},
       {"0 ELLIPSE 10 0 20 0 11 10 21 0 40 0.5 41 0 42 1.5707963 230 -1", 48.4422 / 4, {{0, -5}, {10, 0}}},
       {"0 SPLINE 71 1 40 0 40 0 40 1 40 2 40 2 10 0 20 0 10 3 20 0 10 3 20 4", 7, {{0, 0}, {3, 4}}},
@@ -132,10 +132,10 @@ TEST(DxfReader, InsertsPlaceTheirBlocksFromTheBasePoint) {
 }
 
 TEST(DxfReader, MembersOnLayerZeroTakeTheLayerOfTheirInsert) {
-  const TDxfDrawing drawing = ReadDxf(
-      Dxf("0 INSERT 8 bend 2 B 0 INSERT 8 Other 2 B",
-          Section("TABLES", "0 LAYER 2 Bend 62 -3 6 DASHED") +
-              Section("BLOCKS", "0 BLOCK 2 B 0 LINE 8 0 11 1 0 LINE 8 Own 62 0 6 BYBLOCK 11 2 0 ENDBLK")));
+  const TDxfDrawing drawing =
+      ReadDxf(Dxf("0 INSERT 8 bend 2 B 0 INSERT 8 Other 2 B",
+                  Section("TABLES", "0 LAYER 2 Bend 62 -3 6 DASHED") +
+                      Section("BLOCKS", "0 BLOCK 2 B 0 LINE 8 0 11 1 0 LINE 8 Own 62 0 6 BYBLOCK 11 2 0 ENDBLK")));
   std::vector<std::string> styles;
   for (const TCurvePtr& curve : CurvesOf(drawing))
     styles.push_back(Format("{} {} {}", curve->GetLayerName(), curve->GetColorIndex(), curve->GetLineType()));
@@ -169,10 +169,10 @@ TEST(DxfReader, TextsStandWhereTheyAreAligned) {
 }
 
 TEST(DxfReader, WhatIsSkippedIsCountedInOneWarning) {
-  const TDxfDrawing drawing = ReadDxf(
-      Dxf("0 HATCH 91 2000000000 0 HATCH 0 LINE 11 1 67 1 0 LINE 11 1 60 1 0 CIRCLE 40 0 0 INSERT 2 None "
-          "0 POLYLINE 70 64 0 VERTEX 10 1 0 VERTEX 10 2 0 SEQEND 0 LINE 11 1",
-          Section("HEADER", "9 $INSUNITS 70 1")));
+  const TDxfDrawing drawing =
+      ReadDxf(Dxf("0 HATCH 91 2000000000 0 HATCH 0 LINE 11 1 67 1 0 LINE 11 1 60 1 0 CIRCLE 40 0 0 INSERT 2 None "
+                  "0 POLYLINE 70 64 0 VERTEX 10 1 0 VERTEX 10 2 0 SEQEND 0 LINE 11 1",
+                  Section("HEADER", "9 $INSUNITS 70 1")));
   EXPECT_EQ(CurvesOf(drawing).size(), 1U);
   EXPECT_THAT(drawing.Warnings,
               ElementsAre(HasSubstr("inches"),
@@ -187,7 +187,8 @@ TEST(DxfReader, AnyLineEndWillDo) {
 
 TEST(DxfReader, RefusesWhatItCannotTrustAndNamesTheLine) {
   std::string doubling = "0 BLOCK 2 B0 0 LINE 11 1 0 ENDBLK";
-  for (int i = 1; i <= 40; ++i) doubling += Format(" 0 BLOCK 2 B{} 0 INSERT 2 B{} 0 INSERT 2 B{} 0 ENDBLK", i, i - 1, i - 1);
+  for (int i = 1; i <= 40; ++i)
+    doubling += Format(" 0 BLOCK 2 B{} 0 INSERT 2 B{} 0 INSERT 2 B{} 0 ENDBLK", i, i - 1, i - 1);
   const std::string line = Section("BLOCKS", "0 BLOCK 2 B 0 LINE 11 1 0 ENDBLK");
   const std::pair<std::string, std::string> cases[] = {
       {"", "line 1: the file is empty"},

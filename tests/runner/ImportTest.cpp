@@ -1,10 +1,9 @@
-#include "runner/Import.h"
-
 #include <gmock/gmock.h>
 
 #include "host/app/AppSystem.h"
 #include "host/kernel/ConnectNearOptimizer.h"
 #include "host/kernel/DxfColorLayerMap.h"
+#include "runner/Import.h"
 #include "runner/dxf/DxfReader.h"
 #include "tests/kit/TestDrawing.h"
 #include "tests/runner/DxfSamples.h"
@@ -63,8 +62,9 @@ TEST_F(Import, MapsBeforeCleaningAndSinksHolesAfter) {
 }
 
 TEST_F(Import, CleansInsideBlocksWithTolerancesOfTheSheet) {
-  const auto inserts = OfClass<TZorInsert>(Shapes(Dxf("0 INSERT 2 T 0 INSERT 2 T 10 100 50 90 0 INSERT 2 T 10 200 41 10 42 10",
-                                                      Section("BLOCKS", "0 BLOCK 2 T " + kLooseTriangle + " 0 ENDBLK"))));
+  const auto inserts =
+      OfClass<TZorInsert>(Shapes(Dxf("0 INSERT 2 T 0 INSERT 2 T 10 100 50 90 0 INSERT 2 T 10 200 41 10 42 10",
+                                     Section("BLOCKS", "0 BLOCK 2 T " + kLooseTriangle + " 0 ENDBLK"))));
   ASSERT_EQ(inserts.size(), 3U);
   ASSERT_TRUE(inserts[0]->IsPart());
   EXPECT_EQ(inserts[1]->GetRelativeCurve(*inserts[0]->GetBound()), inserts[1]->GetBound());

@@ -1,5 +1,3 @@
-#include "runner/Run.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +8,7 @@
 #include "host/runtime/JsonText.h"
 #include "host/runtime/Text.h"
 #include "host/view/CommandRegistry.h"
+#include "runner/Run.h"
 #include "runner/output/Listing.h"
 #include "tests/runner/DxfSamples.h"
 
@@ -57,7 +56,8 @@ class TPunchCmd : public TCADCommand {
 
 const TParameterTable kTestParameters{
     Record<TPunchParam>("Punch"),
-    JsonText("Own form", [] { return R"({"On": true, "Sizes": [{"X": 1}], "Name": "a"})"; }, R"({"Rare": 0})"),
+    JsonText(
+        "Own form", [] { return R"({"On": true, "Sizes": [{"X": 1}], "Name": "a"})"; }, R"({"Rare": 0})"),
 };
 
 class Runner : public testing::Test {
@@ -104,8 +104,11 @@ TEST_F(Runner, ARestartingCommandTakesFurtherInputAndIsThenClosed) {
 }
 
 TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
-  const std::pair<std::string, int> cases[] = {
-      {R"("all")", 2}, {R"("none")", 0}, {R"({"at": [5, 0.4]})", 1}, {R"({"at": [5, 0.6]})", 0}, {R"({"box": [25, 9, 0, 0]})", 1}};
+  const std::pair<std::string, int> cases[] = {{R"("all")", 2},
+                                               {R"("none")", 0},
+                                               {R"({"at": [5, 0.4]})", 1},
+                                               {R"({"at": [5, 0.6]})", 0},
+                                               {R"({"box": [25, 9, 0, 0]})", 1}};
   for (const auto& [choice, count] : cases) {
     const TJson report = ReportOfSteps(R"({"select": "all"}, {"select": )" + choice +
                                        R"(}, {"command": "Punch", "param": {"Target": {"at": [25, 5]}}})");
@@ -168,7 +171,8 @@ TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
 
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
   const auto textOf = [](const char* given) { return MakeArgument("Own form", ParseJson(given)).Param.AsText(); };
-  EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"), R"({"On":true,"Sizes":[{"X":2},{}],"Name":"a","Rare":3})");
+  EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"),
+            R"({"On":true,"Sizes":[{"X":2},{}],"Name":"a","Rare":3})");
   for (const char* given : {R"({"Off": 1})", R"({"Sizes": [{"Y": 1}]})", R"({"On": "maybe"})", R"({"Name": []})", "7"})
     EXPECT_THROW(textOf(given), EConvertError) << given;
 }

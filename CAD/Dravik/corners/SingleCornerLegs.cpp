@@ -88,7 +88,7 @@ std::vector<int> SegmentsInBox(const TZorCurve& curve, const TRect2D& box) {
     // The run that starts at the seam is the continuation of the one that ends there.
     int leading = 0;
     while (leading < CountOf(hits) && hits[leading] == leading) ++leading;
-    std::ranges::rotate(hits, hits.begin() + leading);
+    std::rotate(hits.begin(), hits.begin() + leading, hits.end());
   }
   return hits;
 }

@@ -90,7 +90,7 @@ TCurvePtr TIsoPartGroup::AddIso(const TCurvePtr& curve, std::vector<TPoint2D>& p
   const auto isoIdx = IsoPartOf(curve);
   if (!isoIdx) return curve;
   TCurveLoop loop = FIsoPart[*isoIdx];
-  std::ranges::rotate(loop, std::ranges::find(loop, curve, &TTaggedCurve::first));
+  std::rotate(loop.begin(), std::ranges::find(loop, curve, &TTaggedCurve::first), loop.end());
   TCurvePtr cut = JoinIsoCurves(CurvesOf(loop));
   if (!cut) return curve;
 

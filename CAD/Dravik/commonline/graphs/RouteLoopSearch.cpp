@@ -82,9 +82,10 @@ class TLoopWalk {
   /// Null when the segment has none ahead.
   const TCrossPoint* NextCrossing() const {
     const std::span<const TCrossPoint> all = FCrossings.CrossingsOf(FState.Node);
-    const auto here = std::ranges::equal_range(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
+    const auto first = std::ranges::lower_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
+    const auto beyond = std::ranges::upper_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
     const int step = FState.SearUp ? -1 : 1;
-    auto index = FState.SearUp ? here.begin() - all.begin() - 1 : here.end() - all.begin();
+    auto index = FState.SearUp ? first - all.begin() - 1 : beyond - all.begin();
     for (; index >= 0 && index < CountOf(all); index += step) {
       if (!all[index].FCrossPt.Equals(FState.Cur.FCrossPt, kSamePoint)) return &all[index];
     }
