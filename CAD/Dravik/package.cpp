@@ -53,7 +53,7 @@ void InitializePackage() {
 
   // modules::setLeadPos();
 
-  // modules::sort();
+  modules::sort();
 
   // modules::UCheckPath();
 
@@ -63,7 +63,7 @@ void InitializePackage() {
 
   // modules::uTransformShapes();
 
-  // modules::sequenceManager();
+  modules::sequenceManager();
 
   // modules::DravikStrs();
 

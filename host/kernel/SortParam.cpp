@@ -69,12 +69,12 @@ void TZorShapesSortParam::ApplyTo(IVySorter& sorter) const {
 }
 
 int SortTypeRotateCCW90(int sortStyle) {
-  enum { Rightward = 5, Leftward = 6, Downward = 7, Upward = 8 };
+  enum { Rightward = 5, Leftward = 6, Upward = 7, Downward = 8 };
   switch (sortStyle) {
-    case Rightward: return Upward;
-    case Leftward: return Downward;
-    case Downward: return Rightward;
-    case Upward: return Leftward;
+    case Rightward: return Downward;
+    case Leftward: return Upward;
+    case Upward: return Rightward;
+    case Downward: return Leftward;
     default: return sortStyle;
   }
 }

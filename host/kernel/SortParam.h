@@ -68,7 +68,7 @@ struct TZorShapesSortParam {
   void ApplyTo(IVySorter& sorter) const;
 };
 
-/// The style that sweeps a layout turned counter-clockwise by 90 degrees as `sortStyle` swept it before.
+/// The style that sweeps a layout as `sortStyle` would once the layout is turned counter-clockwise by 90 degrees.
 int SortTypeRotateCCW90(int sortStyle);
 
 }  // namespace dravik
