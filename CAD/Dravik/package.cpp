@@ -65,7 +65,7 @@ void InitializePackage() {
 
   modules::sequenceManager();
 
-  // modules::DravikStrs();
+  modules::DravikStrs();
 
   // modules::uManualMicroConnectCmd();
 
