@@ -18,8 +18,9 @@ TCurveList ClosedContoursOf(const TZorDocPortion& portion) {
     const TCurveList leaves = insert->GetLeafCurves();
     contours.insert(contours.end(), leaves.begin(), leaves.end());
   }
-  std::erase_if(contours,
-                [](const TCurvePtr& curve) { return !curve->GetIsClosed() || !IsCuttingPort(curve->GetChannelPort()); });
+  std::erase_if(contours, [](const TCurvePtr& curve) {
+    return !curve->GetIsClosed() || !IsCuttingPort(curve->GetChannelPort());
+  });
   return contours;
 }
 

@@ -13,6 +13,12 @@ enum class TEnvironmentKind { Drawing = 0, NestResult = 3, Part = 5, Plate = 6 }
 
 enum class TCursorKind { Cross = 0, Pick = 3, StopPoint = 6, Erase = 7 };
 
+/// What a view shows beside the shapes themselves.
+struct TCADViewStyle {
+  /// Each contour's cut start is marked.
+  bool ShowPathStart = false;
+};
+
 /// The user's window on one portion of a document: what is selected, what lies under the pointer, the message line,
 /// the progress display, and the commands with their history. Whoever shows it sets the callbacks.
 ///
@@ -75,6 +81,7 @@ class TCADView : public TUpdatable {
   int ExecCmd(const std::string& name, const std::string& argument);
 
   TEnvironmentKind EnvironmentKind = TEnvironmentKind::Drawing;
+  TCADViewStyle Style;
   /// How near the pointer must come to pick something, in pixels.
   int Aperture = 5;
   /// Where the pointer was last, in drawing coordinates.

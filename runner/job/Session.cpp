@@ -1,7 +1,9 @@
 #include "runner/job/Session.h"
 
 #include "host/app/AppSystem.h"
+#include "host/kernel/LeadAvoidance.h"
 #include "host/runtime/Clock.h"
+#include "host/view/ContourChooser.h"
 
 namespace dravik::runner {
 
@@ -18,11 +20,15 @@ TSession::TSession(TCADDocument& document, TEnvironmentKind environment, TConsol
   FView.OnDialog = [this](const std::string&, const std::string&) { return ConfirmsDialogs ? 1 : 0; };
   AppSys().SetMessageSink([this](const std::string& text, TMessageKind) { Say(text); });
   AppSys().SetDialogCallback([this](const TMessageDialog&) { return ConfirmsDialogs; });
+  AppSys().RegisterService<IContourChooser>(std::make_shared<TContourChooser>());
+  AppSys().RegisterService<ILeadAvoidance>(std::make_shared<TSharedEdgeAvoidance>());
 }
 
 TSession::~TSession() {
   AppSys().SetMessageSink({});
   AppSys().SetDialogCallback({});
+  AppSys().RegisterService<IContourChooser>(nullptr);
+  AppSys().RegisterService<ILeadAvoidance>(nullptr);
 }
 
 TStepResult TSession::Run(const TStep& step) {

@@ -1,5 +1,6 @@
 #include "CAD/Dravik/leads/CheckLeadProcedure.h"
 #include "CAD/Dravik/leads/LeadCheckPart.h"
+#include "CAD/Dravik/leads/LeadShapes.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/view/CADView.h"
@@ -7,13 +8,11 @@
 namespace dravik::leads {
 namespace {
 
-/// Shapes of this bevelling class are neither checked nor in anything's way.
-constexpr int kUncheckedBevelingClass = 1;
 /// Collecting fills one of this many shares of the progress display.
 constexpr int kProgressShares = 4;
 
 void AddShape(TLeadCheckPart& part, const TShapePtr& shape) {
-  if (shape->GetIsBeveLingShape() == kUncheckedBevelingClass) return;
+  if (IsPassedOverBevel(*shape)) return;
   if (const auto curve = As<TZorCurve>(shape)) {
     part.Curves.push_back({curve});
     part.ClipShapes.push_back({curve->ToolPath().Geometry(), curve});
