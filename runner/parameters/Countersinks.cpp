@@ -1,0 +1,23 @@
+#include "CAD/Dravik/countersink/CntSinkViewModel.h"
+#include "runner/parameters/Parameter.h"
+
+namespace dravik::runner {
+namespace {
+
+/// The size "M3" of the first configuration in the user's settings.
+std::string DefaultCountersink() {
+  countersink::TCntSinkViewModel model;
+  model.InitializeModelData();
+  model.SetCurConfigName(model.GetCurConfigName());
+  return model.GetCurParamText();
+}
+
+}  // namespace
+
+const TParameterTable kCountersinkParameters{
+    JsonText("NewCountersink", DefaultCountersink),
+    JsonText("SetCountersink", DefaultCountersink),
+    Record<countersink::TCountersinkToCirclePrm>("CountersinkToCircle"),
+};
+
+}  // namespace dravik::runner
