@@ -1,8 +1,7 @@
-#include "CAD/Dravik/countersink/CntSinkViewModel.h"
-
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "CAD/Dravik/countersink/CntSinkViewModel.h"
 #include "CAD/Dravik/countersink/ElementNames.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Text.h"

@@ -61,7 +61,9 @@ TEST(CountersinkCommands, CancelForAParameterThatGivesNoCountersink) {
 
 TEST(CountersinkToCircle, ConvertsThoseOfExactlyThatSize) {
   TestDrawing drawing{Sink("M5"), Sink("m5", {10, 0}), Sink("M5", {20, 0})};
-  const auto run = [&](const TCountersinkToCirclePrm& prm) -> auto& { return drawing.RunWith("CountersinkToCircle", prm); };
+  const auto run = [&](const TCountersinkToCirclePrm& prm) -> auto& {
+    return drawing.RunWith("CountersinkToCircle", prm);
+  };
   EXPECT_TRUE(run({"M5", 2, true}).Said(Cadstrs::SNoMatchShapeFound));
   EXPECT_TRUE(run({"M5", -2, false}).Cancelled());
 

@@ -18,7 +18,8 @@ TEST(Countersink, AcceptsOnlyThePortsOfTheProduct) {
   const TestDrawing restoresSettings;
   for (int port = 0; port <= 19; ++port) {
     AppSys().MainSettings().ProductName = "Yarvok";
-    EXPECT_EQ(TZorCountersink().SetAllParams(PrmOf({{5, port}})), (port >= 1 && port <= 5) || (port >= 15 && port <= 18));
+    EXPECT_EQ(TZorCountersink().SetAllParams(PrmOf({{5, port}})),
+              (port >= 1 && port <= 5) || (port >= 15 && port <= 18));
     AppSys().MainSettings() = {};
     EXPECT_EQ(TZorCountersink().SetAllParams(PrmOf({{5, port}})), port >= 1 && port <= 18);
   }

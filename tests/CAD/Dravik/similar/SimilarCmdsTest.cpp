@@ -55,10 +55,11 @@ TEST_F(SimilarCommands, SelectSimilarAddsAllButTheMirrorImageOrOnlyTheUnturned) 
 }
 
 TEST_F(SimilarCommands, BatchEditPutsTheNewShapeAtItsImageInEachMatch) {
-  const std::pair<TBatchEditCmdParam, std::vector<int>> cases[] = {{{.IsBatchEdit = true}, {0, 1, 2, 3}},
-                                                                   {{.CoDir = true, .IsBatchEdit = true}, {0, 1, 3}},
-                                                                   {{.IsBatchEdit = true, .coClockwise = true}, {0, 1, 2}},
-                                                                   {{}, {0}}};
+  const std::pair<TBatchEditCmdParam, std::vector<int>> cases[] = {
+      {{.IsBatchEdit = true}, {0, 1, 2, 3}},
+      {{.CoDir = true, .IsBatchEdit = true}, {0, 1, 3}},
+      {{.IsBatchEdit = true, .coClockwise = true}, {0, 1, 2}},
+      {{}, {0}}};
   for (auto [param, places] : cases) {
     param.ShapeOrg = FShapes[0];
     EXPECT_TRUE(FDrawing.RunWith("BatchEdit", param).Cancelled());

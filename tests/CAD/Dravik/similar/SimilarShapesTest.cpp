@@ -1,7 +1,6 @@
-#include "CAD/Dravik/similar/SimilarShapes.h"
-
 #include <gtest/gtest.h>
 
+#include "CAD/Dravik/similar/SimilarShapes.h"
 #include "host/kernel/ZorPoint.h"
 #include "host/kernel/ZorText.h"
 #include "tests/CAD/Dravik/countersink/Fixtures.h"
@@ -27,11 +26,13 @@ bool AreSimilar(const TShapePtr& reference, const TShapePtr& candidate, const TS
 }
 
 TPolylinePtr Hook(bool closed) {
-  return std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{1, 2}, 0.3}, {{31, 2}}, {{31, 12}, -0.2}, {{8, 25}}},
-                                          closed);
+  return std::make_shared<TZorLwPolyline>(
+      std::vector<TZorPolyPoint>{{{1, 2}, 0.3}, {{31, 2}}, {{31, 12}, -0.2}, {{8, 25}}}, closed);
 }
 
-TShapePtr Text(std::string text, double height = 5) { return std::make_shared<TZorText>(std::move(text), TPoint2D{1, 2}, height); }
+TShapePtr Text(std::string text, double height = 5) {
+  return std::make_shared<TZorText>(std::move(text), TPoint2D{1, 2}, height);
+}
 
 TEST(SimilarShapes, TheTransformCarriesTheReferenceOntoEachCopyThatTheRuleAdmits) {
   struct TCase {
@@ -84,8 +85,10 @@ TEST(SimilarShapes, TellsLikeFromUnlike) {
   const std::tuple<const char*, TShapePtr, TShapePtr, bool> cases[] = {
       {"points", std::make_shared<TZorPoint>(), std::make_shared<TZorPoint>(TPoint2D{5, 5}), true},
       {"other start", Polygon({{0, 0}, {9, 0}, {0, 4}}), Polygon({{9, 0}, {0, 4}, {0, 0}}), true},
-      {"other start, open", Polyline({{0, 0}, {9, 0}, {0, 4}, {0, 0}}), Polyline({{9, 0}, {0, 4}, {0, 0}, {9, 0}}), false},
-      {"repeated vertex", Polygon({{0, 0}, {9, 0}, {9, 1e-7}, {0, 4}}), Polygon({{0, 0}, {0, 0}, {9, 0}, {0, 4}}), true},
+      {"other start, open", Polyline({{0, 0}, {9, 0}, {0, 4}, {0, 0}}), Polyline({{9, 0}, {0, 4}, {0, 0}, {9, 0}}),
+       false},
+      {"repeated vertex", Polygon({{0, 0}, {9, 0}, {9, 1e-7}, {0, 4}}), Polygon({{0, 0}, {0, 0}, {9, 0}, {0, 4}}),
+       true},
       {"rhombus", Rectangle(5, 5), Polygon({{0, 0}, {5, 0}, {8, 4}, {3, 4}}), false},
       {"bulge", Hook(true), flatterHook, false},
       {"no segments", Polyline({{0, 0}}), Polyline({{1, 1}}), false},
@@ -123,10 +126,12 @@ TEST(SimilarShapes, AnOrientationJustBelowAFullTurnIsThatOfNoTurn) {
 }
 
 TEST(SimilarShapes, SameClockwiseJudgesStrokesByDirectionAndOtherCurvesByWinding) {
-  const std::tuple<TShapePtr, double, bool, bool> cases[] = {
-      {Line({}, {5, 0}), 1, false, true},   {Line({}, {5, 0}), kPi, false, false},
-      {Polyline({{}, {5, 0}}), 2, false, false}, {Hook(true), 2, false, true},
-      {Hook(true), 0, true, false},         {Text("A"), 0, false, false}};
+  const std::tuple<TShapePtr, double, bool, bool> cases[] = {{Line({}, {5, 0}), 1, false, true},
+                                                             {Line({}, {5, 0}), kPi, false, false},
+                                                             {Polyline({{}, {5, 0}}), 2, false, false},
+                                                             {Hook(true), 2, false, true},
+                                                             {Hook(true), 0, true, false},
+                                                             {Text("A"), 0, false, false}};
   for (const auto& [shape, angle, reverse, found] : cases) {
     EXPECT_EQ(TCADSimilarShapes({}).GetSimilarRecords(shape, {Copy(shape, angle, reverse)}, true).empty(), !found)
         << shape->ToString() << ' ' << angle;
