@@ -9,13 +9,13 @@ readers=("${@:2}")
 [ ${#readers[@]} -gt 0 ] || readers=(dxf xml job)
 work=build-fuzz/fuzz
 
-scripts/install-packages.sh clang libclang-rt-dev
+scripts/install-packages.sh clang libclang-rt-14-dev
 cmake --preset fuzz --log-level=WARNING
 cmake --build build-fuzz --target fuzzers dravik_runner
 
 export DRAVIK_HOME=$PWD/$work/home
 mkdir -p "$work"/{dxf,xml,job}/corpus
-cp fuzz/seeds/*.dxf examples/sheet.dxf "$work/dxf/corpus"
+cp fuzz/seeds/*.dxf "$work/dxf/corpus"
 cp fuzz/seeds/*.json examples/job.json examples/jobs/*.json "$work/job/corpus"
 # The XML seeds are what the program itself saves, technology included.
 save() { build-fuzz/bin/dravik run "$1" "${@:3}" --out "$work/xml/corpus/$(basename "$2").xml" >/dev/null 2>&1; }

@@ -11,6 +11,13 @@ namespace {
 /// A curve that starts this near to the end of the one before carries on from it.
 constexpr double kContinuationTol = 0.01;
 
+bool IsCut(const TZorCurve& curve) { return IsCuttingPort(curve.GetChannelPort()) && !curve.GetIsFlyGap(); }
+
+/// Two closed contours that happen to start at one point are still two cuts.
+bool CanCarryOn(const TZorCurve& previous, const TZorCurve& next) {
+  return previous.GetIsFlyGap() || (IsCut(previous) && !(previous.GetIsClosed() && next.GetIsClosed()));
+}
+
 void AppendCurves(const TShapePtr& shape, TCurveList& curves) {
   if (Is<TZorText>(shape)) return;
   TZorShapes pieces;
@@ -32,23 +39,21 @@ TZorShapeList ShapesInCuttingOrder(const TZorDocPortion& portion) {
 TCutPlan::TCutPlan(const TZorDocPortion& portion) {
   for (const TShapePtr& shape : ShapesInCuttingOrder(portion)) AppendCurves(shape, Curves);
 
-  std::optional<TPoint2D> head;
-  bool isCutOpen = false;
+  const TZorCurve* previous = nullptr;
   for (const TCurvePtr& curve : Curves) {
     if (curve->GetChannelPort() == kUncutPort && !curve->GetIsFlyGap()) continue;
     const TPoint2D start = curve->GetLeadInStart();
-    if (head && !head->Equals(start, kContinuationTol)) {
-      Travels.push_back({*head, start});
-      TravelLength += head->DistanceTo(start);
-      isCutOpen = false;
+    const TLine2D move{previous ? previous->GetLeadOutEnd() : start, start};
+    const bool moves = !move.StartPt.Equals(move.EndPt, kContinuationTol);
+    if (moves) {
+      Travels.push_back(move);
+      TravelLength += move.StartPt.DistanceTo(move.EndPt);
     }
-    head = curve->GetLeadOutEnd();
-    if (curve->GetIsFlyGap()) continue;
-
-    const bool cuts = IsCuttingPort(curve->GetChannelPort());
-    if (cuts) CutLength += curve->ToolPath().Length();
-    if (cuts && !isCutOpen) Pierces.push_back(start);
-    isCutOpen = cuts;
+    if (IsCut(*curve)) {
+      CutLength += curve->ToolPath().Length();
+      if (!previous || moves || !CanCarryOn(*previous, *curve)) Pierces.push_back(start);
+    }
+    previous = curve.get();
   }
 }
 

@@ -47,6 +47,8 @@ TEST(CutPlan, AChainOfCutsAndFlyGapsIsPiercedOnceAndMarksAreNotCut) {
   EXPECT_EQ(plan.CutLength, 21);
   EXPECT_EQ(plan.TravelLength, 3);
   EXPECT_THAT(plan.Pierces, testing::ElementsAre(TPoint2D{0, 0}, TPoint2D{40, 3}));
+
+  EXPECT_EQ(TCutPlan(TestDrawing{Rectangle(5, 5), Rectangle(-5, -5)}.Portion()).Pierces.size(), 2U);
 }
 
 TEST(CutPlan, ACommonLineGroupIsCutByItsPath) {
