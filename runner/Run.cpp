@@ -5,6 +5,7 @@
 #include "CAD/Dravik/package.h"
 #include "host/app/AppSystem.h"
 #include "host/runtime/Files.h"
+#include "host/runtime/Finally.h"
 #include "runner/dxf/DxfReader.h"
 #include "runner/job/Job.h"
 #include "runner/output/Picture.h"
@@ -32,7 +33,7 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-/// Finds out before any work is done, and before another file is replaced, that a file cannot be written.
+/// Finds out before any work is done that a file cannot be written.
 void CheckWritable(const fs::path& path) {
   std::error_code ignored;
   if (fs::exists(path, ignored) && !FileExists(path))
@@ -40,6 +41,28 @@ void CheckWritable(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (access((folder / "").c_str(), W_OK | X_OK) != 0)
     throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
+}
+
+using TOutputs = std::vector<std::pair<fs::path, std::string>>;
+
+/// No file gets its name before all have been written, so that a full disk leaves the old ones as a matching set.
+void WriteTogether(const TOutputs& outputs) {
+  const auto draftOf = [&](std::size_t i) { return Format("{}.{}-{}.tmp", outputs[i].first.string(), getpid(), i); };
+  std::error_code error;
+  const Finally removeDrafts([&] {
+    for (std::size_t i = 0; i < outputs.size(); ++i) fs::remove(draftOf(i), error);
+  });
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    try {
+      WriteFile(draftOf(i), outputs[i].second);
+    } catch (const EFileError& failure) {
+      throw EFileError(ReplaceAll(failure.what(), draftOf(i), outputs[i].first.string()));
+    }
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    fs::rename(draftOf(i), outputs[i].first, error);
+    if (error) throw EFileError(Format("{}: cannot write the file: {}", outputs[i].first.string(), error.message()));
+  }
 }
 
 class TRun {
@@ -99,13 +122,12 @@ class TRun {
     }
   }
 
-  /// All the texts are made before the first is written.
   void WriteOutputs(const TCutPlan& plan) const {
-    std::vector<std::pair<fs::path, std::string>> outputs;
+    TOutputs outputs;
     if (!FFiles.Out.empty()) outputs.emplace_back(FFiles.Out, FDocument->SaveToXml());
     if (!FFiles.Svg.empty()) outputs.emplace_back(FFiles.Svg, PictureText(FDocument->Drawing(), plan));
     if (!FFiles.Report.empty()) outputs.emplace_back(FFiles.Report, ReportText(plan, FResults));
-    for (const auto& [path, text] : outputs) WriteFile(path, text);
+    WriteTogether(outputs);
   }
 
   void Show(const std::string& line) const {

@@ -156,7 +156,7 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
 }
 
 TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
-  for (const fs::path& svg : {FFolder / "missing" / "out.svg", FFolder}) {
+  for (const fs::path& svg : {FFolder / "missing" / "out.svg", FFolder, FFolder / std::string(300, 'x')}) {
     FFiles.Svg = svg;
     ExpectFailure(RunJob("{}"), TExitCode::BadInput, svg.string() + ": cannot write");
   }
@@ -183,7 +183,10 @@ TEST_F(Runner, EveryCommandIsListedAndTakesTheDefaultsThatItShows) {
   const std::string listing = ListingText();
   for (const TJson& name : names) {
     const TParameter* parameter = FindParameter(name.get<std::string>());
-    ASSERT_TRUE(parameter) << name << " is not declared in runner/parameters";
+    if (!parameter) {
+      ADD_FAILURE() << name << " is not declared in runner/parameters";
+      continue;
+    }
     EXPECT_THAT(listing, HasSubstr(parameter->Defaults()));
     EXPECT_NO_THROW(MakeArgument(parameter->Command, TryParseJson(parameter->Defaults()))) << name;
   }
