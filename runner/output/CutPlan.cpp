@@ -1,5 +1,6 @@
 #include "runner/output/CutPlan.h"
 
+#include "CAD/Dravik/countersink/ZorCountersink.h"
 #include "host/kernel/VyNode.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorText.h"
@@ -20,6 +21,10 @@ bool CanCarryOn(const TZorCurve& previous, const TZorCurve& next) {
 
 void AppendCurves(const TShapePtr& shape, TCurveList& curves) {
   if (Is<TZorText>(shape)) return;
+  if (const auto hole = As<countersink::TZorCountersink>(shape)) {
+    std::ranges::copy(hole->GetCircles(), std::back_inserter(curves));
+    return;
+  }
   TZorShapes pieces;
   pieces.ExplodeWithFlyGaps = true;
   shape->ExplodeTo(pieces);

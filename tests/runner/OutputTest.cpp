@@ -6,6 +6,7 @@
 #include "host/kernel/ZorText.h"
 #include "runner/output/Picture.h"
 #include "runner/output/Report.h"
+#include "tests/CAD/Dravik/countersink/Fixtures.h"
 #include "tests/kit/TestDrawing.h"
 
 namespace dravik::runner {
@@ -55,6 +56,15 @@ TEST(CutPlan, ACommonLineGroupIsCutByItsPath) {
   TestDrawing drawing{Part(Rectangle(10, 10)), Part(Rectangle({10, 0}, {20, 10}))};
   drawing.Portion().GetTopNode().AddGroup(drawing.Shapes(), {Line({10, 0}, {10, 10}), Rectangle(20, 10)});
   EXPECT_EQ(TCutPlan(drawing.Portion()).CutLength, 70);
+}
+
+TEST(CutPlan, ACountersinkInAPartIsCutByItsCircles) {
+  using namespace countersink;
+  TestDrawing drawing{Part(Rectangle(20, 20), {TZorCountersink::Make({10, 10}, PrmOf({{4, 1}, {8, kGroovePort}}))})};
+  const TCutPlan plan(drawing.Portion());
+  ASSERT_EQ(plan.Curves.size(), 3U);
+  EXPECT_EQ(plan.Curves[1]->GetChannelPort(), kGroovePort);
+  EXPECT_NEAR(plan.CutLength, 80 + 4 * kPi, 1e-9);
 }
 
 TEST(Picture, ShowsJointsAsGapsAndInvalidLeadsApart) {
