@@ -41,7 +41,7 @@ void InitializePackage() {
 
   // modules::DxfColorMap();
 
-  // modules::flyscan();
+  modules::flyscan();
 
   // modules::multicut();
 

@@ -1,0 +1,7 @@
+#include "CAD/Dravik/Modules.h"
+
+namespace dravik {
+
+void modules::flyscan() {}
+
+}  // namespace dravik
