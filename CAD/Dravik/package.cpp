@@ -51,7 +51,7 @@ void InitializePackage() {
 
   // modules::Radar();
 
-  // modules::setLeadPos();
+  modules::setLeadPos();
 
   modules::sort();
 

@@ -32,11 +32,7 @@ BENCHMARK(CheckLeadOfHolesInArcs)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillis
 /// Parts with four holes, `gap` apart. A wide gap needs no repair, a narrow one a short search for every outline, and
 /// none the whole search.
 void CheckLeadOfSheet(benchmark::State& state, double gap) {
-  TZorShapeList members;
-  for (const TPoint2D center : {TPoint2D{12, 12}, {38, 12}, {12, 38}, {38, 38}})
-    members.push_back(LedAt(Circle(center, 6), center + TPoint2D{6, 0}));
-  members.push_back(LedSquare());
-  const TBlockPtr block = Block(members);
+  const TBlockPtr block = Block(LedSquareWithHoles());
   const int columns = Ceil(std::sqrt(state.range(0)));
   TZorShapeList parts;
   for (int i = 0; i < state.range(0); ++i)

@@ -20,6 +20,15 @@ inline TCurvePtr LedSquare(const TZorLeadParam& lead = StraightLeadOf(5)) {
   return LedAt(Outline(Rectangle(50, 50)), {50, 25}, lead);
 }
 
+/// Four round holes with leads, followed by that square.
+inline TZorShapeList LedSquareWithHoles() {
+  TZorShapeList members;
+  for (const TPoint2D center : {TPoint2D{12, 12}, {38, 12}, {12, 38}, {38, 38}})
+    members.push_back(LedAt(Circle(center, 6), center + TPoint2D{6, 0}));
+  members.push_back(LedSquare());
+  return members;
+}
+
 /// An outline to the right of that square.
 inline TCurvePtr NeighbourAt(double gap) { return Outline(Rectangle({50 + gap, 0}, {100 + gap, 50})); }
 
