@@ -21,7 +21,7 @@ void InitializePackage() {
 
   modules::rounding();
 
-  // modules::polysnip();
+  modules::polysnip();
 
   // modules::uAutoMicroConnect();
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "containers/Collection.h"
+#include "host/kernel/ZorShapeTree.h"
+
+namespace dravik::shaping {
+
+/// An outer contour and the curves inside it.
+struct THoleCurves {
+  TCurvePtr OutLine;
+  TCurveList InsideLines;
+};
+
+/// Groups curves by containment: each outline with the curves that lie directly inside it. Islands in those belong to
+/// no group.
+///
+/// From CalcRelated on, the outlines run counter-clockwise and the inside curves clockwise. The selector's end puts
+/// every curve back into its own direction, so clone what is needed while it lives.
+class THoleCurvesSelector {
+ public:
+  THoleCurvesSelector() = default;
+  THoleCurvesSelector(const THoleCurvesSelector&) = delete;
+  THoleCurvesSelector& operator=(const THoleCurvesSelector&) = delete;
+  virtual ~THoleCurvesSelector() { RecoverClockWise(); }
+
+  /// Only `outlines`, a part of `curves`, may start a group. Throws for a curve that the selector has seen before.
+  void CalcRelated(const TCurveList& curves, const TCurveList& outlines);
+  const std::vector<THoleCurves>& Groups() const { return FHoleCurvesList; }
+  void RecoverClockWise();
+
+ protected:
+  /// Appends what `child`, a node directly below an outline, contributes to that outline's inside curves.
+  virtual void TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside);
+  void AddGroup(const TZorShapeTree& node);
+
+ private:
+  void TraceTree(const TZorShapeTree& node, const TCollection<TShapePtr>& outlines);
+  void SetDirection(const TCurvePtr& curve, bool clockwise);
+
+  std::vector<THoleCurves> FHoleCurvesList;
+  /// The reversals are kept and not the directions, since a line runs neither way before or after one.
+  TCurveList FReversed;
+  TCollection<TCurvePtr> FSeen;
+};
+
+/// A group holds everything inside its outline, at any depth.
+class TMulHoleCurvesSelector : public THoleCurvesSelector {
+ protected:
+  void TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside) override;
+};
+
+/// Every island starts a group of its own, which comes before the group that surrounds it.
+class TMulHoleCurvesSelectorAutoInOut : public THoleCurvesSelector {
+ protected:
+  void TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside) override;
+};
+
+/// The live closed curves that lie loose in the portion.
+TCurveList ClosedCurvesOf(const TZorDocPortion& portion);
+
+}  // namespace dravik::shaping

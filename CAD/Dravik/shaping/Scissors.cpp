@@ -1,0 +1,190 @@
+#include "CAD/Dravik/shaping/Scissors.h"
+
+#include <algorithm>
+
+#include "CAD/Dravik/shaping/SplitCurve.h"
+#include "host/kernel/CurveChain.h"
+#include "host/kernel/Intersection.h"
+#include "host/kernel/ZorPolyCurve.h"
+
+namespace dravik::shaping {
+namespace {
+
+using TLineCrossing = TZorLineShapeIntersect;
+using TLineCrossings = std::vector<TLineCrossing>;
+
+/// Arcs that are joined to a poly-Bezier become cubics, which stray from them by less than this.
+constexpr double kJoinDrift = TZorPolyCurve::kWeldDistance;
+
+TLineCrossings CrossingsOf(const TCurveList& curves, const TLine2D& line) {
+  TZorLineShapeIntersects crossings;
+  crossings.CheckIntersect(curves, line);
+  return std::move(crossings.Items);
+}
+
+TPoint2D PointOf(const TLineCrossing& crossing) { return crossing.Shape->PointAtParam(crossing.ParamOnShape); }
+
+/// The two sides of the chord between two crossings of one contour, each closed by it; empty when it has not two.
+TCurveList SidesOfChord(const TLineCrossing& a, const TLineCrossing& b) {
+  const TCurvePtr first = GetSplitCurve(*a.Shape, a.ParamOnShape, b.ParamOnShape, true);
+  const TCurvePtr second = GetSplitCurve(*a.Shape, b.ParamOnShape, a.ParamOnShape, true);
+  return first && second ? TCurveList{first, second} : TCurveList{};
+}
+
+/// One contour that runs round the outer one, along the line to the hole, round that and back the same way. It has
+/// the attributes of the outer one. Null when either has no extent.
+TCurvePtr ConnectTwoShapes(const TLineCrossing& outer, const TLineCrossing& hole) {
+  const TChainLink outerLoop{GetSplitCurve(*outer.Shape, outer.ParamOnShape, outer.ParamOnShape, false)};
+  const TChainLink holeLoop{GetSplitCurve(*hole.Shape, hole.ParamOnShape, hole.ParamOnShape, false),
+                            outer.Shape->IsClockwise() == hole.Shape->IsClockwise()};
+  return outerLoop.Curve && holeLoop.Curve ? JoinLinks({outerLoop, holeLoop}, true, outerLoop) : nullptr;
+}
+
+/// Walks the line through one part. It joins each hole that it meets into the contour before it, and splits that
+/// contour where the line passes from a joined hole to the outline.
+class TPartWalk {
+ public:
+  TPartWalk(const THoleCurves& group, const TLine2D& line, TSnipResult& result)
+      : FOutline(group.OutLine), FContours{group.OutLine}, FHoles(group.InsideLines), FLine(line), FResult(result) {}
+
+  void Run() {
+    TLineCrossings crossings = Crossings();
+    if (!crossings.empty() && crossings.front().Shape != FOutline && crossings.back().Shape == FOutline) {
+      FLine = FLine.Reversed();
+      crossings = Crossings();
+    }
+    for (int i = 1; i < CountOf(crossings); ++i) {
+      if (!Treat(crossings[i - 1], crossings[i])) continue;
+      if (i + 1 == CountOf(crossings)) return;
+      GoOnFrom(crossings[i], crossings[i + 1]);
+      crossings = Crossings();
+      i = 0;
+    }
+  }
+
+  /// What has become of the outline.
+  const TCurveList& Contours() const { return FContours; }
+  /// The walk has passed a chord from outline to outline, which it leaves uncut.
+  bool HasPlainChord() const { return FHasPlainChord; }
+
+ private:
+  TLineCrossings Crossings() const {
+    TCurveList curves = FHoles.ToArray();
+    curves.insert(curves.begin(), FContours.begin(), FContours.end());
+    return CrossingsOf(curves, FLine);
+  }
+
+  /// Shortens the line to begin just before `next`, so that this crossing is found again on the changed contour.
+  void GoOnFrom(const TLineCrossing& done, const TLineCrossing& next) {
+    const double margin = std::min(FLine.ParamOfLength(kJoinDrift), (next.ParamOnLine - done.ParamOnLine) / 2);
+    FLine.StartPt = FLine.EvalPoint(next.ParamOnLine - margin);
+  }
+
+  /// Answers whether the stretch between two neighbouring crossings has changed the contours.
+  bool Treat(const TLineCrossing& a, const TLineCrossing& b) {
+    const bool startsAtHole = FHoles.Contains(a.Shape);
+    if (startsAtHole != FHoles.Contains(b.Shape)) return startsAtHole ? Connect(b, a) : Connect(a, b);
+    if (!FOutline->IsOn(PointOf(b), kJoinDrift)) return false;
+    if (FOutline->IsOn(PointOf(a), kJoinDrift)) {
+      FHasPlainChord = true;
+      return false;
+    }
+    return !startsAtHole && a.Shape == b.Shape && a.Shape != FOutline && Split(a, b);
+  }
+
+  bool Connect(const TLineCrossing& outer, const TLineCrossing& hole) {
+    const TCurvePtr joined = ConnectTwoShapes(outer, hole);
+    if (!joined) return false;
+    Replace(outer.Shape, {joined});
+    FHoles.Remove(hole.Shape);
+    FResult.Sources.push_back(hole.Shape);
+    return true;
+  }
+
+  bool Split(const TLineCrossing& a, const TLineCrossing& b) {
+    const TCurveList sides = SidesOfChord(a, b);
+    if (sides.empty()) return false;
+    Replace(a.Shape, sides);
+    FResult.Chords.push_back({PointOf(a), PointOf(b)});
+    return true;
+  }
+
+  void Replace(const TCurvePtr& contour, const TCurveList& successors) {
+    std::erase(FContours, contour);
+    FContours.insert(FContours.end(), successors.begin(), successors.end());
+  }
+
+  TCurvePtr FOutline;
+  TCurveList FContours;
+  /// Those not yet joined.
+  TCollection<TCurvePtr> FHoles;
+  TLine2D FLine;
+  TSnipResult& FResult;
+  bool FHasPlainChord = false;
+};
+
+}  // namespace
+
+TScissors::TScissors(TCurveList candidates, const TLine2D& line) : FCandidates(std::move(candidates)), FLine(line) {
+  std::erase_if(FCandidates,
+                [](const TCurvePtr& curve) { return !curve->GetIsClosed() || curve->GetChannelPort() == kMarkPort; });
+}
+
+TSnipResult TScissors::Snip() {
+  TCollection<TCurvePtr> distinct;
+  for (const TLineCrossing& crossing : CrossingsOf(FCandidates, FLine)) distinct.Add(crossing.Shape);
+  const TCurveList crossed = distinct.ToArray();
+
+  if (crossed.size() == 1) {
+    // A lone contour keeps its direction in its pieces.
+    if (DoSnip(crossed.front())) FResult.Sources = crossed;
+  } else {
+    THoleCurvesSelector selector;
+    selector.CalcRelated(crossed, crossed);
+    for (const THoleCurves& group : selector.Groups()) DoConnectAndSnip(group);
+  }
+  return std::exchange(FResult, {});
+}
+
+bool TScissors::DoSnip(const TCurvePtr& contour) {
+  // The last of them is the one that is still being cut.
+  TCurveList pieces{contour};
+  TLineCrossings crossings = CrossingsOf(pieces, FLine);
+  for (int i = 1; i < CountOf(crossings); ++i) {
+    const TLine2D chord{PointOf(crossings[i - 1]), PointOf(crossings[i])};
+    if (pieces.back()->RelationWithPoint(chord.MidPoint()) != TPointRelation::Inside) continue;
+    TCurveList sides = SidesOfChord(crossings[i - 1], crossings[i]);
+    if (sides.empty()) continue;
+
+    const bool goesOn = i + 1 < CountOf(crossings);
+    if (goesOn) {
+      const TPoint2D next = PointOf(crossings[i + 1]);
+      if (sides.front()->IsOn(next)) std::swap(sides.front(), sides.back());
+      if (!sides.back()->IsOn(next)) continue;
+    }
+    pieces.pop_back();
+    pieces.insert(pieces.end(), sides.begin(), sides.end());
+    FResult.Chords.push_back(chord);
+    if (!goesOn) break;
+    crossings = CrossingsOf({pieces.back()}, {chord.EndPt, FLine.EndPt});
+    i = 0;
+  }
+  if (pieces.size() == 1) return false;
+  FResult.Pieces.insert(FResult.Pieces.end(), pieces.begin(), pieces.end());
+  return true;
+}
+
+void TScissors::DoConnectAndSnip(const THoleCurves& group) {
+  TPartWalk walk(group, FLine, FResult);
+  walk.Run();
+  if (walk.Contours().front() == group.OutLine) {
+    if (DoSnip(group.OutLine)) FResult.Sources.push_back(group.OutLine);
+    return;
+  }
+  FResult.Sources.push_back(group.OutLine);
+  for (const TCurvePtr& contour : walk.Contours()) {
+    if (!walk.HasPlainChord() || !DoSnip(contour)) FResult.Pieces.push_back(contour);
+  }
+}
+
+}  // namespace dravik::shaping

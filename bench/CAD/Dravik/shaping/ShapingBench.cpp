@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "CAD/Dravik/shaping/BridgeJointParam.h"
+#include "host/kernel/ZorBlock.h"
+#include "host/kernel/ZorInsert.h"
+#include "tests/kit/Shapes.h"
+#include "tests/kit/TestDrawing.h"
+
+namespace dravik::test {
+namespace {
+
+/// A square field of circles, each overlapping its neighbours and a little out of line with them.
+void CombineAreaOfCircles(benchmark::State& state) {
+  const int columns = Ceil(std::sqrt(state.range(0)));
+  TZorShapeList circles;
+  for (int i = 0; i < state.range(0); ++i)
+    circles.push_back(Circle(TPoint2D{16.0 * (i % columns), 16.0 * (i / columns)} + TPoint2D::Polar(1, i), 10));
+  TestDrawing drawing(circles);
+  drawing.KeepsSnapshots = false;
+  for (auto _ : state) drawing.SelectAll().Run("CombineArea").Undo();
+}
+BENCHMARK(CombineAreaOfCircles)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// One line joins a whole row of parts with nine holes each, and all parts are regrouped.
+void Bridge2InInserts(benchmark::State& state) {
+  TZorShapeList members;
+  for (int i = 0; i < 9; ++i) members.push_back(Circle({13.0 + 12 * (i % 3), 13.0 + 12 * (i / 3)}, 4));
+  members.push_back(Outline(Rectangle(50, 50)));
+  const TBlockPtr block = Block(members);
+  const int columns = Ceil(std::sqrt(state.range(0)));
+  TZorShapeList parts;
+  for (int i = 0; i < state.range(0); ++i)
+    parts.push_back(block->NewInsert({60.0 * (i % columns), 60.0 * (i / columns)}));
+  TestDrawing drawing(parts);
+  drawing.KeepsSnapshots = false;
+  for (auto _ : state) {
+    drawing.RunWith("Bridge2", shaping::TBridgeJointParam{2000}).Click({25, 4}).Click({60.0 * columns - 35, 4});
+    if (!drawing.Committed()) state.SkipWithError("No bridge was made.");
+    drawing.Undo();
+  }
+}
+BENCHMARK(Bridge2InInserts)->Arg(250)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dravik::test

@@ -1,0 +1,14 @@
+#include "CAD/Dravik/shaping/BridgeJointParam.h"
+#include "CAD/Dravik/shaping/SnipParam.h"
+#include "runner/parameters/Parameter.h"
+
+namespace dravik::runner {
+
+const TParameterTable kShapingParameters{
+    Record<shaping::TCADSnipParam>("SplitArea"),
+    Unused("CombineArea"),
+    Number("CurveLengthMeasure", "1 also writes the points and the length into the view"),
+    Record<shaping::TBridgeJointParam>("Bridge2"),
+};
+
+}  // namespace dravik::runner

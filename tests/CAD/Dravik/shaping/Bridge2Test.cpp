@@ -1,0 +1,134 @@
+#include "CAD/Dravik/shaping/BridgeJointParam.h"
+#include "host/kernel/Cadstrs.h"
+#include "host/kernel/ZorBlock.h"
+#include "tests/CAD/Dravik/shaping/Contours.h"
+
+namespace dravik::test {
+namespace {
+
+using shaping::TBridgeJointParam;
+
+constexpr TLine2D kGap{{5, 5}, {25, 5}};
+
+TPolylinePtr Square(double left) { return Outline(Rectangle({left, 0}, {left + 10, 10})); }
+
+void Bridge(TestDrawing& drawing, const TLine2D& line = kGap, const TBridgeJointParam& param = {2000}) {
+  drawing.RunWith("Bridge2", param).Click(line.StartPt).Click(line.EndPt);
+}
+
+TEST(Bridge2, JoinsTwoContoursAndStartsAgain) {
+  TestDrawing drawing{Rectangle(10, 10), Rectangle({20, 0}, {30, 10})};
+  Bridge(drawing);
+  ExpectAreas(drawing, {220});
+  EXPECT_NEAR(drawing.OnlyCurve().Length(), 96, 1e-9);
+  EXPECT_EQ(drawing.OnlyCurve().GetKind(), kOutlineKind);
+  EXPECT_EQ(drawing.View().CommandManager().Current()->GetCmdParamToStr(),
+            R"({"BridgeWidth":2.0,"SupportInsert":true})");
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
+TEST(Bridge2, BridgesPairByPair) {
+  const auto ring = [] { return TZorShapeList{Outline(Rectangle(100, 100)), Rectangle({30, 30}, {70, 70})}; };
+  const double discWithStub = 25 * kPi + 10 - std::sqrt(24) - 25 * std::asin(0.2);
+  const struct {
+    const char* Name;
+    TZorShapeList Shapes;
+    TLine2D Line;
+    int Count;
+    std::vector<double> Areas;
+  } cases[] = {
+      {"across a ring", ring(), {{-10, 50}, {110, 50}}, 2, {4140, 4140}},
+      {"out of a hole", ring(), {{50, 50}, {110, 50}}, 1, {8340}},
+      {"a row", {Square(0), Reversed(Square(20)), AsPolyBezier(*Square(40))}, {{5, 5}, {45, 5}}, 2, {340}},
+      {"right through", {Square(0)}, {{-5, 5}, {15, 5}}, 1, {40, 40}},
+      {"seams", {Outline(Circle({5, 5}, 5)), Square(20)}, kGap, 1, {120 + discWithStub}},
+  };
+  for (const auto& [name, shapes, line, count, areas] : cases) {
+    SCOPED_TRACE(name);
+    TestDrawing drawing(shapes);
+    Bridge(drawing, line);
+    ExpectAreas(drawing, areas);
+    EXPECT_TRUE(drawing.Said("made: " + std::to_string(count)));
+    EXPECT_TRUE(std::ranges::all_of(drawing.Curves(), &TZorCurve::GetIsFill));
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+}
+
+TEST(Bridge2, WorksOnToolPaths) {
+  const TCurvePtr compensated = Square(0);
+  compensated->SetCompensation({1, 0, TCompensationStyle::Outward});
+  TestDrawing drawing{compensated, Square(20)};
+  Bridge(drawing);
+  ExpectAreas(drawing, {144 + 18 + 100});
+  EXPECT_FALSE(drawing.OnlyCurve().CompensationPath());
+}
+
+TEST(Bridge2, WaitsForAnotherLineWhenThereIsNoBridge) {
+  TestDrawing drawing{Square(0), Square(20)};
+  // The first crosses once; an edge of the second misses the squares.
+  for (const TLine2D line : {TLine2D{{5, 5}, {15, 5}}, TLine2D{{5, 9.5}, {25, 9.5}}}) {
+    Bridge(drawing, line);
+    EXPECT_TRUE(drawing.Said(Cadstrs::SBridgeFail));
+    ExpectAreas(drawing, {100, 100});
+  }
+  drawing.Click(kGap.StartPt).Move(kGap.EndPt);
+  const auto& strokes = drawing.View().Canvas().Strokes();
+  ASSERT_EQ(strokes.size(), 5U);
+  EXPECT_EQ(strokes[1].Path.BoundBox(), (TRect2D{{-5, 6}, {35, 6}}));
+  EXPECT_TRUE(drawing.Click(kGap.EndPt).Committed());
+}
+
+TEST(Bridge2, CancelsWithoutAWidthOrOnALoneFlyCut) {
+  TestDrawing drawing{std::make_shared<TZorText>("A", TPoint2D{}, 10)};
+  const std::string before = drawing.Xml();
+  EXPECT_TRUE(drawing.Run("Bridge2").Cancelled());
+  for (const int width : {0, -1, 9'999'000})
+    EXPECT_TRUE(drawing.RunWith("Bridge2", TBridgeJointParam{width}).Cancelled());
+  EXPECT_EQ(drawing.Xml(), before);
+  EXPECT_FALSE(drawing.RunWith("Bridge2", TBridgeJointParam{9'998'999}).Cancelled());
+
+  const TBlockPtr flyCut = Block({std::make_shared<TZorPoint>()});
+  flyCut->SetFlagBit(TZorBlock::kFlyScanBit, true);
+  drawing.Add(flyCut->NewInsert({}));
+  EXPECT_TRUE(drawing.RunWith("Bridge2", TBridgeJointParam{2000}).Cancelled());
+  EXPECT_TRUE(drawing.Said("Such FlyScan No Support Bridge!"));
+}
+
+TEST(Bridge2, KeepsOnlyTheCrossedTextAsOutlines) {
+  const auto crossed = std::make_shared<TZorText>("OI", TPoint2D{0, 0}, 20);
+  const auto other = std::make_shared<TZorText>("O", TPoint2D{0, 50}, 20);
+  const double left = crossed->GetBoundBox().Min.X;
+  TestDrawing drawing{crossed, other};
+  Bridge(drawing, {{left - 1, 10}, {left + 8, 10}});
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  EXPECT_EQ(OfClass<TZorText>(drawing.Shapes()), std::vector{other});
+  EXPECT_EQ(drawing.Curves().size(), 2U);
+}
+
+TEST(Bridge2, RegroupsTheInsertsAndLosesNothingOfThem) {
+  for (const bool supportInsert : {true, false}) {
+    const TInsertPtr lettered = Part(Square(60), {std::make_shared<TZorText>("A", TPoint2D{62, 2}, 3)});
+    const TZorShapeList inner{Circle({2, 2}, 1), std::make_shared<TZorPoint>(TPoint2D{8, 8})};
+    TestDrawing drawing{Part(Square(0), inner), Part(Square(20)), Part(Square(40)), lettered};
+    Bridge(drawing, kGap, {2000, supportInsert});
+    ASSERT_EQ(drawing.Committed(), supportInsert);
+    if (!supportInsert) continue;
+    ExpectAreas(drawing, {220, kPi, 100, 100});
+    EXPECT_EQ(CountOfClass<TZorInsert>(drawing), 3);
+    EXPECT_EQ(CountOfClass<TZorPoint>(drawing), 1);
+    EXPECT_EQ(drawing.Shapes().size(), 4U);
+    EXPECT_FALSE(lettered->IsDeleted());
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+}
+
+TEST(Bridge2, PacksANewHoleThatLiesFarFromTheInsertsOnlyOnce) {
+  TestDrawing drawing{Outline(Rectangle({-10, -10}, {100, 100})), Rectangle(10, 10), Rectangle({20, 0}, {30, 10}),
+                      Block({Rectangle({80, 80}, {90, 90})})->NewInsert({})};
+  Bridge(drawing);
+  ExpectAreas(drawing, {12100, 220, 100});
+  EXPECT_EQ(drawing.Shapes().size(), 1U);
+}
+
+}  // namespace
+}  // namespace dravik::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorPoint.h"
+#include "host/kernel/ZorText.h"
+#include "tests/kit/Shapes.h"
+#include "tests/kit/TestDrawing.h"
+
+namespace dravik::test {
+
+/// The drawing's curves are closed and enclose these areas, in any order.
+inline void ExpectAreas(const TestDrawing& drawing, const std::vector<double>& expected, double tol = 1e-6) {
+  std::vector<double> areas;
+  for (const TCurvePtr& curve : drawing.Curves()) {
+    EXPECT_TRUE(curve->GetIsClosed());
+    areas.push_back(std::abs(curve->Area()));
+  }
+  EXPECT_THAT(areas, testing::UnorderedPointwise(testing::DoubleNear(tol), expected));
+}
+
+template <class TShape>
+int CountOfClass(const TestDrawing& drawing) {
+  return CountOf(OfClass<TShape>(drawing.Shapes()));
+}
+
+inline TCurvePtr OnPort(TCurvePtr curve, int port) {
+  curve->SetChannelPort(port);
+  return curve;
+}
+
+inline TCurvePtr Reversed(TCurvePtr curve) {
+  curve->ReverseDir();
+  return curve;
+}
+
+}  // namespace dravik::test
