@@ -92,6 +92,13 @@ std::vector<double> SpreadOverSegments(const TZorCurve& curve, const TLABPolylin
   return params;
 }
 
+/// The directions at the contact cannot tell the side of a lead that leaves a bend on its tangent; its free end can.
+bool EndsInMaterial(const TLeadLine& lead, const TLABPolyline& contour) {
+  if (!contour.IsClosed()) return false;
+  const TPointRelation material = contour.IsClockwise() ? TPointRelation::Outside : TPointRelation::Inside;
+  return contour.RelationWithPoint(lead.FreeEnd()) == material;
+}
+
 }  // namespace
 
 bool CheckCross(const TLeadLine& lead, const TLABPolyline& contour, bool sideCheck) {
@@ -106,7 +113,7 @@ bool CheckCross(const TLeadLine& lead, const TLABPolyline& contour, bool sideChe
         return true;
     }
   }
-  return false;
+  return sideCheck && EndsInMaterial(lead, contour);
 }
 
 TTangentVecs GetTangentVecs(const TLABPolyline& contour, double param) {

@@ -34,8 +34,11 @@ bool EntersTouchingPart(const TLeadLine& lead, const TZorCurve& owner, const TCl
   const TPointRelation material = other->GetIsFill() ? TPointRelation::Inside : TPointRelation::Outside;
   // The tool paths of touching parts overlap by their compensations.
   const double reach = kTouchDistance + KerfOffset(owner) + KerfOffset(*other);
-  return PassesWithin(shape.Contour, lead.Contact(), reach) &&
-         shape.Contour.RelationWithPoint(lead.FreeEnd()) == material;
+  const auto endsInMaterial = [&] { return shape.Contour.RelationWithPoint(lead.FreeEnd()) == material; };
+  if (PassesWithin(shape.Contour, lead.Contact(), reach)) return endsInMaterial();
+  // Where outlines overlap, the contact lies in the neighbour too. A part in the neighbour's hole does not cross it.
+  return owner.GetIsFill() && other->GetIsFill() && endsInMaterial() &&
+         shape.Contour.IsCrossWith(owner.ToolPath().Geometry());
 }
 
 }  // namespace

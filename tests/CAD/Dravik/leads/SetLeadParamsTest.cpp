@@ -120,6 +120,24 @@ TEST(SetLeadParams, UndoesRepairsAndEveryFlag) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(SetLeadParams, MovesALeadOutOfAnOverlappingPartButNotOutOfAHole) {
+  const TCurvePtr overlapping = Outline(Rectangle(50, 50));
+  const TCurvePtr island = Outline(Circle({75, 25}, 5));
+  TestDrawing drawing{overlapping, NeighbourAt(-0.1), Circle({75, 25}, 15), island};
+  drawing.Select({overlapping, island}).RunWith("setLeadParams", TSetLeadCmdParam{.Direction = Right});
+  EXPECT_LT(overlapping->GetLeadInStart().X, 49.9);
+  EXPECT_TRUE(IsLed(*island, {85, 25}, {80, 25}));
+}
+
+TEST(SetLeadParams, DoesNotPassALeadOnTheTangentOfAHole) {
+  TestDrawing drawing{Circle({0, 0}, 10), Outline(Circle({50, 0}, 10))};
+  CADConfig().LeadDefaults.LeadInAngle = 0;
+  drawing.ConfirmsDialogs = false;
+  const TCurveList circles = drawing.Run("setLeadParams").Curves();
+  EXPECT_TRUE(circles[0]->GetLeadInInvalid());
+  EXPECT_FALSE(circles[1]->GetLeadInInvalid());
+}
+
 TEST(SetLeadParams, ReachesACommonLineGroupOnlyWhenAsked) {
   CommonLinePair pair;
   EXPECT_TRUE(pair.Drawing.Run("setLeadParams").Cancelled());
