@@ -29,7 +29,7 @@ void InitializePackage() {
 
   // modules::circulararray();
 
-  // modules::commonline();
+  modules::commonline();
 
   modules::connear();
 

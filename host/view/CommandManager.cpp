@@ -21,13 +21,23 @@ TCADCommandManager::TCommandPtr TCADCommandManager::BeginCommand(const std::stri
   CancelCommand();
 
   command->FName = name;
+  FLast = command;
+  Start(command, param);
+  return command;
+}
+
+void TCADCommandManager::BeginCommand(const TCommandPtr& command) {
+  CancelCommand();
+  Start(command, {});
+}
+
+void TCADCommandManager::Start(const TCommandPtr& command, const TCmdParam& param) {
   command->FView = &FView;
-  FCurrent = FLast = command;
+  FCurrent = command;
   Dispatch([&](TCADCommand& started) {
     started.Create(FView, param);
     if (started.State() == TCmdState::Running) started.BeginCommand();
   });
-  return command;
 }
 
 TCADCommandManager::TCommandPtr TCADCommandManager::RepeatLastCommand() {

@@ -19,6 +19,8 @@ class TCADCommandManager {
   /// Cancels a waiting command and starts the named one, which may have ended by the time this returns.
   /// Throws for a name that is not registered.
   TCommandPtr BeginCommand(const std::string& name, const TCmdParam& param = {});
+  /// The same for a command that the host has made itself. It has no name, and is not the one that is repeated.
+  void BeginCommand(const TCommandPtr& command);
   /// Starts the last command again, with its GetCmdParam. Null when there was none.
   TCommandPtr RepeatLastCommand();
   /// Answers false when the action is not available in the view's present state. Throws for an unknown name.
@@ -52,6 +54,7 @@ class TCADCommandManager {
  private:
   friend class TCADCommand;
 
+  void Start(const TCommandPtr& command, const TCmdParam& param);
   void Dispatch(const std::function<void(TCADCommand&)>& call);
   void CommandEnded(const TCADCommand& command);
   bool MoveInHistory(std::vector<TCommandPtr>& from, std::vector<TCommandPtr>& to, void (TCADCommand::*step)());

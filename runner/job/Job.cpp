@@ -15,7 +15,7 @@ struct TStepKind {
 
 constexpr TStepKind kStepKinds[] = {
     {"select", ReadSelectStep}, {"command", ReadCommandStep}, {"action", ReadActionStep},
-    {"undo", ReadUndoStep},     {"redo", ReadRedoStep},
+    {"undo", ReadUndoStep},     {"redo", ReadRedoStep},       {"commonLine", ReadCommonLineStep},
 };
 
 TStep ReadStep(const TJsonPlace& step) {

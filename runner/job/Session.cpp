@@ -2,6 +2,7 @@
 
 #include "host/app/AppSystem.h"
 #include "host/kernel/LeadAvoidance.h"
+#include "host/nesting/CalcCoedge.h"
 #include "host/runtime/Clock.h"
 #include "host/view/ContourChooser.h"
 
@@ -21,6 +22,7 @@ TSession::TSession(TCADDocument& document, TEnvironmentKind environment, TConsol
   AppSys().SetMessageSink([this](const std::string& text, TMessageKind) { Say(text); });
   AppSys().SetDialogCallback([this](const TMessageDialog&) { return ConfirmsDialogs; });
   AppSys().RegisterService<IContourChooser>(std::make_shared<TContourChooser>());
+  AppSys().RegisterService<ICalcCoedge>(std::make_shared<TCalcCoedge>());
   AppSys().RegisterService<ILeadAvoidance>(std::make_shared<TSharedEdgeAvoidance>());
 }
 
@@ -28,6 +30,7 @@ TSession::~TSession() {
   AppSys().SetMessageSink({});
   AppSys().SetDialogCallback({});
   AppSys().RegisterService<IContourChooser>(nullptr);
+  AppSys().RegisterService<ICalcCoedge>(nullptr);
   AppSys().RegisterService<ILeadAvoidance>(nullptr);
 }
 

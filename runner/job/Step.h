@@ -36,6 +36,7 @@ struct TStepResult {
 TStep ReadSelectStep(const TJsonPlace& step);
 TStep ReadCommandStep(const TJsonPlace& step);
 TStep ReadActionStep(const TJsonPlace& step);
+TStep ReadCommonLineStep(const TJsonPlace& step);
 TStep ReadUndoStep(const TJsonPlace& step);
 TStep ReadRedoStep(const TJsonPlace& step);
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CAD/Dravik/commonline/HostedGenerator.h"
+#include "tests/kit/CutCoverage.h"
+#include "tests/kit/Shapes.h"
+
+/// Running the common-line generators, and layouts to run them on.
+namespace dravik::test {
+
+struct TGeneratorRun {
+  commonline::TCoedgeStatus Status = commonline::TCoedgeStatus::CpNested;
+  int Verdict = 0;
+  /// The curves of the result block, in cutting order.
+  TCurveList Curves;
+  /// The tool paths of the parts' own curves.
+  TCurveList Contours;
+
+  bool IsOk() const { return Status == commonline::TCoedgeStatus::CpOk; }
+  /// Both are of the tool paths, without regard to leads, gaps and joints.
+  std::vector<double> Lengths() const;
+  double Total() const;
+  TCutCoverage Coverage() const;
+};
+
+/// Loads the package and runs the generator class of that name as the host does, on clones of `parts` as one group
+/// with the edges that the host finds. The parts stay as they are.
+TGeneratorRun RunGenerator(const std::string& className, const TZorShapeList& parts,
+                           const commonline::TCoedgeParam& param = {});
+/// The same with a generator that the test has made and can look into.
+TGeneratorRun RunGenerator(commonline::TCoedgePathGenerator& generator, const TZorShapeList& parts);
+
+/// One part for each box, counter-clockwise from its minimum corner.
+TZorShapeList RectangleParts(const std::vector<TRect2D>& boxes);
+/// Edge to edge from the origin, row by row.
+TZorShapeList RectangleGrid(int columns, int rows, double width = 100, double height = 50);
+/// Squares of 50 with 10 cut off each corner, so that a void lies between every four.
+TZorShapeList OctagonGrid(int columns, int rows);
+
+/// About ten parts that all hang together by common edges: rectangles of mixed sizes and L-shapes, with round tongues,
+/// round corners, holes, discs that fill holes, and voids between them. They start at any vertex and run either way.
+/// Every third layout is out of order, and every fourth is turned off the axes. A seed always gives the same one.
+TZorShapeList RandomLayout(int seed);
+
+}  // namespace dravik::test
