@@ -1,0 +1,102 @@
+#include "CAD/Dravik/commonline/groups/SnakeCoedgeGroup.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "host/kernel/Sorter.h"
+#include "host/kernel/ZorBlock.h"
+#include "host/kernel/ZorLwPolyline.h"
+
+namespace dravik::commonline::groups {
+namespace {
+
+TZorShapeList SortedShapes(const TZorShapeList& shapes, int sortStyle, TPoint2D start) {
+  if (!GSorter || shapes.empty()) return shapes;
+  return GSorter(sortStyle, /*fillStyle=*/0, /*modifyStartPt=*/false)->Sort(shapes, start);
+}
+
+}  // namespace
+
+void TSnakeCoedgeGroup::CoedgeCombine() {
+  TCoEdgeGroup::CoedgeCombine();
+  ConnectSegments();
+}
+
+void TSnakeCoedgeGroup::ConnectSegments() {
+  ConnectSegs(FIsoSegs);
+  std::unordered_map<TCurvePtr, TCurvePtr> joinedInto;
+  for (const TJoinedCurve& joined : ConnectSegs(FCommonSegs)) {
+    for (const TCurvePtr& source : joined.Sources) joinedInto.emplace(source, joined.Curve);
+  }
+  // A joined curve lies along every curve that one of its sources lay along.
+  for (const TRefShape& ref : FRefShapes) {
+    TCurveList& segments = GetCurves(ref, FCoedgeListDic);
+    std::unordered_set<TCurvePtr> listed;
+    for (const TCurvePtr& segment : std::exchange(segments, {})) {
+      const auto joined = joinedInto.find(segment);
+      const TCurvePtr& curve = joined == joinedInto.end() ? segment : joined->second;
+      if (listed.insert(curve).second) segments.push_back(curve);
+    }
+  }
+}
+
+TCommonResult TSnakeCoedgeGroup::BuildResult(TPoint2D basePoint) {
+  ResetLeads();
+  ResetMicons();
+  const auto block = std::make_shared<TZorBlock>();
+  TZorShapes& path = block->GetShapes();
+  AddExpandedInsert(basePoint, path);
+  if (FCommonSegs.size() == 1 && FIsoSegs.size() == 1) {
+    // The cut runs on from the segment into the outline.
+    path.Add(FCommonSegs.front());
+    path.Add(FIsoSegs.front());
+    FIsoSegs.front()->SetPathStart(FCommonSegs.front()->GetEndPoint());
+  } else {
+    AddSwept(FIsoSegs, path);
+    AddSwept(FCommonSegs, path);
+    for (const TCurvePtr& segment : FCommonSegs) SetGapDis(FParam.Cuts.FGapDis, segment);
+  }
+  return ResultOf(block);
+}
+
+TRect2D TSnakeCoedgeGroup::BoxOf(const TCurveList& curves) {
+  TRect2D box;
+  for (const TCurvePtr& curve : curves) box.Extend(curve->GetBoundBox());
+  return box;
+}
+
+TCurveList TSnakeCoedgeGroup::Sorted(const TCurveList& curves, int sortStyle, TPoint2D start) {
+  return OfClass<TZorCurve>(SortedShapes({curves.begin(), curves.end()}, sortStyle, start));
+}
+
+void TSnakeCoedgeGroup::AddSwept(const TCurveList& curves, TZorShapes& path) {
+  for (const TCurvePtr& curve : Sorted(curves, kSweepStyle, BoxOf(curves).Min)) path.Add(curve);
+}
+
+void TSnakeCoedgeGroup::SetGapDis(double gap, const TCurvePtr& curve) {
+  const auto polyline = As<TZorLwPolyline>(curve);
+  if (!polyline || fEqual(gap, 0)) return;
+  const TLine2D last = polyline->GetSegment(polyline->GetSemgentCount() - 1).Line();
+  if (!fSmall(gap, last.Length())) return;
+
+  const TPoint2D end = last.EndPt - last.Vector().Stretch(gap);
+  if (polyline->GetIsClosed()) {
+    // A loop ends at its first vertex, which must stay: it is opened there.
+    polyline->SetClosed(false);
+    polyline->AddPoint(end);
+  } else {
+    polyline->SetPoint(polyline->GetPointCount() - 1, end);
+  }
+}
+
+void TSnakeCoedgeGroup::AddExpandedInsert(TPoint2D basePoint, TZorShapes& path) const {
+  TZorShapeList parts;
+  std::unordered_map<TShapePtr, const TRefShape*> refOfPart;
+  for (const TRefShape& ref : FRefShapes) {
+    if (!ref.AttatchShapes || !ref.AttatchShapes->FirstLive()) continue;
+    if (refOfPart.emplace(ref.OrgShape, &ref).second) parts.push_back(ref.OrgShape);
+  }
+  for (const TShapePtr& part : SortedShapes(parts, kSweepStyle, basePoint)) AddOtherShapes(*refOfPart.at(part), path);
+}
+
+}  // namespace dravik::commonline::groups

@@ -1,0 +1,19 @@
+#include "CAD/Dravik/Modules.h"
+#include "CAD/Dravik/commonline/groups/CoedgeCombineCmd.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeBlock.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeBoundStrategy.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
+#include "host/view/CommandRegistry.h"
+
+void dravik::modules::commonline() {
+  using namespace dravik::commonline::groups;
+  CommandRegistry().RegisterCommand<TCADCoedgeCombineCmd>("Coedge");
+  TZorObject::FClassDict().Add<TRectCoedgeBlock>(TRectCoedgeBlock::kClassName);
+
+  TRectCoedgeStrategyManager& strategies = RectCoedgeStrategyManager();
+  strategies.RegisterStrategy("BoundFirst", NewStrategy<TRectCoedgeBoundFirstStrategy>);
+  strategies.RegisterStrategy("BoundLast", NewStrategy<TRectCoedgeBoundLastStrategy>);
+  strategies.RegisterStrategy("Snake", NewStrategy<TRectCoedgeSnakeStrategy>);
+  strategies.RegisterStrategy("Stair", NewStrategy<TRectCoedgeStairStrategy>);
+}
