@@ -91,14 +91,10 @@ void TCoedgeCombine::GroupMatchLines(TCommonResults& results) {
 
 std::unique_ptr<TCoEdgeGroup> TCoedgeCombine::GetCommonGroup() const {
   switch (FPathType) {
-    case TCoedgePathType::Snake:
-      return std::make_unique<TSnakeCoedgeGroup>(*this);
-    case TCoedgePathType::OneStroke:
-      return std::make_unique<TUnicursalGroup>(*this);
-    case TCoedgePathType::SinglePart:
-      return std::make_unique<TSinglePartCoedgeGroup>(*this);
-    case TCoedgePathType::CType:
-      return std::make_unique<TCTypeGroup>(*this);
+    case TCoedgePathType::Snake: return std::make_unique<TSnakeCoedgeGroup>(*this);
+    case TCoedgePathType::OneStroke: return std::make_unique<TUnicursalGroup>(*this);
+    case TCoedgePathType::SinglePart: return std::make_unique<TSinglePartCoedgeGroup>(*this);
+    case TCoedgePathType::CType: return std::make_unique<TCTypeGroup>(*this);
   }
   return nullptr;
 }

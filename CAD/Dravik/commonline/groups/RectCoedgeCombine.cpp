@@ -55,7 +55,8 @@ bool TRectCoedgeCombine::IsInPlace(int index) const {
   const TPoint2D corner = FShapes[index].Rect.Min;
   const int column = index % FCol;
   if (column == 0) {
-    return fEqual(corner.X, first.Min.X) && fEqual(corner.Y, FShapes[index - FCol].Rect.Min.Y + first.Height(), kRectTol);
+    return fEqual(corner.X, first.Min.X) &&
+           fEqual(corner.Y, FShapes[index - FCol].Rect.Min.Y + first.Height(), kRectTol);
   }
   return fEqual(corner.Y, FShapes[index - column].Rect.Min.Y) &&
          fEqual(corner.X, FShapes[index - 1].Rect.Min.X + first.Width(), kRectTol);

@@ -23,8 +23,8 @@ struct TRectGridWalk {
 
 /// Walks a rectangle grid unit by unit and draws each line of it once. One object serves one call of BlockResult.
 ///
-/// The edges of a unit are named as the walk sees them: left and top lie towards where it comes from. Drawn in the order
-/// left, bottom, right, top they make one loop.
+/// The edges of a unit are named as the walk sees them: left and top lie towards where it comes from. Drawn in the
+/// order left, bottom, right, top they make one loop.
 class TRectCoedgeStrategy {
  public:
   explicit TRectCoedgeStrategy(const TRectGridWalk& walk);

@@ -18,7 +18,8 @@ bool IsRectPolyline(const TZorLwPolyline& polyline) {
   const std::vector<TZorPolyPoint>& points = polyline.Points();
   const bool hasFourSides = (points.size() == 4 && polyline.GetIsClosed()) ||
                             (points.size() == 5 && points.back().Point.Equals(points.front().Point));
-  return hasFourSides && std::ranges::all_of(points, [](const TZorPolyPoint& point) { return fEqual(point.Bulge, 0); }) &&
+  return hasFourSides &&
+         std::ranges::all_of(points, [](const TZorPolyPoint& point) { return fEqual(point.Bulge, 0); }) &&
          AreCorners(points[0].Point, points[1].Point, points[2].Point, points[3].Point);
 }
 

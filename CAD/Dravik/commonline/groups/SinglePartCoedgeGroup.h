@@ -7,7 +7,8 @@
 namespace dravik::commonline::groups {
 
 /// Cuts one part after the other, each completely: a common segment goes with the first part that reaches it. At its
-/// ends the cut runs out along the neighbours' contours and back, so that those can later start clear of the loose part.
+/// ends the cut runs out along the neighbours' contours and back, so that those can later start clear of the loose
+/// part.
 class TSinglePartCoedgeGroup : public TCoEdgeGroup {
  public:
   using TCoEdgeGroup::TCoEdgeGroup;

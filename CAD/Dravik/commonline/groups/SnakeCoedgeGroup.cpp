@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "CAD/Dravik/sequence/SortStyle.h"
 #include "host/kernel/Sorter.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
@@ -70,7 +71,7 @@ TCurveList TSnakeCoedgeGroup::Sorted(const TCurveList& curves, int sortStyle, TP
 }
 
 void TSnakeCoedgeGroup::AddSwept(const TCurveList& curves, TZorShapes& path) {
-  for (const TCurvePtr& curve : Sorted(curves, kSweepStyle, BoxOf(curves).Min)) path.Add(curve);
+  for (const TCurvePtr& curve : Sorted(curves, sequence::TSortStyle::Rightward, BoxOf(curves).Min)) path.Add(curve);
 }
 
 void TSnakeCoedgeGroup::SetGapDis(double gap, const TCurvePtr& curve) {
@@ -96,7 +97,8 @@ void TSnakeCoedgeGroup::AddExpandedInsert(TPoint2D basePoint, TZorShapes& path) 
     if (!ref.AttatchShapes || !ref.AttatchShapes->FirstLive()) continue;
     if (refOfPart.emplace(ref.OrgShape, &ref).second) parts.push_back(ref.OrgShape);
   }
-  for (const TShapePtr& part : SortedShapes(parts, kSweepStyle, basePoint)) AddOtherShapes(*refOfPart.at(part), path);
+  for (const TShapePtr& part : SortedShapes(parts, sequence::TSortStyle::Rightward, basePoint))
+    AddOtherShapes(*refOfPart.at(part), path);
 }
 
 }  // namespace dravik::commonline::groups

@@ -14,9 +14,6 @@ class TSnakeCoedgeGroup : public TCoEdgeGroup {
   TCommonResult BuildResult(TPoint2D basePoint) override;
 
  protected:
-  /// The first of the four sorter styles that sweep in one direction.
-  static constexpr int kSweepStyle = 5;
-
   static TRect2D BoxOf(const TCurveList& curves);
   static TCurveList Sorted(const TCurveList& curves, int sortStyle, TPoint2D start);
   /// Adds the curves in the order of a sweep from the minimum corner of their box.

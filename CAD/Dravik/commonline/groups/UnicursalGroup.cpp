@@ -1,6 +1,7 @@
 #include "CAD/Dravik/commonline/groups/UnicursalGroup.h"
 
 #include "CAD/Dravik/commonline/generator/CutTechnology.h"
+#include "CAD/Dravik/sequence/SortStyle.h"
 #include "host/kernel/ZorBlock.h"
 
 namespace dravik::commonline::groups {
@@ -9,14 +10,19 @@ namespace {
 constexpr int kMicrosByCount = 0;
 constexpr int kMicrosByDistance = 1;
 
-/// 1 to 4; any other setting counts as 4.
-int ArrayDirection(const TCoedgeAlgoParams& params) {
-  return params.FArrayDirection >= 1 && params.FArrayDirection <= 4 ? params.FArrayDirection : 4;
-}
+struct TSweep {
+  int SortStyle;
+  TPoint2D Start;
+};
 
-TPoint2D SweepStart(const TRect2D& box, int direction) {
-  if (direction == 2) return box.Min;
-  return direction == 4 ? box.Max : box.XMaxYMin();
+TSweep SweepOver(const TRect2D& box, int arrayDirection) {
+  using sequence::TSortStyle;
+  switch (arrayDirection) {
+    case 1: return {TSortStyle::Rightward, box.XMaxYMin()};
+    case 2: return {TSortStyle::Leftward, box.Min};
+    case 3: return {TSortStyle::Upward, box.XMaxYMin()};
+    default: return {TSortStyle::Downward, box.Max};
+  }
 }
 
 void AddMicroJoints(TZorCurve& curve, const TCodgeMicroParams& micros) {
@@ -55,9 +61,8 @@ void TUnicursalGroup::AddCommonSegments(const TRefShape& ref, bool forward, TZor
   std::erase_if(segments, [&](const TCurvePtr& segment) { return path.Contains(*segment); });
   if (segments.empty()) return;
 
-  const int direction = ArrayDirection(FParam.AlgParams);
-  const TPoint2D start = SweepStart(BoxOf(segments), direction);
-  segments = Sorted(segments, kSweepStyle + direction - 1, start);
+  const auto [sortStyle, start] = SweepOver(BoxOf(segments), FParam.AlgParams.FArrayDirection);
+  segments = Sorted(segments, sortStyle, start);
   for (const TCurvePtr& segment : segments) {
     const bool leadsAway = start.DistanceTo(segment->GetStartPoint()) <= start.DistanceTo(segment->GetEndPoint());
     if (leadsAway != forward) segment->ReverseDir();

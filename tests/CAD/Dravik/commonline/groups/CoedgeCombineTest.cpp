@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "CAD/Dravik/commonline/groups/CoedgeCombine.h"
+#include "host/kernel/ZorBlock.h"
+#include "host/kernel/ZorCircle.h"
+#include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorLine.h"
+#include "host/kernel/ZorPolyBezier.h"
+#include "host/runtime/Text.h"
+#include "tests/CAD/Dravik/commonline/groups/Cells.h"
+#include "tests/kit/CutCoverage.h"
+#include "tests/kit/TestDrawing.h"
+
+namespace dravik::test {
+namespace {
+
+using namespace commonline;
+using namespace commonline::groups;
+
+using enum TCoedgePathType;
+using TLengths = std::vector<double>;
+
+class CoedgeCombine : public testing::Test {
+ protected:
+  /// The curves of all groups.
+  TCurveList Path(TCoedgePathType type, const TZorShapeList& shapes) const {
+    TCoedgeCombine combine(type);
+    combine.FCoedgeParam = FParam;
+    TCommonResults results;
+    const bool isCombined = combine.TryCoedgeCombine(shapes, results);
+    EXPECT_EQ(isCombined, !results.empty());
+    TCurveList path;
+    for (const TCommonResult& result : results) {
+      for (const TCurvePtr& curve : result.Insert->GetLeafCurves()) path.push_back(curve);
+    }
+    return path;
+  }
+
+  /// Loads the sorters.
+  TestDrawing FDrawing;
+  TCoedgeParam FParam;
+};
+
+TEST_F(CoedgeCombine, MatchesOppositeStraightSidesOnTheBox) {
+  const struct {
+    const char* Name;
+    TShapePtr Neighbour;
+    TLengths Shared;
+  } cases[] = {
+      {"nearly too far", Cell(100.999), {50}},
+      {"too far", Cell(101), {}},
+      {"overlapping", Cell(99.5), {50}},
+      {"just long enough", Cell(100, 45), {5}},
+      {"too short", Cell(100, 45.1), {}},
+      {"same side", Rectangle({50, 10}, {100, 40}), {}},
+      {"collinear run", Polygon({{100, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 46}, {100, 42}, {100, 0}}), {50}},
+      {"notch", Polygon({{100, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 30}, {105, 25}, {100, 10}}), {20, 10}},
+      {"off the box", Polygon({{100, 0}, {200, 0}, {200, 60}, {90, 60}, {100, 55}}), {}},
+      {"poly-Bezier", AsPolyBezier(*Cell(100, 20)), {30}},
+      {"line", Line({100, 0}, {100, 50}), {}},
+  };
+  for (const auto& [name, neighbour, shared] : cases) {
+    TSideLineList sides;
+    sides.SearchSideLines({{.Curve = As<TZorCurve>(neighbour)}, {.Curve = Cell(0)}});
+    TLengths found;
+    for (const TMatchSideCouple& couple : sides.FindMatches(kCommonSideDistance - kDefaultEpsilon))
+      found.push_back(RoundTo(couple.SideB.Stretch().Length(), -3));
+    EXPECT_EQ(found, shared) << name;
+  }
+}
+
+TEST_F(CoedgeCombine, MatchesToolPathsAndIgnoresAnUnknownPathType) {
+  const TZorShapeList cells{Outline(Cell(0)), Outline(Cell(104))};
+  for (const TCurvePtr& cell : OfClass<TZorCurve>(cells))
+    cell->SetCompensation({.Size = 2, .Style = TCompensationStyle::Outward});
+  const TCurveList path = Path(Snake, cells);
+  ASSERT_EQ(Lengths(path), (TLengths{54, 524}));
+  EXPECT_FALSE(path[1]->CompensationPath());
+  EXPECT_TRUE(Path(static_cast<TCoedgePathType>(3), cells).empty());
+}
+
+TEST_F(CoedgeCombine, EveryPathTypeCutsEachStretchOnce) {
+  TZorShapeList beziers;
+  for (const TCurvePtr& cell : OfClass<TZorCurve>(Cells(2, 2))) beziers.push_back(AsPolyBezier(*cell));
+  const std::vector<TZorShapeList> layouts{
+      Cells(3, 3),
+      beziers,
+      {Cell(0), Cell(100), Cell(50, 50), Cell(150, 50), Cell(0, 100)},
+      {Block({Cell(0), Cell(0, 100), Circle({50, 25}, 5)})->NewInsert({}), Rectangle({100, 0}, {150, 150})},
+      {Block({Cell(0), Cell(100)})->NewInsert({})},
+  };
+  for (int layout = 0; layout < CountOf(layouts); ++layout) {
+    const TCurveList sources = TestDrawing(layouts[layout]).Curves();
+    for (const TCoedgePathType type : {Snake, OneStroke, SinglePart, CType}) {
+      SCOPED_TRACE(Format("layout {}, type {}", layout, static_cast<int>(type)));
+      const TCurveList path = Path(type, layouts[layout]);
+      EXPECT_EQ(MeasureCoverage(sources, path).FirstFault(), "");
+      if (layout == 0) {
+        EXPECT_NEAR(TotalLength(path), 1800, 1e-6);
+      }
+    }
+  }
+}
+
+TEST_F(CoedgeCombine, SnakeLeavesGapsOnlyWhereTheyFit) {
+  FParam.Cuts.FGapDis = 2;
+  EXPECT_EQ(Lengths(Path(Snake, Cells(1, 2))), (TLengths{50, 500}));
+  EXPECT_EQ(Lengths(Path(Snake, Cells(1, 3))), (TLengths{700, 48, 48}));
+  FParam.Cuts.FGapDis = 50;
+  EXPECT_EQ(Lengths(Path(Snake, Cells(1, 3))), (TLengths{700, 50, 50}));
+}
+
+TEST_F(CoedgeCombine, GapInALoopOfCommonSegmentsKeepsItsCorners) {
+  const TZorShapeList cross{Cell(0), Cell(100), Cell(-100), Cell(0, 50), Cell(0, -50), Cell(200)};
+  FParam.Cuts.FGapDis = 2;
+  const TCutCoverage coverage = MeasureCoverage(OfClass<TZorCurve>(cross), Path(Snake, cross));
+  EXPECT_NEAR(coverage.Never.Length, 4, 1e-6);
+  EXPECT_NEAR(coverage.Stray.Length, 0, 1e-6);
+}
+
+TEST_F(CoedgeCombine, OnlyOneStrokeKeepsTheJointsOfTheParts) {
+  const TPolylinePtr cell = Cell(0);
+  cell->AddMicroConnect(0.5, 2);
+  cell->SetLeadIn({.Kind = TLeadKind::Line, .Length = 5});
+  for (const TCoedgePathType type : {Snake, OneStroke, SinglePart, CType}) {
+    int joints = 0;
+    FParam.Cuts.Micros.MicroAmount = 0;
+    for (const TCurvePtr& curve : Path(type, {cell, Cell(100)})) {
+      EXPECT_EQ(curve->GetLeadIn().Kind, TLeadKind::None);
+      joints += CountOf(curve->GetMiconList());
+    }
+    EXPECT_EQ(joints, type == OneStroke ? 1 : 0);
+  }
+}
+
+TEST_F(CoedgeCombine, OneStrokeAlternatesAndLeadsIn) {
+  FParam.Cuts.FSortType = 1;
+  FParam.Cuts.FGapDis = 2;
+  FParam.LeadIns.LeadInType = 1;
+  for (const auto& [direction, firstY] : {std::pair{0, 50.0}, {1, 0.0}, {2, 0.0}, {3, 0.0}, {4, 50.0}}) {
+    FParam.AlgParams.FArrayDirection = direction;
+    const TCurveList path = Path(OneStroke, Cells(1, 3));
+    ASSERT_EQ(Lengths(path), (TLengths{48, 48, 700}));
+    EXPECT_TRUE(path[0]->GetStartPoint().Equals({100, firstY})) << direction;
+    EXPECT_TRUE(path[1]->GetStartPoint().Equals({200, 50 - firstY})) << direction;
+    EXPECT_TRUE(path[0]->GetLeadInStart().Equals({100, firstY == 0 ? -2.0 : 52.0}));
+    EXPECT_TRUE(path[2]->GetPathStart().Equals({0, 0}));
+    EXPECT_NEAR(path[2]->GetLeadIn().Angle, kHalfPi, 1e-9);
+  }
+}
+
+TEST_F(CoedgeCombine, OneStrokeSpacesJointsByLength) {
+  // The two common segments, of 50 and of 100 mm, are joined.
+  const TZorShapeList corner{Cell(0), Cell(100), Cell(0, 50)};
+  const struct {
+    TCodgeMicroParams Micros;
+    TLengths Starts;
+  } cases[] = {
+      {{.MicroType = 0, .MicroAmount = 2, .MicroSize = 3}, {48, 99}},
+      {{.MicroType = 0, .MicroAmount = 50, .MicroSize = 3}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = 40}, {40, 85, 130}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = 145}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = -5}, {}},
+  };
+  for (const auto& [micros, starts] : cases) {
+    FParam.Cuts.Micros = micros;
+    const TCurvePtr segment = Path(OneStroke, corner).at(0);
+    TLengths found;
+    for (const TZorMicroConnect& joint : segment->GetMiconList())
+      found.push_back(RoundTo(segment->LengthAtParam(joint.StartParam), -3));
+    EXPECT_EQ(found, starts);
+  }
+}
+
+TEST_F(CoedgeCombine, SinglePartMovesOverCutsFromTheNeighbour) {
+  const struct {
+    double OverCut;
+    TZorShapeList Shapes;
+    TLengths Expected;
+  } cases[] = {
+      {0, Cells(1, 2), {300, 250}},
+      {3, Cells(1, 2), {312, 244}},
+      {250, Cells(1, 2), {800}},
+      {3, {AsPolyBezier(*Cell(0)), AsPolyBezier(*Cell(100))}, {312, 244}},
+      {3, {AsPolyBezier(*Cell(0)), Cell(100)}, {300, 250}},
+  };
+  for (const auto& [overCut, shapes, expected] : cases) {
+    FParam.Cuts.FOverCutLength = overCut;
+    const TCurveList path = Path(SinglePart, shapes);
+    EXPECT_EQ(Lengths(path), expected);
+    for (const TCurvePtr& curve : path) EXPECT_EQ(curve->GetFastPierce(), curve != path.front());
+  }
+}
+
+TEST_F(CoedgeCombine, OverCutsInAGridLeaveNothingUncut) {
+  for (const double overCut : {0.5, 3.0, 60.0}) {
+    FParam.Cuts.FOverCutLength = overCut;
+    const TZorShapeList cells = Cells(3, 3);
+    const TCurveList path = Path(SinglePart, cells);
+    const TCutCoverage coverage = MeasureCoverage(OfClass<TZorCurve>(cells), path);
+    EXPECT_NEAR(coverage.Never.Length + coverage.Stray.Length, 0, 1e-6) << overCut;
+    EXPECT_GT(coverage.MoreThanOnce.Length, 0);
+  }
+}
+
+TEST_F(CoedgeCombine, FirstContourStartsAmidItsLongestFreePiece) {
+  const TPolylinePtr pointed = Polygon({{0, 0}, {100, 0}, {100, 50}, {20, 50}, {-10, 30}});
+  EXPECT_TRUE(Path(SinglePart, {pointed, Cell(100)}).at(0)->GetPathStart().Equals({-10, 30}));
+  // The only free piece of the first cell is its top.
+  const TZorShapeList niche{Cell(0), Cell(-100), Cell(100), Cell(0, 50)};
+  EXPECT_TRUE(Path(SinglePart, niche).at(0)->GetPathStart().Equals({50, 0}));
+  FParam.AlgParams.FDeepEdit = true;
+  EXPECT_TRUE(Path(SinglePart, {pointed, Cell(100)}).at(0)->GetPathStart().Equals({50, 0}));
+}
+
+TEST_F(CoedgeCombine, CTypeLeavesEachSegmentToTheLaterPart) {
+  FParam.Cuts.FGapDis = 2;
+  EXPECT_EQ(Lengths(Path(CType, Cells(1, 2))), (TLengths{246, 300}));
+  const TCurveList path = Path(CType, Cells(1, 3));
+  ASSERT_EQ(Lengths(path), (TLengths{246, 246, 300}));
+  EXPECT_NEAR(path[1]->GetStartPoint().Y, path[0]->GetStartPoint().Y, 1e-6);
+  FParam.Cuts.FGapDis = 125;
+  EXPECT_EQ(Lengths(Path(CType, Cells(1, 2))), (TLengths{250, 300}));
+}
+
+}  // namespace
+}  // namespace dravik::test
