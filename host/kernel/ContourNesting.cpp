@@ -2,15 +2,20 @@
 
 #include <unordered_set>
 
+#include "host/kernel/CurveChain.h"
 #include "host/kernel/ZorBlock.h"
-#include "host/kernel/ZorCurve.h"
+#include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorPolyCurve.h"
 #include "host/kernel/ZorShapeTree.h"
 
 namespace dravik {
 namespace {
 
 constexpr std::string_view kPartName = "Part";
+/// Gaps up to this wide, which leave at least this share of a contour drawn, are tabs that hold the part in the sheet.
+constexpr double kWidestTab = 1.0;
+constexpr double kLeastDrawnShare = 0.95;
 
 bool IsCutContour(const TShapePtr& shape) {
   return Is<TZorCurve>(shape) && shape->GetIsClosed() && IsCuttingPort(shape->GetChannelPort());
@@ -18,22 +23,54 @@ bool IsCutContour(const TShapePtr& shape) {
 
 bool IsLooseOutline(const TShapePtr& shape) { return IsCutContour(shape) && shape->GetKind() == kOutlineKind; }
 
-TZorShapeList CutContoursOf(const TZorShapes& shapes) {
-  TZorShapeList contours;
+TCurveList CutCurvesOf(const TZorShapes& shapes) {
+  TCurveList curves;
   for (const TShapePtr& shape : shapes.Live()) {
     const auto insert = As<TZorInsert>(shape);
-    for (TShapePtr& leaf : insert ? insert->GetLeaves() : TZorShapeList{shape}) {
-      if (IsCutContour(leaf)) contours.push_back(std::move(leaf));
+    for (TCurvePtr& curve : insert ? insert->GetLeafCurves() : OfClass<TZorCurve>(TZorShapeList{shape})) {
+      if (IsCuttingPort(curve->GetChannelPort())) curves.push_back(std::move(curve));
     }
   }
+  return curves;
+}
+
+/// The contours that open polylines and poly-Beziers make when the tabs between them are spanned.
+std::vector<TJoinedCurve> TabbedContours(TCurveList pieces) {
+  std::erase_if(pieces, [](const TCurvePtr& curve) { return curve->GetIsClosed() || !Is<TZorPolyCurve>(curve); });
+  std::vector<TJoinedCurve> contours = TZorConnear::Join(pieces, kWidestTab);
+  for (const TCurvePtr& piece : LoneCurves(pieces, contours)) {
+    if (piece->Length() > 0 && piece->GetStartPoint().Equals(piece->GetEndPoint(), kWidestTab)) {
+      contours.push_back({JoinLinks({{piece}}, /*closed=*/true, {piece}), {piece}});
+    }
+  }
+  std::erase_if(contours, [](const TJoinedCurve& contour) {
+    double drawn = 0;
+    for (const TCurvePtr& piece : contour.Sources) drawn += piece->Length();
+    return !contour.Curve->GetIsClosed() || drawn < kLeastDrawnShare * contour.Curve->Length();
+  });
   return contours;
 }
 
+/// Gives the pieces of a tabbed contour its scrap side.
+void MarkPieces(const TJoinedCurve& contour) {
+  for (const auto& piece : OfClass<TZorPolyCurve>(contour.Sources)) {
+    const double middle = piece->ParamAtLength(piece->Length() / 2);
+    const TPoint2D way = contour.Curve->TangentAfter(contour.Curve->ParamAtPoint(piece->PointAtParam(middle)));
+    piece->SetGivenDirection(contour.Curve->IsClockwise() == (way.DotMul(piece->TangentAfter(middle)) > 0));
+    piece->SetIsFill(contour.Curve->GetIsFill());
+  }
+}
+
 void MarkByDepth(const TZorShapes& shapes) {
-  const TZorShapeList contours = CutContoursOf(shapes);
+  TCurveList closed = CutCurvesOf(shapes);
+  const std::vector<TJoinedCurve> tabbed = TabbedContours(closed);
+  std::erase_if(closed, [](const TCurvePtr& curve) { return !curve->GetIsClosed(); });
+
+  TZorShapeList contours(closed.begin(), closed.end());
+  for (const TJoinedCurve& contour : tabbed) contours.push_back(contour.Curve);
   TZorShapeTree::CreateTree(contours).SetFill(shapes.OutermostDemand == TZorDemandSide::Outline);
-  for (const TCurvePtr& contour : OfClass<TZorCurve>(contours))
-    contour->SetKind(contour->GetIsFill() ? kOutlineKind : 0);
+  for (const TCurvePtr& contour : closed) contour->SetKind(contour->GetIsFill() ? kOutlineKind : 0);
+  for (const TJoinedCurve& contour : tabbed) MarkPieces(contour);
 }
 
 void MarkBlocksOf(const TZorShapes& shapes, std::unordered_set<const TZorBlock*>& marked) {

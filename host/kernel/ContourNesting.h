@@ -9,6 +9,9 @@ namespace dravik {
 /// Tells outlines from holes among the closed curves on the cutting ports: at an even depth a curve is filled and of
 /// the outline kind, at an odd one neither.
 ///
+/// An outline that was drawn with tabs, as polylines with gaps of up to 1 mm, stays open but encloses its holes, and
+/// its pieces learn their scrap side.
+///
 /// Each insert is nested together with what lies round it, since drawings place holes and whole parts by blocks alike.
 /// A block's own members are marked as if the block stood alone.
 void MarkOutlinesAndHoles(TZorShapes& shapes);

@@ -54,6 +54,20 @@ TEST(ContourNesting, MarksByDepthAndGathersEachOutlineWithItsOwnContents) {
   EXPECT_EQ(parts[1]->GetStartPoint(), (TPoint2D{-20, -20}));
 }
 
+TEST(ContourNesting, AnOutlineDrawnWithTabsStillHasHoles) {
+  for (const double tab : {0.5, 3.0}) {
+    const auto lower =
+        std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}}, {{30, 0}}, {{30, 20 - tab}}});
+    const auto upper = std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, tab}}, {{0, 20}}, {{30, 20}}});
+    const TCurvePtr bore = Ring(3, {15, 10});
+    TZorShapes shapes({lower, upper, bore});
+    MarkOutlinesAndHoles(shapes);
+    EXPECT_EQ(bore->GetIsFill(), tab > 1);
+    EXPECT_EQ(lower->IsScrapOnRight() && !upper->IsScrapOnRight(), tab < 1);
+    EXPECT_FALSE(lower->GetIsClosed());
+  }
+}
+
 TEST(LineCrossings, AVertexOrTangencyCountsOnceAndAnOverlapGivesItsEnds) {
   // The seam lies in the middle of the bottom side.
   const TCurvePtr square = Closed({{{5, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}}});
