@@ -1,8 +1,32 @@
 #include "CAD/Dravik/Modules.h"
 #include "CAD/Dravik/commonline/HostedGenerator.h"
+#include "CAD/Dravik/commonline/groups/CoedgeCombineCmd.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeBlock.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeBoundStrategy.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
+#include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
+#include "host/view/CommandRegistry.h"
 
 namespace dravik {
+namespace {
 
-void modules::commonline() { using namespace dravik::commonline; }
+void RegisterCoedgeCommand() {
+  using namespace commonline::groups;
+  CommandRegistry().RegisterCommand<TCADCoedgeCombineCmd>("Coedge");
+  TZorObject::FClassDict().Add<TRectCoedgeBlock>(TRectCoedgeBlock::kClassName);
+
+  TRectCoedgeStrategyManager& strategies = RectCoedgeStrategyManager();
+  strategies.RegisterStrategy("BoundFirst", NewStrategy<TRectCoedgeBoundFirstStrategy>);
+  strategies.RegisterStrategy("BoundLast", NewStrategy<TRectCoedgeBoundLastStrategy>);
+  strategies.RegisterStrategy("Snake", NewStrategy<TRectCoedgeSnakeStrategy>);
+  strategies.RegisterStrategy("Stair", NewStrategy<TRectCoedgeStairStrategy>);
+}
+
+}  // namespace
+
+void modules::commonline() {
+  using namespace dravik::commonline;
+  RegisterCoedgeCommand();
+}
 
 }  // namespace dravik
