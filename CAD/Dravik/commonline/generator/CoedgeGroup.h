@@ -5,8 +5,8 @@
 
 #include "CAD/Dravik/commonline/CommonlineParam.h"
 #include "CAD/Dravik/commonline/generator/CoedgeResult.h"
-#include "CAD/Dravik/commonline/generator/CutPoints.h"
 #include "containers/OwnValueDic.h"
+#include "host/cutpath/CutPoints.h"
 #include "host/kernel/ZorCurve.h"
 
 namespace dravik::commonline {

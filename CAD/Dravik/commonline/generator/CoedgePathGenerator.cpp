@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorPolyCurve.h"
@@ -12,7 +13,6 @@ namespace dravik::commonline {
 namespace {
 
 constexpr double kMinPathLength = 0.0111;
-constexpr double kMinGap = 0.001;
 
 double ToolPathLength(const TZorShapeList& shapes) {
   double length = 0;

@@ -1,9 +1,11 @@
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
 
+#include "CAD/Dravik/commonline/generator/CurveLocation.h"
 #include "host/kernel/CurveCleanup.h"
 #include "host/kernel/CurveConnect.h"
 #include "host/kernel/ZorCircle.h"
 #include "host/kernel/ZorConnear.h"
+#include "host/runtime/Log.h"
 
 namespace dravik::commonline {
 namespace {
@@ -26,6 +28,18 @@ int TurnLastCurveAt(const TCurveList& pool, TPoint2D point, double tol) {
     if (pool[i]->GetStartPoint().Equals(point, tol)) return i;
   }
   return -1;
+}
+
+int IndexOfPieceAt(TPoint2D point, const TZorCurve& joined, const TCurveList& pieces) {
+  if (pieces.size() == 1) return 0;
+  if (!dynamic_cast<const TZorPolyCurve*>(&joined)) {
+    TCerr::W("wrong type of curve");
+    return 0;
+  }
+  for (int i = 0; i < CountOf(pieces); ++i) {
+    if (EndsAt(*pieces[i], point, kJoinTol)) return i;
+  }
+  return 0;
 }
 
 bool Continues(const TZorCurve& curve, const TZorCurve& next) {
@@ -95,6 +109,14 @@ TCurveList ChainEndToStart(const TCurvePtr& first, TCurveList pool) {
     pool.erase(pool.begin() + next);
   }
   return chain;
+}
+
+int GetFirstSeg(const TZorCurve& joined, const TCurveList& pieces) {
+  return IndexOfPieceAt(joined.GetStartPoint(), joined, pieces);
+}
+
+int GetLastSeg(const TZorCurve& joined, const TCurveList& pieces) {
+  return IndexOfPieceAt(joined.GetEndPoint(), joined, pieces);
 }
 
 TZorShapeList InternalCheckAndConnectCurves(const TZorShapeList& shapes) {

@@ -34,6 +34,10 @@ TCurvePtr JoinIsoCurves(const TCurveList& members);
 /// up to 0.1 mm are bridged; at a wider one the first curve that is left follows as it is.
 TCurveList ChainEndToStart(const TCurvePtr& first, TCurveList pool);
 
+/// The index of the first of `pieces` that has an end at the start of `joined`, or at its end; 0 when none has.
+int GetFirstSeg(const TZorCurve& joined, const TCurveList& pieces);
+int GetLastSeg(const TZorCurve& joined, const TCurveList& pieces);
+
 /// Joins each run of curves whose cut goes on without a break on one channel. A curve that is continued loses its
 /// gap, even where a circle keeps it from being joined.
 TZorShapeList InternalCheckAndConnectCurves(const TZorShapeList& shapes);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
-#include "CAD/Dravik/commonline/generator/IndexedList.h"
+#include "host/cutpath/IndexedList.h"
 
 namespace dravik::commonline {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
-#include "CAD/Dravik/commonline/generator/CutPoints.h"
+#include "host/cutpath/CutPoints.h"
 #include "host/kernel/Intersection.h"
 
 namespace dravik::commonline {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
-#include "CAD/Dravik/commonline/generator/IndexedList.h"
 #include "CAD/Dravik/commonline/graphs/UnVectorGraph.h"
+#include "host/cutpath/IndexedList.h"
 
 namespace dravik::commonline {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "host/cutpath/OverCutLimits.h"
 #include "host/kernel/SegIntervalList.h"
 
 // Where a cut ends on a contour that goes on, a small rest may stay uncut. An over-cut prevents that: the cut runs on
@@ -11,9 +12,6 @@
 // overlaps the over-cut by the light distance only.
 
 namespace dravik::commonline {
-
-/// An over-cut, and a neighbour that takes one, must be longer than this (mm).
-inline constexpr double kMinOverCut = 0.1;
 
 /// One over-cut that has been placed.
 struct TOverCutCurve {

@@ -10,8 +10,6 @@
 namespace dravik::commonline {
 namespace {
 
-/// An over-cut takes at most this share of its neighbour, so that one from each end leaves some of it.
-constexpr double kMaxOverCutShare = 0.4;
 constexpr double kWholeCurveTol = 0.001;
 constexpr double kContinuationTol = 0.001;
 
@@ -91,11 +89,10 @@ bool TOverCutGroup::SetOverCut(TPointCurveDic& ptCurves, const TCurvePtr& curve,
 bool TOverCutGroup::LimitOverCutTo(const TCurvePtr& next) {
   TCutParams& cuts = FParam.Cuts;
   const TLine2D* before = FBeforeOverCutCoEdgeDic.TryGetValue(next);
-  const double length = before ? before->Length() : next->Length();
-  const double room = kMaxOverCutShare * length;
-  if (!fGreat(length, kMinOverCut) || fSmall(room, cuts.FLightDis + kMinOverCut)) return false;
-  if (!fGreat(room - cuts.FOverCutLength, kMinOverCut)) cuts.FOverCutLength = room;
-  if (fGreat(cuts.FLightDis - cuts.FOverCutLength, -kMinOverCut)) cuts.FLightDis = cuts.FOverCutLength - kMinOverCut;
+  const auto size = LimitOverCut({cuts.FOverCutLength, cuts.FLightDis}, before ? before->Length() : next->Length());
+  if (!size) return false;
+  cuts.FOverCutLength = size->Length;
+  cuts.FLightDis = size->LightDis;
   return true;
 }
 

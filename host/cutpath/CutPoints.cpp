@@ -1,6 +1,6 @@
-#include "CAD/Dravik/commonline/generator/CutPoints.h"
+#include "host/cutpath/CutPoints.h"
 
-namespace dravik::commonline {
+namespace dravik {
 
 void TCutPoints::Add(TPoint key) {
   if (FKeys.insert(key).second) FChangedKeys.push_back(key);
@@ -44,4 +44,4 @@ void TCutPoints::UpdateCopy(TCutPoints& copy) {
   FChangedKeys.clear();
 }
 
-}  // namespace dravik::commonline
+}  // namespace dravik

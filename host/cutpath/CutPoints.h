@@ -5,7 +5,7 @@
 
 #include "host/types/Point2D.h"
 
-namespace dravik::commonline {
+namespace dravik {
 
 /// The key under which the generators match a point: its place on a grid of 0.01 mm.
 inline TPoint GetIntPointC(TPoint2D point) { return {Round64(point.X * 100), Round64(point.Y * 100)}; }
@@ -34,4 +34,4 @@ class TCutPoints {
   std::vector<TPoint> FChangedKeys;
 };
 
-}  // namespace dravik::commonline
+}  // namespace dravik

@@ -5,7 +5,7 @@
 #include "host/geometry/BoxIndex.h"
 #include "host/kernel/ZorCurve.h"
 
-namespace dravik::commonline {
+namespace dravik {
 
 inline TRect2D IndexBoxOf(const TLine2D& line) { return line.GetBoundBox(); }
 inline TRect2D IndexBoxOf(const TCurvePtr& curve) { return curve->GetBoundBox(); }
@@ -43,4 +43,4 @@ class TIndexedList {
 using TIndexedLines = TIndexedList<TLine2D>;
 using TIndexedCurves = TIndexedList<TCurvePtr>;
 
-}  // namespace dravik::commonline
+}  // namespace dravik

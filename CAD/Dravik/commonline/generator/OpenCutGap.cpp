@@ -1,0 +1,62 @@
+#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
+
+#include <algorithm>
+
+#include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "CAD/Dravik/commonline/generator/CurvePieces.h"
+#include "CAD/Dravik/commonline/generator/CutTechnology.h"
+#include "host/nesting/CoedgeError.h"
+
+namespace dravik::commonline {
+namespace {
+
+constexpr double kTipReachMargin = 0.01;
+
+/// The first over-cut whose tip lies on the curve, within the light distance of its end.
+std::optional<TLine2D> OverCutAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts) {
+  const TPoint2D end = curve.GetEndPoint();
+  const double reach = lightDis + kTipReachMargin;
+  for (const TLine2D& line : overCuts.Near(end, reach)) {
+    if (end.DistanceTo(line.EndPt) < reach && curve.IsOn(line.EndPt)) return line;
+  }
+  return std::nullopt;
+}
+
+/// Records the gap, and answers whether it is clear of the earlier ones.
+bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
+  if (fEqual(line.Length(), 0)) return false;
+  const TLine2D stretched = line.BiStretch(CoedgeError);
+  const bool isClear = std::ranges::all_of(
+      gapLines.Near(stretched.GetBoundBox(), kDefaultEpsilon),
+      [&](const TLine2D& earlier) { return stretched.RelationWithSegLine(earlier).Relation == TSegRelation::Apart; });
+  gapLines.Add(line);
+  return isClear;
+}
+
+}  // namespace
+
+bool SetOpenCutGap(const TCurvePtr& curve, double gap, double lightDis, const TGapRecords& records) {
+  const auto overCut = OverCutAtEnd(*curve, lightDis, records.OverCutLines);
+  if (overCut && curve->IsOn(overCut->StartPt, kPointTol)) return false;
+
+  const double shortening = overCut ? std::max(lightDis, 0.0) : 0;
+  const double newEnd = curve->ParamAtLength(-shortening, curve->EndParam());
+  const double gapStart = curve->ParamAtLength(-shortening - gap, curve->EndParam());
+  const TPoint endKey = GetIntPointC(curve->GetEndPoint());
+  const TLine2D gapLine{gapStart > 0 ? curve->PointAtParam(gapStart) : curve->GetEndPoint(),
+                        curve->PointAtParam(newEnd)};
+  const bool isClear = ClaimGapLine(gapLine, records.GapLines);
+
+  if (!records.KeepPts.Contains(endKey)) records.CutPts.Remove(endKey);
+  records.CutPts.Add(gapLine.StartPt);
+
+  if (shortening > 0) {
+    const TCurvePtr shortened = SubWithJoints(*curve, 0, newEnd);
+    if (!shortened) return false;
+    curve->Assign(*shortened);
+  }
+  if (isClear) SetUnClosedCutGap(curve, gap);
+  return isClear;
+}
+
+}  // namespace dravik::commonline

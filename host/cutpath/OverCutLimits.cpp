@@ -1,0 +1,22 @@
+#include "host/cutpath/OverCutLimits.h"
+
+#include "host/types/Tolerance.h"
+
+namespace dravik {
+namespace {
+
+/// An over-cut takes at most this share of its neighbour, so that one from each end leaves some of it.
+constexpr double kMaxOverCutShare = 0.4;
+
+}  // namespace
+
+std::optional<TOverCutSize> LimitOverCut(TOverCutSize wanted, double neighbourLength) {
+  const double room = kMaxOverCutShare * neighbourLength;
+  if (!fGreat(neighbourLength, kMinOverCut) || fSmall(room, wanted.LightDis + kMinOverCut)) return std::nullopt;
+  TOverCutSize size = wanted;
+  if (!fGreat(room - size.Length, kMinOverCut)) size.Length = room;
+  if (fGreat(size.LightDis - size.Length, -kMinOverCut)) size.LightDis = size.Length - kMinOverCut;
+  return size;
+}
+
+}  // namespace dravik
