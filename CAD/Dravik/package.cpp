@@ -49,7 +49,7 @@ void InitializePackage() {
 
   // modules::PolyOfstExt();
 
-  // modules::Radar();
+  modules::Radar();
 
   modules::setLeadPos();
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "CAD/Dravik/flycut/ZorScanLines.h"
 #include "host/kernel/VyNode.h"
 #include "host/kernel/ZorText.h"
 #include "runner/output/Picture.h"
@@ -50,6 +51,20 @@ TEST(CutPlan, AChainOfCutsAndFlyGapsIsPiercedOnceAndMarksAreNotCut) {
   EXPECT_THAT(plan.Pierces, testing::ElementsAre(TPoint2D{0, 0}, TPoint2D{40, 3}));
 
   EXPECT_EQ(TCutPlan(TestDrawing{Rectangle(5, 5), Rectangle(-5, -5)}.Portion()).Pierces.size(), 2U);
+}
+
+TEST(CutPlan, AScanLinesShapeIsOnePassWithFlyGaps) {
+  const auto scanLines = std::make_shared<flycut::TZorScanLines>();
+  scanLines->AddLine({{0, 0}, {10, 0}});
+  scanLines->AddLine({{12, 0}, {20, 0}});
+  TestDrawing drawing{Block({scanLines})->NewInsert({0, 5})};
+  const TCutPlan plan(drawing.Portion());
+  EXPECT_EQ(plan.Summary(), "cut length 18.00 mm, travel 0.00 mm, 1 pierce");
+  EXPECT_EQ(TJson::parse(ReportText(plan, {}))["curves"][1]["flyGap"], true);
+
+  // Once in the legend, once in the drawing.
+  const std::string svg = PictureText(drawing.Portion(), plan);
+  EXPECT_NE(svg.find(R"(class="fly")"), svg.rfind(R"(class="fly")"));
 }
 
 TEST(CutPlan, ACommonLineGroupIsCutByItsPath) {

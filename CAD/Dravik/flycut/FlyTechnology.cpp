@@ -19,9 +19,11 @@ void KeepBehindCutStart(TZorMicroConnect& joint, const TZorCurve& curve) {
 }
 
 void KeepAheadOfCutStart(TZorMicroConnect& joint, const TZorCurve& curve) {
-  const double latest = curve.ParamAtLength(-(kJointClearance + joint.Size), curve.PathStartParam());
+  const double room = kJointClearance + joint.Size;
+  const double latest = curve.ParamAtLength(-room, curve.PathStartParam());
   const bool isPastSeam = latest > curve.PathStartParam();
-  if (joint.StartParam > latest || isPastSeam) MoveJoint(joint, latest, curve);
+  if (joint.StartParam <= latest && !isPastSeam) return;
+  MoveJoint(joint, fEqual(latest, curve.StartParam()) ? curve.ParamAtLength(-room, curve.EndParam()) : latest, curve);
 }
 
 }  // namespace

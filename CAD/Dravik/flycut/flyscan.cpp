@@ -1,7 +1,20 @@
 #include "CAD/Dravik/Modules.h"
+#include "CAD/Dravik/flycut/FlyScanCutCmd.h"
+#include "CAD/Dravik/flycut/RunwayShapeFlyCmd.h"
+#include "CAD/Dravik/flycut/ScanMarkCmd.h"
+#include "CAD/Dravik/flycut/UngroupFlyScanCmd.h"
+#include "CAD/Dravik/flycut/ZorScanLines.h"
+#include "host/view/CommandRegistry.h"
 
 namespace dravik {
 
-void modules::flyscan() {}
+void modules::flyscan() {
+  using namespace flycut;
+  TZorObject::FClassDict().Add<TZorScanLines>(TZorScanLines::kFilerName);
+  CommandRegistry().RegisterCommand<TCADFlyScanCutExCmd>("FlyScan", SupportNestPartAttribute);
+  CommandRegistry().RegisterCommand<TCADUngroupFlyScanCmd>("ungroup", SupportNestPartAttribute);
+  CommandRegistry().RegisterCommand<TCADScanMarkCmd>("ScanMark");
+  CommandRegistry().RegisterCommand<TCADRunwayShapeFlyCmd>("RunwayShapeFly", SupportNestPartAttribute);
+}
 
 }  // namespace dravik
