@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/app/AppSystem.h"
+#include "host/cutpath/CutPathEngine.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
 #include "runner/dxf/DxfReader.h"
@@ -71,6 +72,7 @@ class TRun {
 
   /// Answers the summary.
   std::string Run() {
+    RegisterCutPathEngine();
     InitializePackage();
     LoadJob();
     for (const fs::path& output : {FFiles.Out, FFiles.Svg, FFiles.Report}) {

@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/app/AppSystem.h"
+#include "host/cutpath/CutPathEngine.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/runtime/Guid.h"
 
@@ -11,6 +12,7 @@ namespace dravik::test {
 namespace {
 
 std::unique_ptr<TCADDocument> NewDocument(const std::string& xml = {}) {
+  RegisterCutPathEngine();
   InitializePackage();
   AppSys().ResetSettings();
   CADConfig() = {};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/NewCut/cutManager.h"
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
 #include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "host/kernel/Cadcfg.h"
@@ -44,6 +45,14 @@ TBlockPtr TCoedgePathGenerator::GeneratePath() {
   CheckAndConnectResultBlock();
   SettleFastPierce();
   return FResultBlock;
+}
+
+void TCoedgePathGenerator::BuildResultEx() {
+  newcut::TCoedgeGeneratorEx adapter(
+      TCoedgePathType::SinglePart, FParam,
+      {*FResultBlock, FSrcShapes, FIslListDic, FCoedgeListDic, FIsoPart, FPointCurveDic, FCoedgeCircleResults,
+       FCoedgeCirclesOther, FCoedgeCircleDict, FCoedgeCurveDic, FIslCrossCurves});
+  if (adapter.Execute() != newcut::TEngineStatus::Success) FStatus = TCoedgeStatus::CpFailed;
 }
 
 void TCoedgePathGenerator::CheckZeroSegAndAddToBlock(const TShapePtr& shape) {

@@ -73,7 +73,7 @@ class TCoedgePathGenerator : public TOverCutGroup {
   /// Fills and names the block: AddOneShape for each part, then the shapes that are not cut.
   virtual void BuildResult();
   /// The step of GeneratePath between preparing the group and tidying the block. A generator that leaves the planning
-  /// to the host's cut-path engine calls that here in place of BuildResult.
+  /// to the host's cut-path engine calls BuildResultEx here.
   virtual void BuildPath() { BuildResult(); }
   /// Whether the fast-pierce marks of an array with gaps are checked once more at the end, as the single-part walks
   /// need.
@@ -81,6 +81,8 @@ class TCoedgePathGenerator : public TOverCutGroup {
 
   // The result block
 
+  /// Has the host's cut-path engine fill and name the block. Status is CpFailed when there is none, or it fails.
+  void BuildResultEx();
   /// Adds one source shape: a part's members after the inner sort, or a copy of a cut-up line.
   void AddOneShape(const TShapePtr& shape);
   void AddToResult(const TShapePtr& shape);
