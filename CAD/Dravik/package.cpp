@@ -23,7 +23,7 @@ void InitializePackage() {
 
   modules::polysnip();
 
-  // modules::uAutoMicroConnect();
+  modules::uAutoMicroConnect();
 
   // modules::autotech();
 

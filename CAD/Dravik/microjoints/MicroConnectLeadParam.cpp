@@ -6,7 +6,9 @@ namespace dravik::microjoints {
 
 TZorLeadParam TMicroConnectLeadParam::GetUserLeadIn() const {
   TZorLeadParam lead = TZorLeadParam::Default();
-  lead.Kind = static_cast<TLeadKind>(UserLeadInType);
+  // A drawing that holds a lead of an unknown kind could be saved but not opened again.
+  const auto kind = static_cast<TLeadKind>(UserLeadInType);
+  if (kind >= TLeadKind::None && kind <= TLeadKind::LineArc) lead.Kind = kind;
   lead.Length = UserLeadInLength;
   lead.Angle = UserLeadInAngle;
   lead.ArcRadius = UserLeadInRadius;
