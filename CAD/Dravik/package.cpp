@@ -55,7 +55,7 @@ void InitializePackage() {
 
   modules::sort();
 
-  // modules::UCheckPath();
+  modules::UCheckPath();
 
   // modules::ReplaceSlit();
 

@@ -5,6 +5,7 @@
 #include "CAD/Dravik/commonline/groups/RectCoedgeBoundStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
+#include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik {
@@ -27,6 +28,7 @@ void RegisterCoedgeCommand() {
 void modules::commonline() {
   using namespace dravik::commonline;
   RegisterCoedgeCommand();
+  RegisterGenerator<TSinglePartPathGenerator>("TSinglePartPathGenerator");
 }
 
 }  // namespace dravik

@@ -36,6 +36,11 @@ inline bool EndsAt(const TZorCurve& curve, TPoint2D point, TGeTolerance tol = De
   return curve.GetStartPoint().Equals(point, tol) || curve.GetEndPoint().Equals(point, tol);
 }
 
+/// The curve's end lies strictly nearer to `point` than its start.
+inline bool EndIsNearer(const TZorCurve& curve, TPoint2D point) {
+  return curve.GetEndPoint().DistanceTo(point) < curve.GetStartPoint().DistanceTo(point);
+}
+
 /// The line from the curve's start to its end.
 inline TLine2D ChordOf(const TZorCurve& curve) { return {curve.GetStartPoint(), curve.GetEndPoint()}; }
 

@@ -70,6 +70,8 @@ class TIsoPartGroup : public TCoedgeGroup {
   void CalcCoedgeCurveCanIsoFirst(const TCurvePtr& outline, const TCurvePtr& work);
   /// The iso part may be cut before `outline`. A refusal is final: it is entered in FNoOneCutIsoList.
   bool IsIsoPartCanFirst(int isoIdx, const TCurvePtr& outline);
+  /// The piece belongs to an iso part that FCurrCurveIsoPartDict allows.
+  bool IsCutFirstNow(const TCurvePtr& piece) const;
   /// The curve belongs to an iso part of which the current part is the last.
   bool IsLastEdgeOnIso(const TCurvePtr& curve) const;
   /// The common segment is in a list of the next part or, with Cuts.FAllAfterForC, of any later one.

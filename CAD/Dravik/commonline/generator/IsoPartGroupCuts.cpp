@@ -4,36 +4,29 @@
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "CAD/Dravik/commonline/generator/IsoPartGroup.h"
+#include "host/kernel/SegIntervalList.h"
 
 namespace dravik::commonline {
 namespace {
 
-constexpr double kStepIntoPiece = 0.01;
-constexpr double kTangentParamStep = 0.001;
-constexpr double kVertexSnapDistance = 0.013;
-constexpr double kSeamParamTol = 0.0003;
-constexpr double kCoverageProbe = 0.95;
+/// Joining moves each end of a piece by up to the joining tolerance.
+constexpr double kVertexSnapDistance = 2 * kJoinTol;
 
 bool IsMixed(const TCurveLoop& loop) {
   return std::ranges::any_of(loop, [&](const TTaggedCurve& member) { return member.second != loop.front().second; });
 }
 
-/// The parameter on `path` just inside an end of a piece. The end itself would not do where it has an over-cut, which
-/// passes that point twice.
-double ParamInsideEnd(const TZorCurve& path, TPoint2D end, TPoint2D inward) {
-  const TPoint2D point = end + inward * kStepIntoPiece;
-  const double param = path.ParamAtPoint(point);
-  const double vertex = Round(param);
-  return path.PointAtParam(vertex).DistanceTo(point) <= kVertexSnapDistance ? vertex : param;
-}
-
-/// The seam is parameter 0 for a piece that runs from there to `otherEnd`, and the end parameter for any other.
-double ResolveSeam(const TZorCurve& path, const TZorCurve& piece, double param, double otherEnd) {
-  if (!fEqual(param, 0, kSeamParamTol)) return param;
-  for (const double probe : {otherEnd / 2, otherEnd - kCoverageProbe, kCoverageProbe}) {
-    if (!piece.IsOn(path.PointAtParam(probe))) return path.EndParam();
-  }
-  return param;
+/// Where a piece lies on a path that was joined from it. It is measured off from its middle: the path passes an end
+/// that has an over-cut twice, and an end at the seam has two parameters.
+TSegInterval RangeOn(const TZorCurve& path, const TZorCurve& piece) {
+  const double half = piece.Length() / 2;
+  const double middle = path.LengthAtParam(path.ParamAtPoint(piece.PointAtParam(piece.ParamAtLength(half))));
+  const auto paramAt = [&](double length) {
+    const double param = path.Geometry().ParamOfLength(length);
+    const double vertex = Round(param);
+    return fEqual(path.Geometry().LengthAtParam(vertex), length, kVertexSnapDistance) ? vertex : param;
+  };
+  return {paramAt(middle - half), paramAt(middle + half)};
 }
 
 }  // namespace
@@ -122,25 +115,16 @@ TSortedIsoCurves TIsoPartGroup::FindSortedIsoCurves(const TCurvePtr& curve) {
 }
 
 TIsoParams TIsoPartGroup::FindParamOfIso(const TZorCurve& path, const TCurveList& pieces) const {
-  const bool mayHaveOverCuts = FParam.Cuts.FIsoFirst && fGreat(FParam.Cuts.FOverCutLength, 0);
   TIsoParams found;
   for (const TCurvePtr& piece : pieces) {
-    const auto isoIdx = IsoPartOf(piece);
-    const bool* isAllowed = isoIdx ? FCurrCurveIsoPartDict.TryGetValue(*isoIdx) : nullptr;
-    if (!isAllowed || !*isAllowed || !path.IsOn(piece->GetStartPoint())) {
+    if (!IsCutFirstNow(piece) || !path.IsOn(piece->GetStartPoint(), kJoinTol)) {
       found.Starts.push_back(TIsoParams::kNone);
       continue;
     }
-    double from = path.ParamAtPoint(piece->GetStartPoint());
-    double to = path.ParamAtPoint(piece->GetEndPoint());
-    if (mayHaveOverCuts) {
-      from = ParamInsideEnd(path, piece->GetStartPoint(), piece->TangentAfter(kTangentParamStep));
-      to = ParamInsideEnd(path, piece->GetEndPoint(), -piece->TangentBefore(piece->EndParam() - kTangentParamStep));
-    }
-    from = ResolveSeam(path, *piece, from, to);
-    to = ResolveSeam(path, *piece, to, from);
+    auto [from, to] = RangeOn(path, *piece);
+    found.Starts.push_back(from);
+    if (EndIsNearer(*piece, path.PointAtParam(from))) std::swap(from, to);
     found.Params.insert(found.Params.end(), {from, to});
-    found.Starts.push_back(std::min(from, to));
   }
   return found;
 }

@@ -163,6 +163,12 @@ bool TIsoPartGroup::IsPartOutlineHasUnCutCurve(const TCurveList& outlines, const
   });
 }
 
+bool TIsoPartGroup::IsCutFirstNow(const TCurvePtr& piece) const {
+  const auto isoIdx = IsoPartOf(piece);
+  const bool* isAllowed = isoIdx ? FCurrCurveIsoPartDict.TryGetValue(*isoIdx) : nullptr;
+  return isAllowed && *isAllowed;
+}
+
 bool TIsoPartGroup::IsLastEdgeOnIso(const TCurvePtr& curve) const {
   const auto isoIdx = IsoPartOf(curve);
   return isoIdx && FLoop_MaxIdxDic[*isoIdx] == FCurShapeIdx;

@@ -21,7 +21,7 @@ TSinglePartPathGenerator::TSinglePartPathGenerator(TCoedgeParam param) : TCoedge
   const TCoedgeAlgoParams& surroundings = FParam.AlgParams;
   if (FParam.Cuts.EdgeFirst && surroundings.Plate) {
     FOffsetedPlatePolylines = TPolyOffsetter::OffsetPolyline(*surroundings.Plate, -kBandMargin - surroundings.GapDist,
-                                                             TOffsetJoin::Mitre, kBandAngleStep);
+                                                             TOffsetJoin::Miter, kBandAngleStep);
   }
 }
 

@@ -68,7 +68,7 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   /// For an open joined path: its first (its last) piece is the last side of an iso part.
   TCurveFlagDic FPathSPtIsLastEdgeOnIsoDic;
   TCurveFlagDic FPathEPtIsLastEdgeOnIsoDic;
-  /// CalcAPtScore needs no plate, so starts are chosen by score wherever an outline lies.
+  /// FNearRefPtIslCurve is wanted for every outline, wherever it lies.
   bool FMainAfterForMulti = false;
   /// A copy of the outline's free piece that lies nearest to AlgParams.FRefPt; null when it has none.
   TCurvePtr FNearRefPtIslCurve;
@@ -93,6 +93,8 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   std::vector<TPoint2D> CommonEdgeEnds(const TCurvePtr& curve) const;
   void SetPierce(TZorCurve& path, const TCurvePtr& curve);
   void AddPathToResult(const TCurvePtr& path, int firstOfOutline);
+  void OrientBetweenIsoCuts(const TCurvePtr& path, const TCurvePtr& curve);
+  void AddIsoCutToResult(const TCurvePtr& cut);
 
   static bool CheckACurveIsOnEdge(const TZorCurve& /*curve*/) { return true; }
   bool CheckAPathIsOnEdge(const TZorCurve& path) const;
@@ -100,8 +102,8 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   double StartBesideVertex(const TZorCurve& path, const TStartChoice& vertex) const;
 
   void SetCurveOverCutLength(const TCurvePtr& curve);
-  void SetOneEdge(const TCurvePtr& edge, const TCurvePtr& curve, TPoint2D point, TCurveList& touched,
-                  const TCurveList& edges, TCurveCurveDic& replace);
+  void SetOneEdge(const TCurvePtr& edge, const TCurvePtr& curve, TPoint2D point, const TCurveList& edges,
+                  TCurveCurveDic& replace);
   void PutInPlace(TCurveAttachDic& lists, const TCurvePtr& curve, const TCurveCurveDic& replace);
   TCurvePtr AddIsoByOverCut(const TCurvePtr& iso, const TCurvePtr& curve, const TCurvePtr& first, TPoint2D& lastPt,
                             const TCurvePtr& lastCo);

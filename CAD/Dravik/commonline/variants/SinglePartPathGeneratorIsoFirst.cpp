@@ -25,14 +25,14 @@ struct TIsoSide {
 class TSinglePartPathGenerator::TIsoFirstWalk {
  public:
   TIsoFirstWalk(TSinglePartPathGenerator& generator, TCurvePtr curve)
-      : FGenerator(generator), FCurve(std::move(curve)), EndPts(generator.CommonEdgeEnds(FCurve)) {}
+      : FGenerator(generator), FCurve(std::move(curve)), FEndPts(generator.CommonEdgeEnds(FCurve)) {}
 
   TCurveList LayOut() {
     TCurveList pieces = ListOf(FGenerator.FIslListDic, FCurve);
     std::ranges::copy(ListOf(FGenerator.FCoedgeListDic, FCurve), std::back_inserter(pieces));
     const std::vector<TJoinedCurve> joined = TZorConnear::Join(pieces, kJoinTol);
     for (const TCurvePtr& piece : LoneCurves(pieces, joined)) {
-      if (IsCutFirst(piece)) {
+      if (FGenerator.IsCutFirstNow(piece)) {
         AddIsoCut(piece);
       } else {
         FPaths.push_back(piece);
@@ -43,21 +43,10 @@ class TSinglePartPathGenerator::TIsoFirstWalk {
     return FPaths;
   }
 
- private:
-  TSinglePartPathGenerator& FGenerator;
-  const TCurvePtr FCurve;
-
- public:
   /// The ends of the common edges and of the other sides of the iso parts.
-  std::vector<TPoint2D> EndPts;
+  const std::vector<TPoint2D>& EndPts() const { return FEndPts; }
 
  private:
-  bool IsCutFirst(const TCurvePtr& piece) const {
-    const auto isoIdx = FGenerator.IsoPartOf(piece);
-    const bool* isAllowed = isoIdx ? FGenerator.FCurrCurveIsoPartDict.TryGetValue(*isoIdx) : nullptr;
-    return isAllowed && *isAllowed;
-  }
-
   void AddJoined(const TJoinedCurve& joined) {
     TZorCurve& path = *joined.Curve;
     const TPoint2D head = FGenerator.LastPathEnd();
@@ -111,8 +100,8 @@ class TSinglePartPathGenerator::TIsoFirstWalk {
 
   /// A negative `from` lies before the seam.
   void AddStretch(const TZorCurve& path, double from, double to) {
-    const TCurvePtr stretch = fSmall(from, 0) ? SubCurvePassedOrigin(path, from + path.EndParam(), to)
-                                              : path.Sub(std::max(from, 0.0), to);
+    const TCurvePtr stretch =
+        fSmall(from, 0) ? SubCurvePassedOrigin(path, from + path.EndParam(), to) : path.Sub(std::max(from, 0.0), to);
     FLastPt = path.PointAtParam(to);
     if (!stretch) return;
     if (FStartPt && stretch->IsOn(*FStartPt)) {
@@ -187,9 +176,12 @@ class TSinglePartPathGenerator::TIsoFirstWalk {
       const TCurvePtr lastCo = FGenerator.CalcLastCoEdgeCurve(FLastPt, FCurve);
       if (TCurvePtr cut = FGenerator.AddIsoByOverCut(piece, FCurve, first, FLastPt, lastCo)) return cut;
     }
-    return FGenerator.AddIso(piece, EndPts, FLastPt);
+    return FGenerator.AddIso(piece, FEndPts, FLastPt);
   }
 
+  TSinglePartPathGenerator& FGenerator;
+  const TCurvePtr FCurve;
+  std::vector<TPoint2D> FEndPts;
   TCurveList FPaths;
   TCurveList FDeferred;
   TPoint2D FLastPt = kNowhere;

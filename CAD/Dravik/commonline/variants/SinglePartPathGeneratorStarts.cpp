@@ -18,10 +18,6 @@ constexpr double kBetterVisit = 1.0;
 constexpr double kOnPieceTol = 0.01;
 constexpr double kOnEdgeTol = 0.001;
 
-bool EndIsNearer(const TZorCurve& path, TPoint2D point) {
-  return path.GetStartPoint().DistanceTo(point) > path.GetEndPoint().DistanceTo(point);
-}
-
 /// The path comes to `point` at `param`, and again after the two segments of an over-cut.
 bool HasOverCutAt(const TZorCurve& path, double param, TPoint2D point) {
   return param + 2 <= path.EndParam() && path.PointAtParam(param).Equals(point) &&
@@ -82,7 +78,8 @@ TSinglePartPathGenerator::TStartChoice TSinglePartPathGenerator::BestStartVertex
   double bestScore = kNoScore;
   for (double vertex = 0; FNearRefPtIslCurve && vertex < path.EndParam(); ++vertex) {
     const TPoint2D point = path.PointAtParam(vertex);
-    if (!FNearRefPtIslCurve->IsOn(point, kOnPieceTol) || ListOf(FPointCurveDic, GetIntPointC(point)).size() > 2) continue;
+    if (!FNearRefPtIslCurve->IsOn(point, kOnPieceTol) || ListOf(FPointCurveDic, GetIntPointC(point)).size() > 2)
+      continue;
     const TCurveScore candidate = CalcACurveScore(path, path.ParamAtPoint(point));
 
     // A path that is divided at its over-cuts has one piece less when it ends with one.
