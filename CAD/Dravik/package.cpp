@@ -43,7 +43,7 @@ void InitializePackage() {
 
   modules::flyscan();
 
-  // modules::multicut();
+  modules::multicut();
 
   // modules::PolyOfst();
 

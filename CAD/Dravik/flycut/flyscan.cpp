@@ -1,4 +1,5 @@
 #include "CAD/Dravik/Modules.h"
+#include "CAD/Dravik/flycut/CircleFlyCmd.h"
 #include "CAD/Dravik/flycut/FlyScanCutCmd.h"
 #include "CAD/Dravik/flycut/RunwayShapeFlyCmd.h"
 #include "CAD/Dravik/flycut/ScanMarkCmd.h"
@@ -15,6 +16,9 @@ void modules::flyscan() {
   CommandRegistry().RegisterCommand<TCADUngroupFlyScanCmd>("ungroup", SupportNestPartAttribute);
   CommandRegistry().RegisterCommand<TCADScanMarkCmd>("ScanMark");
   CommandRegistry().RegisterCommand<TCADRunwayShapeFlyCmd>("RunwayShapeFly", SupportNestPartAttribute);
+  CommandRegistry().RegisterCommand<TCADCircleFlyCmd>("CircleFly", SupportNestPartAttribute);
+  CommandRegistry().RegisterAction<TCADCircleFlyAction>("CircleFly");
+  CommandRegistry().RegisterAction<TCADCircleFlySortAction>("CircleFlySort");
 }
 
 }  // namespace dravik

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/kernel/Handles.h"
+
+namespace dravik::flycut {
+
+/// The circle that a closed polyline or poly-Bezier is within `tol` (mm), or null. It takes only the source's port.
+TCirclePtr CreateFuzzyCircle(const TShapePtr& shape, double tol);
+
+}  // namespace dravik::flycut

@@ -1,0 +1,13 @@
+#include "CAD/Dravik/Modules.h"
+#include "CAD/Dravik/flycut/MultiCutBlock.h"
+#include "CAD/Dravik/flycut/MultiCutCmds.h"
+#include "CAD/Dravik/flycut/PickMultiCutCmd.h"
+#include "host/view/CommandRegistry.h"
+
+void dravik::modules::multicut() {
+  using namespace dravik::flycut;
+  TZorObject::FClassDict().Add<TMultiCutBlock>(TMultiCutBlock::kClassName);
+  CommandRegistry().RegisterCommand<TMultiCutGroupCmd>("multicut");
+  CommandRegistry().RegisterCommand<TCADPickMultiCutCmd>("PicMultiCut");
+  CommandRegistry().RegisterCommand<TCADBreakMultyBlockCmd>("breakMultiCut");
+}

@@ -1,0 +1,14 @@
+#include "CAD/Dravik/flycut/CircleFlyParam.h"
+#include "CAD/Dravik/flycut/PicMultiCutParam.h"
+#include "runner/parameters/Parameter.h"
+
+namespace dravik::runner {
+
+const TParameterTable kCircleFlyAndMultiCutParameters{
+    Record<flycut::TCircleFlyParam>("CircleFly"),
+    Unused("multicut"),
+    Record<flycut::TCADPicMultiCutParam>("PicMultiCut"),
+    Unused("breakMultiCut"),
+};
+
+}  // namespace dravik::runner
