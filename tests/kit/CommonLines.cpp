@@ -1,6 +1,7 @@
 #include "tests/kit/CommonLines.h"
 
 #include "CAD/Dravik/package.h"
+#include "host/cutpath/CutPathEngine.h"
 #include "host/nesting/CommonLinePlan.h"
 
 namespace dravik::test {
@@ -34,6 +35,7 @@ TCutCoverage TGeneratorRun::Coverage() const { return MeasureCoverage(Contours, 
 
 TGeneratorRun RunGenerator(const std::string& className, const TZorShapeList& parts,
                            const commonline::TCoedgeParam& param) {
+  RegisterCutPathEngine();
   InitializePackage();
   const std::unique_ptr<IPathGenerator> generator = NewPathGenerator(className);
   dynamic_cast<commonline::THostedGenerator&>(*generator).Param = param;
@@ -43,6 +45,7 @@ TGeneratorRun RunGenerator(const std::string& className, const TZorShapeList& pa
 }
 
 TGeneratorRun RunGenerator(commonline::TCoedgePathGenerator& generator, const TZorShapeList& parts) {
+  RegisterCutPathEngine();
   InitializePackage();
   AddGroup(generator, CloneAsGroup(parts));
   const TBlockPtr block = generator.GeneratePath();

@@ -22,8 +22,8 @@ struct TGeneratorRun {
   TCutCoverage Coverage() const;
 };
 
-/// Loads the package and runs the generator class of that name as the host does, on clones of `parts` as one group
-/// with the edges that the host finds. The parts stay as they are.
+/// Loads the package and the cut-path engine, and runs the generator class of that name as the host does, on clones of
+/// `parts` as one group with the edges that the host finds. The parts stay as they are.
 TGeneratorRun RunGenerator(const std::string& className, const TZorShapeList& parts,
                            const commonline::TCoedgeParam& param = {});
 /// The same with a generator that the test has made and can look into.

@@ -2,6 +2,7 @@
 #include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "host/geometry/PolyOffsetter.h"
@@ -22,6 +23,14 @@ TSinglePartPathGenerator::TSinglePartPathGenerator(TCoedgeParam param) : TCoedge
   if (FParam.Cuts.EdgeFirst && surroundings.Plate) {
     FOffsetedPlatePolylines = TPolyOffsetter::OffsetPolyline(*surroundings.Plate, -kBandMargin - surroundings.GapDist,
                                                              TOffsetJoin::Miter, kBandAngleStep);
+  }
+}
+
+void TSinglePartPathGenerator::BuildPath() {
+  if (typeid(*this) == typeid(TSinglePartPathGenerator)) {
+    BuildResultEx();
+  } else {
+    BuildResult();
   }
 }
 

@@ -9,6 +9,8 @@ namespace dravik::commonline {
 /// The walk of an outline takes its common edges from the neighbours and gives them their over-cuts, joins the pieces
 /// into paths, chooses the start and the direction of each, and ends each with a gap. With Cuts.FIsoFirst it leaves the
 /// outline at each iso part, cuts that whole, and goes on.
+///
+/// That walk is for the derived classes. An object of this very class has the host's cut-path engine plan the group.
 class TSinglePartPathGenerator : public TCoedgePathGenerator {
  public:
   explicit TSinglePartPathGenerator(TCoedgeParam param);
@@ -26,6 +28,7 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   using TCurveFlagDic = TOwnValueDic<TCurvePtr, bool>;
   using TCurvePointsDic = TOwnValueDic<TCurvePtr, std::vector<TPoint2D>>;
 
+  void BuildPath() override;
   void AddOneCurve(const TCurvePtr& curve) override;
   void AddOneCurveIsoFirst(const TCurvePtr& curve) override;
   bool RechecksArrayFastPierce() const override { return true; }

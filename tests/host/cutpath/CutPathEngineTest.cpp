@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
+#include "host/app/AppSystem.h"
+#include "host/cutpath/CutIntf.h"
+#include "host/nesting/CommonLinePlan.h"
+#include "tests/kit/CommonLines.h"
+
+namespace dravik::test {
+namespace {
+
+using commonline::TCoedgeParam;
+using commonline::TCutParams;
+using testing::DoubleNear;
+using testing::Pointwise;
+
+TGeneratorRun RunEngine(const TZorShapeList& parts, const TCoedgeParam& param = {}) {
+  return RunGenerator("TSinglePartPathGenerator", parts, param);
+}
+
+TCoedgeParam With(const TCutParams& cuts) {
+  TCoedgeParam param;
+  param.Cuts = cuts;
+  return param;
+}
+
+auto Are(const std::vector<double>& lengths) { return Pointwise(DoubleNear(1e-6), lengths); }
+
+int FullPierces(const TGeneratorRun& run) {
+  return static_cast<int>(std::ranges::count(run.Curves, false, &TZorShape::GetFastPierce));
+}
+
+/// Four parts round the window (20,20)-(60,60).
+TZorShapeList Frame() {
+  return RectangleParts({{{0, 0}, {60, 20}}, {{60, 0}, {80, 60}}, {{20, 60}, {80, 80}}, {{0, 20}, {20, 80}}});
+}
+
+/// The position in the cutting order of the first curve that passes the point.
+int TurnOf(const TGeneratorRun& run, TPoint2D point) {
+  const auto passes = [&](const TCurvePtr& curve) { return curve->IsOn(point); };
+  return static_cast<int>(std::ranges::find_if(run.Curves, passes) - run.Curves.begin());
+}
+
+TEST(CutPathEngine, CutsTheFirstPartWholeAndTheRestOfTheSecondFromThere) {
+  TCoedgeParam param;
+  param.LeadIns.LeadInType = 1;
+  const TGeneratorRun run = RunEngine(RectangleGrid(2, 1), param);
+  EXPECT_TRUE(run.IsOk());
+  ASSERT_THAT(run.Lengths(), Are({300, 250}));
+  const TZorCurve& first = *run.Curves[0];
+  const TZorCurve& second = *run.Curves[1];
+  EXPECT_TRUE(first.GetIsClosed() && !first.GetFastPierce());
+  EXPECT_EQ(first.GetPathStart(), (TPoint2D{0, 0}));
+  EXPECT_TRUE(first.GetLeadInStart().Equals({0, -2}));
+  EXPECT_TRUE(!second.GetIsClosed() && second.GetFastPierce());
+  EXPECT_EQ(second.GetPathStart(), (TPoint2D{100, 0}));
+  EXPECT_EQ(second.GetLeadIn().Kind, TLeadKind::None);
+  EXPECT_TRUE(second.IsScrapOnRight());
+}
+
+TEST(CutPathEngine, WithoutItTheGeneratorFails) {
+  AppSys().RegisterObject(ICutPathGenerator::kObjectName, {});
+  commonline::TSinglePartPathGenerator generator({});
+  AddGroup(generator, CloneAsGroup(RectangleGrid(2, 1)));
+  EXPECT_EQ(generator.GeneratePath()->GetShapes().GetCount(), 0);
+  EXPECT_EQ(generator.Status(), commonline::TCoedgeStatus::CpFailed);
+}
+
+TEST(CutPathEngine, OverCutsIntoTheNeighbourAsFarAsItHasRoom) {
+  const TZorShapeList pair = RectangleGrid(2, 1);
+  EXPECT_THAT(RunEngine(pair, With({.FOverCutLength = 2, .FLightDis = 0.5})).Lengths(), Are({308, 247}));
+  const TGeneratorRun divided = RunEngine(pair, With({.FOverCutLength = 2, .FLightDis = 0.5, .FCloseLight = true}));
+  EXPECT_THAT(divided.Lengths(), Are({102, 52, 150, 247}));
+  EXPECT_EQ(FullPierces(divided), 1);
+  // 0.4 of 250, and then of the 150.5 that are left.
+  EXPECT_THAT(RunEngine(pair, With({.FOverCutLength = 500, .FLightDis = 0.5})).Lengths(), Are({620.4, 90.8}));
+  EXPECT_THAT(RunEngine(pair, With({.FOverCutLength = 2, .FLightDis = 5})).Lengths(), Are({308, 249.8}));
+  EXPECT_THAT(RunEngine(pair, With({.FOverCutLength = 2, .FLightDis = 100})).Lengths(), Are({300, 250}));
+}
+
+TEST(CutPathEngine, LeavesGapsAndKeepsAJointOnTheCommonEdge) {
+  const TZorShapeList pair = RectangleGrid(2, 1);
+  As<TZorInsert>(pair[0])->GetBound()->AddMicroConnect(1.5, 1);
+  const TGeneratorRun run = RunEngine(pair, With({.FGapDis = 0.5}));
+  ASSERT_THAT(run.Lengths(), Are({300, 250}));
+  for (const TCurvePtr& curve : run.Curves) EXPECT_EQ(curve->GetLeadOut().OffsetPos, -0.5);
+  EXPECT_TRUE(run.Curves[1]->GetMiconList().empty());
+  ASSERT_EQ(run.Curves[0]->GetMiconList().size(), 1U);
+  const TZorMicroConnect& joint = run.Curves[0]->GetMiconList().front();
+  EXPECT_TRUE(run.Curves[0]->PointAtParam(joint.StartParam).Equals({100, 25}));
+  EXPECT_TRUE(run.Curves[0]->PointAtParam(joint.EndParam).Equals({100, 26}));
+}
+
+TEST(CutPathEngine, AGapStaysOpenAtTheTipOfAnOverCut) {
+  const TGeneratorRun run = RunEngine(RectangleGrid(2, 1), With({.FOverCutLength = 2, .FLightDis = 0.5, .FGapDis = 1}));
+  ASSERT_THAT(run.Lengths(), Are({308, 246.5}));
+  EXPECT_TRUE(run.Curves[1]->GetLeadOutEnd().Equals({103, 50}));
+}
+
+TEST(CutPathEngine, CutsEveryEdgeOfAGridOnceWithOnePierce) {
+  const TGeneratorRun run = RunEngine(RectangleGrid(3, 3, 50, 50));
+  EXPECT_NEAR(run.Total(), 1200, 1e-6);
+  EXPECT_EQ(run.Coverage().FirstFault(), "");
+  EXPECT_EQ(FullPierces(run), 1);
+}
+
+TEST(CutPathEngine, CutsAWindowInOneStrokeBeforeThePartsRoundIt) {
+  const TGeneratorRun run = RunEngine(Frame(), With({.FIsoFirst = true}));
+  EXPECT_NEAR(run.Total(), 560, 1e-6);
+  EXPECT_EQ(run.Coverage().FirstFault(), "");
+  const TLABPolyline firstCut = run.Curves[0]->GeometryFromCutStart();
+  const TLABPolyline window = firstCut.Sub(0, firstCut.ParamOfLength(160));
+  EXPECT_TRUE(window.IsClosed());
+  EXPECT_EQ(window.BoundBox(), (TRect2D{{20, 20}, {60, 60}}));
+  EXPECT_EQ(FullPierces(run), 1);
+
+  const TGeneratorRun plain = RunEngine(Frame());
+  EXPECT_GT(TurnOf(plain, {20, 40}), TurnOf(plain, {80, 30}));
+}
+
+TEST(CutPathEngine, OverCutsAWindowOnlyWhenAskedTo) {
+  TCutParams cuts{.FOverCutLength = 2, .FLightDis = 0.5, .FIsoFirst = true};
+  // Each over-cut adds twice its length, and takes 1.5 off its neighbour. Four lie on the outside of the frame,
+  // and one more at each corner of the window.
+  const double outside = RunEngine(Frame(), With(cuts)).Total();
+  EXPECT_NEAR(outside, 560 + 4 * 2.5, 1e-6);
+  cuts.IsoOverCut = true;
+  EXPECT_NEAR(RunEngine(Frame(), With(cuts)).Total(), outside + 4 * 2.5, 1e-6);
+}
+
+TEST(CutPathEngine, LeavesAWindowThatHoldsAPartWhoseHoleIsStillToBeCut) {
+  // The last part juts into the window from the first, and hangs on nothing else.
+  const auto windowIsFirst = [](const TZorShapeList& holes) {
+    TZorShapeList parts = Frame();
+    parts.push_back(Part(Outline(Rectangle({30, 20}, {40, 30})), holes));
+    const TGeneratorRun run = RunEngine(parts, With({.FIsoFirst = true}));
+    EXPECT_EQ(run.Coverage().FirstFault(), "");
+    return TurnOf(run, {35, 30}) == 0;
+  };
+  EXPECT_TRUE(windowIsFirst({}));
+  EXPECT_FALSE(windowIsFirst({Circle({35, 25}, 2)}));
+}
+
+TEST(CutPathEngine, LeavesAWindowThatHoldsTwoJoinedParts) {
+  TZorShapeList parts = Frame();
+  for (const TShapePtr& part : RectangleParts({{{30, 20}, {40, 30}}, {{40, 20}, {50, 30}}})) parts.push_back(part);
+  const TGeneratorRun run = RunEngine(parts, With({.FIsoFirst = true}));
+  EXPECT_EQ(run.Coverage().FirstFault(), "");
+  EXPECT_GT(TurnOf(run, {45, 30}), TurnOf(run, {35, 30}));
+}
+
+TEST(CutPathEngine, LeavesAWindowInWhichALaterPartLies) {
+  TCoedgeParam param = With({.FIsoFirst = true});
+  param.AlgParams.FDeepEdit = true;
+  const auto windowIsFirst = [&](int islandIndex) {
+    TZorShapeList parts = Frame();
+    parts.insert(parts.begin() + islandIndex, Part(Outline(Rectangle({35, 35}, {45, 45}))));
+    const TGeneratorRun run = RunEngine(parts, param);
+    return TurnOf(run, {20, 40}) < TurnOf(run, {80, 30});
+  };
+  EXPECT_TRUE(windowIsFirst(0));
+  EXPECT_FALSE(windowIsFirst(4));
+}
+
+TEST(CutPathEngine, CutsACommonCircleOnce) {
+  for (const double kerf : {0.0, 0.1}) {
+    const auto disc = Circle({50, 50}, 20 - kerf);
+    const auto hole = Circle({50, 50}, 20 + kerf);
+    if (kerf > 0) {
+      disc->SetCompensation({kerf, 0, TCompensationStyle::Outward});
+      hole->SetCompensation({kerf, 0, TCompensationStyle::Inward});
+    }
+    disc->AddMicroConnect(0.25, 1);
+    const TGeneratorRun run = RunEngine({Part(Outline(disc)), Part(Outline(Rectangle(100, 100)), {hole})});
+    ASSERT_THAT(run.Lengths(), Are({40 * kPi, 400})) << kerf;
+    EXPECT_TRUE(Is<TZorCircle>(run.Curves[0]));
+    EXPECT_EQ(run.Curves[0]->GetMiconList().size(), 1U);
+  }
+}
+
+TEST(CutPathEngine, SharesARoundTongue) {
+  const auto outline = [](std::vector<TZorPolyPoint> points) {
+    return Part(Outline(std::make_shared<TZorLwPolyline>(std::move(points), true)));
+  };
+  const TGeneratorRun run =
+      RunEngine({outline({{{0, 0}}, {{50, 0}}, {{50, 15}, 1}, {{50, 35}}, {{50, 50}}, {{0, 50}}}),
+                 outline({{{50, 0}}, {{100, 0}}, {{100, 50}}, {{50, 50}}, {{50, 35}, -1}, {{50, 15}}})});
+  EXPECT_THAT(run.Lengths(), Are({180 + 10 * kPi, 150}));
+}
+
+TEST(CutPathEngine, OverCutsWhereOutlinesCross) {
+  const TZorShapeList parts = RectangleParts({{{0, 0}, {50, 50}}, {{40, 20}, {90, 70}}});
+  EXPECT_NEAR(RunEngine(parts).Total(), 400, 1e-6);
+  const TGeneratorRun run = RunEngine(parts, With({.FOverCutLength = 2, .FLightDis = 0.5}));
+  EXPECT_NEAR(run.Total(), 400 + 4 * 2.5, 1e-6);
+  EXPECT_NEAR(run.Coverage().Never.Length, 0, 1e-6);
+}
+
+TEST(CutPathEngine, SortsTheHolesOfEachPartFromWhereTheHeadStands) {
+  TCoedgeParam param;
+  param.InnerSorts.InnerSort = true;
+  const TZorShapeList parts{Part(Outline(Rectangle(100, 50)), {Circle({90, 25}, 3), Circle({10, 25}, 1)}),
+                            Part(Outline(Rectangle({100, 0}, {200, 50})))};
+  const auto firstHoleIsLeft = [&] {
+    const TGeneratorRun run = RunEngine(parts, param);
+    EXPECT_EQ(TurnOf(run, {50, 0}), 2);
+    return TurnOf(run, {11, 25}) == 0;
+  };
+  EXPECT_TRUE(firstHoleIsLeft());
+  param.AlgParams.FIsArray = true;
+  EXPECT_FALSE(firstHoleIsLeft());
+}
+
+/// What is wrong with the run of a layout; empty when nothing is.
+std::string FaultOf(const TGeneratorRun& run, const TCutParams& cuts) {
+  if (!run.IsOk()) return "failed";
+  if (!commonline::CheckFastPierce({run.Curves.begin(), run.Curves.end()})) return "fast pierce in uncut sheet";
+  TCutCoverage coverage = run.Coverage();
+  // Two over-cuts may lead away from one point, each 0.1 longer than asked for.
+  std::erase_if(coverage.MoreThanOnce.Stretches, [&](const TCoverageStretch& stretch) {
+    return cuts.FOverCutLength > 0 && stretch.Length <= 2 * (cuts.FOverCutLength + 0.1);
+  });
+  return coverage.FirstFault();
+}
+
+TEST(CutPathEngine, CutsRandomLayoutsCompletely) {
+  const std::vector<TCutParams> settings{
+      {},
+      {.FGapDis = 0.5, .FIsoFirst = true},
+      {.FOverCutLength = 2, .FLightDis = 0.5, .FGapDis = 0.5},
+      {.FOverCutLength = 2, .FLightDis = 0.5, .FCloseLight = true, .IsoOverCut = true, .FIsoFirst = true}};
+  for (int seed = 0; seed < 12; ++seed) {
+    const TZorShapeList parts = RandomLayout(seed);
+    const double checked = RunGenerator("TSinglePartChecker", parts).Total();
+    for (int i = 0; i < CountOf(settings); ++i) {
+      const TGeneratorRun run = RunEngine(parts, With(settings[i]));
+      EXPECT_EQ(FaultOf(run, settings[i]), "") << "seed " << seed << ", settings " << i;
+      if (settings[i].FOverCutLength > 0) continue;
+      EXPECT_NEAR(run.Total(), checked, 1e-6) << "seed " << seed << ", settings " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dravik::test
