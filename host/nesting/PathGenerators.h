@@ -20,6 +20,8 @@ struct TCommonLineGroup {
 /// What a generator has made of a group.
 struct TCommonLinePath {
   static constexpr int kOk = 1;
+  /// The statuses from kOk up to this one tell by which method a path was found.
+  static constexpr int kLastOk = 3;
 
   /// The generator's own code and its name.
   int Status = 0;
@@ -29,7 +31,7 @@ struct TCommonLinePath {
   /// The cuts in their order. They have no owner.
   TZorShapeList Shapes;
 
-  bool IsOk() const { return Status == kOk; }
+  bool IsOk() const { return Status >= kOk && Status <= kLastOk; }
 };
 
 /// One class of a package's common-line generators, with its settings, as the host sees it.

@@ -15,7 +15,9 @@ struct TGeneratorRun {
   /// The tool paths of the parts' own curves.
   TCurveList Contours;
 
-  bool IsOk() const { return Status == commonline::TCoedgeStatus::CpOk; }
+  bool IsOk() const {
+    return Status >= commonline::TCoedgeStatus::CpOk && Status <= commonline::TCoedgeStatus::CpMethodRuler;
+  }
   /// Both are of the tool paths, without regard to leads, gaps and joints.
   std::vector<double> Lengths() const;
   double Total() const;

@@ -6,6 +6,7 @@
 #include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
 #include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
+#include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik {
@@ -29,6 +30,8 @@ void modules::commonline() {
   using namespace dravik::commonline;
   RegisterCoedgeCommand();
   RegisterGenerator<TSinglePartPathGenerator>("TSinglePartPathGenerator");
+  RegisterGenerator<TSnakePathGenerator>("TSnakePathGenerator");
+  RegisterGenerator<TUnicursalPathGenerator>("TUnicursalPathGenerator");
 }
 
 }  // namespace dravik

@@ -57,7 +57,7 @@ void TCoedgePathGenerator::BuildResultEx() {
 
 void TCoedgePathGenerator::CheckZeroSegAndAddToBlock(const TShapePtr& shape) {
   const TCurvePtr poly = As<TZorPolyCurve>(shape);
-  if (!poly) return AddToResult(shape);
+  if (!poly || poly->IsDeleted()) return AddToResult(shape);
   if (poly->IsTrivial(kMinPathLength)) return;
   if (const TCurvePtr cleaned = RemoveMicroSeg(poly)) AddToResult(cleaned);
 }

@@ -124,12 +124,12 @@ TZorShapeList InternalCheckAndConnectCurves(const TZorShapeList& shapes) {
   TCurveList run;
   for (int i = 0; i < CountOf(shapes); ++i) {
     const auto curve = As<TZorCurve>(shapes[i]);
-    if (!curve) {
+    if (!curve || curve->IsDeleted()) {
       result.push_back(shapes[i]);
       continue;
     }
     const auto next = i + 1 < CountOf(shapes) ? As<TZorCurve>(shapes[i + 1]) : nullptr;
-    const bool isContinued = next && Continues(*curve, *next);
+    const bool isContinued = next && !next->IsDeleted() && Continues(*curve, *next);
     if (isContinued) {
       TZorLeadParam leadOut = curve->GetLeadOut();
       leadOut.OffsetPos = 0;

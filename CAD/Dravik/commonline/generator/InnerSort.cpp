@@ -1,22 +1,18 @@
 #include "CAD/Dravik/commonline/generator/InnerSort.h"
 
-#include "host/kernel/SortParam.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
 
 namespace dravik::commonline {
-namespace {
 
-TZorShapesSortParam HostSortParam(const TSortParams& settings, TPoint2D from) {
+TZorShapesSortParam InnerSortParam(const TSortParams& settings, TPoint2D from) {
   TZorShapesSortParam param{.StartPt = from,
                             .SortStyle = settings.SortType,
                             .CanChangeStartPt = settings.ModifyInnerStart,
                             .CanChangeLineStartPt = settings.ModifyInnerStart && settings.CanReverse,
                             .CanReverse = settings.CanReverse,
                             .SPtType = settings.SPtType,
-                            .StartCutPosImportant = true,
-                            .HeatSkipDist = settings.HeatSkipDist,
-                            .InDraw = true};
+                            .HeatSkipDist = settings.HeatSkipDist};
   param.SetHeatDistributedParam(settings.HeatDistributedRowCount, settings.HeatDistributedColCount,
                                 settings.HeatDistributedDispersionDegree);
   if (settings.RegionDivide) {
@@ -26,8 +22,6 @@ TZorShapesSortParam HostSortParam(const TSortParams& settings, TPoint2D from) {
   return param;
 }
 
-}  // namespace
-
 void SortInnerContours(TZorInsert& part, const TSortParams& settings, TPoint2D from) {
   std::vector<std::pair<TCurvePtr, TPoint2D>> outlineStarts;
   for (const TCurvePtr& curve : part.GetShapes().LiveCurves()) {
@@ -35,7 +29,10 @@ void SortInnerContours(TZorInsert& part, const TSortParams& settings, TPoint2D f
       outlineStarts.emplace_back(curve, curve->GetPathStart());
     }
   }
-  part.GetShapes().Sort(HostSortParam(settings, from));
+  TZorShapesSortParam param = InnerSortParam(settings, from);
+  param.StartCutPosImportant = true;
+  param.InDraw = true;
+  part.GetShapes().Sort(param);
   for (const auto& [outline, start] : outlineStarts) outline->SetPathStart(start);
 }
 
