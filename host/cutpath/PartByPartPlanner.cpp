@@ -133,8 +133,7 @@ void TPartByPartPlanner::CutStroke(const TOriCurve& curve, const TJoinedCutPath&
   FCutPts.UpdateCopy(FKeepPts);
   MarkAsCut(curve, members);
   for (TCutPath* piece : DivideAtOverCuts(path, members)) {
-    FCalculator.CutPathSetGap(*piece, FOverCuts.Lines(), FGapLines, FCutPts, FKeepPts, FParam.Cuts.FGapDis,
-                              FOverCuts.LeastLightDis());
+    SetGap(*piece, members);
     Emit(*piece);
   }
 }
@@ -178,14 +177,33 @@ TCutPathList TPartByPartPlanner::DivideAtOverCuts(TCutPath& path, const TCutPath
   return pieces;
 }
 
-void TPartByPartPlanner::MarkAsCut(const TOriCurve& curve, const TCutPathList& members) {
-  for (TCutPath* member : members) {
-    Exclude(*member);
-    if (curve.ChannelPort == kMarkPort) continue;
-    FCutPts.Add(member->StartPt);
-    FCutPts.Add(member->EndPt);
-    FCutPts.Add(FOverCuts.LightPointsOf(*member));
+void TPartByPartPlanner::SetGap(TCutPath& path, const TCutPathList& members) {
+  const double gap = FParam.Cuts.FGapDis;
+  const int gapsBefore = FGapLines.Count();
+  FCalculator.CutPathSetGap(path, FOverCuts.Lines(), FGapLines, FCutPts, FKeepPts, gap, FOverCuts.LeastLightDis());
+  if (!path.IsClosed() && FGapLines.Count() == gapsBefore) return;
+  // The calculator takes back the end of the path, but a short last piece leaves other starts in the gap too.
+  for (const TPoint2D point : StartsOfferedBy(members)) {
+    const bool isInGap = fSmall(point.DistanceTo(path.State.PathEndPt), gap);
+    if (isInGap && !point.Equals(path.State.PathStartPt, MinFloar) && !FKeepPts.ContainsNear(point)) {
+      FCutPts.Remove(GetIntPointC(point));
+    }
   }
+}
+
+/// The points of these paths at which others may start.
+std::vector<TPoint2D> TPartByPartPlanner::StartsOfferedBy(const TCutPathList& members) const {
+  std::vector<TPoint2D> points;
+  for (const TCutPath* member : members) {
+    points.insert(points.end(), {member->StartPt, member->EndPt});
+    std::ranges::copy(FOverCuts.LightPointsOf(*member), std::back_inserter(points));
+  }
+  return points;
+}
+
+void TPartByPartPlanner::MarkAsCut(const TOriCurve& curve, const TCutPathList& members) {
+  for (TCutPath* member : members) Exclude(*member);
+  if (curve.ChannelPort != kMarkPort) FCutPts.Add(StartsOfferedBy(members));
 }
 
 void TPartByPartPlanner::Exclude(TCutPath& path) { FUsedAPathTwice |= std::exchange(path.State.Excluded, true); }

@@ -39,6 +39,8 @@ class TPartByPartPlanner {
 
   void ChoosePierce(TCutPath& path);
   TCutPathList DivideAtOverCuts(TCutPath& path, const TCutPathList& members) const;
+  void SetGap(TCutPath& path, const TCutPathList& members);
+  std::vector<TPoint2D> StartsOfferedBy(const TCutPathList& members) const;
   /// The members are dealt with, and the sheet is cut through along them.
   void MarkAsCut(const TOriCurve& curve, const TCutPathList& members);
   void Exclude(TCutPath& path);

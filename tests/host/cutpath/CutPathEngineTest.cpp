@@ -98,6 +98,16 @@ TEST(CutPathEngine, AGapStaysOpenAtTheTipOfAnOverCut) {
   EXPECT_TRUE(run.Curves[1]->GetLeadOutEnd().Equals({103, 50}));
 }
 
+TEST(CutPathEngine, PiercesFullyWhereAnEarlierCutHasLeftItsGap) {
+  // The second part hangs on the last 5 mm of the first cut.
+  const auto startsFast = [](double gap) {
+    const TZorShapeList parts = RectangleParts({{{0, 0}, {100, 50}}, {{-20, 4}, {0, 5}}});
+    return RunEngine(parts, With({.FGapDis = gap})).Curves.at(1)->GetFastPierce();
+  };
+  EXPECT_TRUE(startsFast(3));
+  EXPECT_FALSE(startsFast(6));
+}
+
 TEST(CutPathEngine, CutsEveryEdgeOfAGridOnceWithOnePierce) {
   const TGeneratorRun run = RunEngine(RectangleGrid(3, 3, 50, 50));
   EXPECT_NEAR(run.Total(), 1200, 1e-6);
