@@ -17,7 +17,7 @@ void InitializePackage() {
 
   modules::selectsimilar();
 
-  // modules::bridges();
+  modules::bridges();
 
   modules::rounding();
 
@@ -67,7 +67,7 @@ void InitializePackage() {
 
   modules::DravikStrs();
 
-  // modules::uManualMicroConnectCmd();
+  modules::uManualMicroConnectCmd();
 
   // modules::uBeamHaunch();
 }

@@ -8,6 +8,10 @@
 
 namespace dravik {
 
+TMatrix2D TransformBetween(const TZorInsert& from, const TZorInsert& to) {
+  return from.GetBlockTransform().Invert().value_or(TMatrix2D{}).Then(to.GetBlockTransform());
+}
+
 void TCADBatchPathEditCmd::MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, TPoint2D point) {
   HitShape(point);
 }

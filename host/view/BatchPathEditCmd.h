@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/types/Matrix2D.h"
 #include "host/view/CADView.h"
 
 namespace dravik {
@@ -10,6 +11,9 @@ struct TBatchShapeRec {
   TCurvePtr Curve;
   TZorDocPortion* Portion = nullptr;
 };
+
+/// Takes the points of one placement of a part to the same points of another.
+TMatrix2D TransformBetween(const TZorInsert& from, const TZorInsert& to);
 
 /// Which other placements an edit reaches. The user types the number.
 enum class TBatchScope { None = 1, RangeList = 2, ThisPortion = 3, AllPortions = 4 };

@@ -156,7 +156,7 @@ void TCADSetLeadPosCmd::EditBatchCurve(const TBatchShapeRec& record) {
   TZorCurve& curve = *record.Curve;
   FChanges.Track(record.Curve);
   const TZorLeadParam leadIn = curve.GetLeadIn();
-  const TMatrix2D toPlacement = TransformTo(*record.Insert);
+  const TMatrix2D toPlacement = TransformBetween(*FHitInsert, *record.Insert);
   // A placement may have been reversed on its own, so the start travels as a point and not as a parameter.
   const TPoint2D start = toPlacement.Transform(FCurve->GetPathStart());
   curve.SetIsFill(FCurve->GetIsFill());
@@ -167,10 +167,6 @@ void TCADSetLeadPosCmd::EditBatchCurve(const TBatchShapeRec& record) {
   }
   if (const TNodePtr group = CoedgeGroupOf(record.Insert); group && !DealWithCommonPart(*group, curve))
     curve.SetLeadIn(leadIn);
-}
-
-TMatrix2D TCADSetLeadPosCmd::TransformTo(const TZorInsert& placement) const {
-  return FHitInsert->GetBlockTransform().Invert().value_or(TMatrix2D{}).Then(placement.GetBlockTransform());
 }
 
 void TCADSetLeadPosCmd::AfterCommit() {
@@ -223,7 +219,7 @@ void TCADSetLeadPosCmd::Paint(TCADCanvas& canvas) {
 std::vector<TLine2D> TCADSetLeadPosCmd::CalcBatchLeadLines() const {
   std::vector<TLine2D> lines;
   for (const TBatchShapeRec& record : FBatchShapes) {
-    const TMatrix2D toPlacement = TransformTo(*record.Insert);
+    const TMatrix2D toPlacement = TransformBetween(*FHitInsert, *record.Insert);
     lines.push_back({toPlacement.Transform(FMousePoint), toPlacement.Transform(FClickPos.value_or(FMousePoint))});
   }
   return lines;

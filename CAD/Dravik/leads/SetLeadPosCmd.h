@@ -38,8 +38,6 @@ class TCADSetLeadPosCmd : public TCADBatchPathEditCmd {
   bool DealWithCommonPart(const TVyNode& group, const TZorCurve& curve);
   /// The rubber band as it lies on each other placement.
   std::vector<TLine2D> CalcBatchLeadLines() const;
-  /// From the picked placement to another.
-  TMatrix2D TransformTo(const TZorInsert& placement) const;
 
   /// The last click that changed nothing.
   std::optional<TPoint2D> FClickPos;

@@ -5,6 +5,7 @@
 #include "host/app/AppSystem.h"
 #include "host/kernel/VyCoedgeNode.h"
 #include "tests/CAD/Dravik/leads/LeadCheckFixtures.h"
+#include "tests/kit/OfferedService.h"
 #include "tests/kit/TestDrawing.h"
 
 namespace dravik::test {
@@ -18,14 +19,6 @@ inline testing::AssertionResult IsLed(const TZorCurve& curve, TPoint2D freeEnd, 
   const auto result = IsAt(curve.GetLeadInStart(), freeEnd);
   return result ? IsAt(curve.GetLeadInPos(), contact) : result;
 }
-
-/// Offers a host service for a scope.
-template <class I>
-class OfferedService {
- public:
-  explicit OfferedService(std::shared_ptr<I> service) { AppSys().RegisterService<I>(std::move(service)); }
-  ~OfferedService() { AppSys().RegisterService<I>(nullptr); }
-};
 
 /// Two parts that meet at x = 50 and are cut as a group, by copies of their outlines.
 struct CommonLinePair {
