@@ -17,7 +17,7 @@ std::optional<TLine2D> OverCutAtEnd(const TZorCurve& curve, double lightDis, con
   const TPoint2D end = curve.GetEndPoint();
   const double reach = lightDis + kTipReachMargin;
   for (const TLine2D& line : overCuts.Near(end, reach)) {
-    if (end.DistanceTo(line.EndPt) < reach && curve.IsOn(line.EndPt)) return line;
+    if (end.DistanceTo(line.EndPt) < reach && curve.IsOn(line.EndPt, kPointTol)) return line;
   }
   return std::nullopt;
 }

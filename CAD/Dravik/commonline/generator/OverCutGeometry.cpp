@@ -116,7 +116,7 @@ std::vector<TPoint2D> LightPointsOf(const TZorCurve& rest, const TZorCurve& next
 }
 
 std::optional<TSegInterval> WayBackOf(const TOverCutCurve& overCut, const TZorCurve& curve, double tol) {
-  if (!curve.IsOn(overCut.OverCutCurve->GetEndPoint())) return std::nullopt;
+  if (!curve.IsOn(overCut.OverCutCurve->GetEndPoint(), tol)) return std::nullopt;
   const auto junction = CheckCurveLocation(*overCut.OverCutCurve, curve, tol);
   if (!junction) return std::nullopt;
   return TSegInterval{curve.ParamAtLength(-overCut.OverCutLength, *junction), *junction};

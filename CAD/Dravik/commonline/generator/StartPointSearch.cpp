@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "host/geometry/PointSets.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorPolyCurve.h"
@@ -22,6 +23,23 @@ constexpr double kSpikeAngle = 0.035;
 constexpr double kProbeStep = 0.01;
 
 double ScoreOf(double distance) { return std::pow(0.999, distance) * kFullScore; }
+
+/// The piece without the segments that it runs through twice. Those are over-cuts, which lie on a neighbour's contour.
+TLABPolyline WithoutOverCuts(const TZorCurve& piece) {
+  const TLABPolyline& chain = piece.Geometry();
+  TLABPolyline own;
+  for (const TLABSegline& segment : chain.Segments()) {
+    const TPoint2D middle = segment.PointByParam(0.5);
+    const bool isRetraced = std::ranges::any_of(chain.SegmentsNear(TRect2D::Around(middle, kJoinTol)), [&](int index) {
+      const TLABSegline& other = chain[index];
+      return &other != &segment && other.PointByParam(0.5).Equals(middle, kJoinTol) &&
+             other.StartPoint().Equals(segment.EndPoint(), kJoinTol) &&
+             other.EndPoint().Equals(segment.StartPoint(), kJoinTol);
+    });
+    if (!isRetraced) own.Add(segment);
+  }
+  return own;
+}
 
 /// The first of the candidates with the highest score.
 struct TBestPoint {
@@ -46,7 +64,7 @@ class TVertexSearch {
   std::optional<TPoint2D> Run() const {
     TBestPoint best;
     for (const TCurvePtr& piece : FSearch.Pieces) {
-      const TLABPolyline& chain = piece->Geometry();
+      const TLABPolyline chain = WithoutOverCuts(*piece);
       if (chain.IsEmpty()) continue;
       const auto offer = [&](TPoint2D vertex, const TLABSegline& segment) {
         if (!IsCusp(vertex) && !IsSharedWithNeighbour(vertex, segment)) best.Offer(vertex, Score(vertex, *piece));
@@ -156,7 +174,7 @@ TPoint2D FindStartPoint(const TZorCurve& curve, const TStartPointSearch& search)
     if (const auto vertex = TVertexSearch(curve, search).Run()) return *vertex;
   }
   TRunSearch runs(search.Ref);
-  for (const TCurvePtr& piece : search.Pieces) runs.Scan(piece->Geometry());
+  for (const TCurvePtr& piece : search.Pieces) runs.Scan(WithoutOverCuts(*piece));
   return runs.Best().value_or(TPoint2D{});
 }
 

@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "tests/kit/CommonLines.h"
+
+// The host's whole call: cloning the parts, finding their edges, the walk and the verdict. The argument is the number
+// of parts along a side.
+
+namespace dravik::commonline {
+namespace {
+
+void Walk(benchmark::State& state, const TZorShapeList& parts, const TCoedgeParam& param) {
+  for (auto _ : state) {
+    const test::TGeneratorRun run = test::RunGenerator("TSinglePartChecker", parts, param);
+    if (!run.IsOk()) state.SkipWithError("The group was refused.");
+  }
+}
+
+void SinglePartSquaresWithOverCutAndGap(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.Cuts.FOverCutLength = 2;
+  param.Cuts.FLightDis = param.Cuts.FGapDis = 0.5;
+  Walk(state, test::RectangleGrid(side, side, 50, 50), param);
+}
+BENCHMARK(SinglePartSquaresWithOverCutAndGap)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void SinglePartOctagonsIsoFirst(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.Cuts.FIsoFirst = true;
+  Walk(state, test::OctagonGrid(side, side), param);
+}
+BENCHMARK(SinglePartOctagonsIsoFirst)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dravik::commonline
