@@ -126,9 +126,9 @@ TEST(SinglePart, IsoFirstCutsTheWindowInOneGoBeforeThePartsRoundIt) {
   const TGeneratorRun run = Walk(Frame(), IsoFirst());
   EXPECT_NEAR(run.Total(), 560, 1e-6);
   EXPECT_EQ(run.Verdict, 1);
-  EXPECT_NEAR(CutBetween(run, window).Length(), 120, 1e-6);
+  EXPECT_NEAR(CutBetween(run, window).GetLength(), 120, 1e-6);
   EXPECT_LT(CutBetween(run, window).Upper(), CutBetween(run, {{70, 0}, {80, 30}, {50, 80}, {0, 50}}).Lower());
-  EXPECT_GT(CutBetween(Walk(Frame()), window).Length(), 160);
+  EXPECT_GT(CutBetween(Walk(Frame()), window).GetLength(), 160);
 
   const TGeneratorRun pinwheel =
       Walk(RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}}),
@@ -157,23 +157,30 @@ TEST(SinglePart, IsoCutsGetOverCutsOfTheirOwnAndKeepTheJoints) {
   EXPECT_NEAR(jointLength(plain), 16, 1e-6);
 }
 
-TEST(SinglePart, IsoFirstCutsAVoidOnceWhenItsFirstSideJoinsNothing) {
-  // The middle part's lower side lies between two edges that are cut already, and the void touches those at points.
-  const TZorShapeList parts{RectangleParts({{{-20, 20}, {0, 40}}})[0],
-                            RectangleParts({{{20, 20}, {40, 40}}})[0],
-                            RectangleParts({{{0, 20}, {20, 40}}})[0],
-                            Part(Outline(Polygon({{0, 20}, {-20, 10}, {-20, -10}, {40, -10}, {40, 10}, {20, 20}, {10, 0}})))};
-  EXPECT_EQ(Walk(parts, IsoFirst()).Coverage().FirstFault(), "");
+/// A row of three squares, and a part below that touches the middle one at its corners and so encloses a void.
+TZorShapeList RowOverVoid(const std::vector<int>& order) {
+  TZorShapeList parts = RectangleParts({{{-20, 20}, {0, 40}}, {{0, 20}, {20, 40}}, {{20, 20}, {40, 40}}});
+  parts.push_back(Part(Outline(Polygon({{0, 20}, {-20, 10}, {-20, -10}, {40, -10}, {40, 10}, {20, 20}, {10, 0}}))));
+  TZorShapeList ordered;
+  for (const int index : order) ordered.push_back(parts[index]);
+  return ordered;
+}
+
+TEST(SinglePart, IsoFirstCutsAnIsoPartOnceWhenItsFirstSideJoinsNothing) {
+  EXPECT_EQ(Walk(RowOverVoid({0, 2, 1, 3}), IsoFirst()).Coverage().FirstFault(), "");
 }
 
 TEST(SinglePart, AnOutlineDoesNotEndWithTheLastSideOfAVoid) {
-  // The last part has the left side of the window, a common edge that is cut, and its three outer sides.
-  TZorShapeList parts = Frame();
-  parts.push_back(RectangleParts({{{20, 40}, {30, 50}}})[0]);
-  std::swap(parts[3], parts[4]);
-  const TGeneratorRun run = Walk(parts);
-  EXPECT_EQ(run.Coverage().FirstFault(), "");
-  EXPECT_LT(CutBetween(run, {{20, 30}, {20, 55}}).Upper(), CutBetween(run, {{0, 50}}).Lower());
+  struct TProbe : TSinglePartChecker {
+    using TSinglePartChecker::TSinglePartChecker;
+    void ComBineCurve(TCurveList& paths, TCurveList& removed, const TCurvePtr& curve) override {
+      TSinglePartChecker::ComBineCurve(paths, removed, curve);
+      if (!FCanReVerseLast) Pinned.Curves = paths;
+    }
+    TGeneratorRun Pinned;
+  } probe{TCoedgeParam{}};
+  EXPECT_EQ(RunGenerator(probe, RowOverVoid({3, 2, 1, 0})).Coverage().FirstFault(), "");
+  EXPECT_THAT(probe.Pinned.Lengths(), Are({20, 40}));
 }
 
 TEST(SinglePart, CutsNearThePlateEdgeEndAwayFromIt) {
@@ -191,8 +198,8 @@ TEST(SinglePart, CutsNearThePlateEdgeEndAwayFromIt) {
 
     param.LeadIns.LeadInPosType = 1;
     const TCurvePtr onSide = RunGenerator("TSinglePartChecker", RectangleGrid(2, 1), param).Curves.front();
-    EXPECT_THAT(onSide->GetPathStart(), testing::AnyOf(LiesAt(0, 25), LiesAt(closed[0].ToLine().MidPoint().X, closed[0].ToLine().MidPoint().Y)));
-    EXPECT_NE(onSide->GetPathStart().X, 100);
+    // Near the lower edge the first side is the common one, so the start stays at its vertex.
+    EXPECT_EQ(onSide->GetPathStart(), side > 0 ? (TPoint2D{100, 50}) : (TPoint2D{0, 25}));
   }
 }
 
@@ -239,7 +246,7 @@ TEST(RouteChecker, TheLeewayGrowsWithTheRootOfTheLength) {
   EXPECT_EQ(JudgeRouteLength(100, 99), 1);
   EXPECT_EQ(JudgeRouteLength(100, 98), kRouteTooShort);
 
-  TSinglePartChecker checker({});
+  TSinglePartChecker checker{TCoedgeParam{}};
   RunGenerator(checker, RectangleGrid(2, 1)).Curves.front()->SetFastPierce(true);
   EXPECT_EQ(checker.CheckCutRoute(), kRouteBadFastPierce);
 }
