@@ -208,7 +208,8 @@ TEST(SinglePart, CutsNearThePlateEdgeEndAwayFromIt) {
 std::string FaultBeyondOverCuts(const TGeneratorRun& run, double reach) {
   TCutCoverage coverage = run.Coverage();
   const auto isJunction = [&](TPoint2D point) {
-    return std::ranges::count_if(run.Contours, [&](const TCurvePtr& contour) { return contour->IsOn(point, reach); }) > 1;
+    return std::ranges::count_if(run.Contours, [&](const TCurvePtr& contour) { return contour->IsOn(point, reach); }) >
+           1;
   };
   std::erase_if(coverage.MoreThanOnce.Stretches, [&](const TCoverageStretch& stretch) {
     return stretch.Length <= 2 * reach && isJunction(stretch.From) && isJunction(stretch.To);
