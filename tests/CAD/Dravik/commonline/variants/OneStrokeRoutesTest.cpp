@@ -108,5 +108,14 @@ TEST(RulerRoute, FinishesAnInnerLoopOnTheWayRoundTheOuterOne) {
                                                        IsAt(80, 60), IsAt(100, 100), IsAt(0, 100)));
 }
 
+TEST(RulerRoute, DoesNotDiveIntoItsOwnLoopWhereThatTouchesItself) {
+  TRulerGraph graph({Line({0, 0}, {20, 0}), Line({20, 0}, {10, 10}), Line({10, 10}, {0, 0}), Line({10, 10}, {20, 20}),
+                     Line({20, 20}, {0, 20}), Line({0, 20}, {10, 10})},
+                    {});
+  graph.FOuter = Rectangle({-10, -10}, {30, 30});
+  EXPECT_THAT(StartsOf(RulerRoute(graph)),
+              ElementsAre(IsAt(0, 0), IsAt(20, 0), IsAt(10, 10), IsAt(20, 20), IsAt(0, 20), IsAt(10, 10)));
+}
+
 }  // namespace
 }  // namespace dravik::commonline

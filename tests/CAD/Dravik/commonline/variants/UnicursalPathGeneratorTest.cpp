@@ -40,10 +40,18 @@ TZorShapeList Pinwheel() {
   return RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}});
 }
 
+/// Collects the debug output while it lives.
+struct TTrace {
+  ~TTrace() { TDebugOutput::SetSink(Before); }
+
+  std::string Lines;
+  TLogSink Before = TDebugOutput::SetSink([this](std::string_view line) { Lines += line; });
+};
+
 /// Lets a test spoil the group just before the build, or at its first over-cut.
 class TSpoiltOneStroke : public TUnicursalPathGenerator {
  public:
-  using TUnicursalPathGenerator::FIsoPart, TUnicursalPathGenerator::FOuter,
+  using TUnicursalPathGenerator::FIsoPart, TUnicursalPathGenerator::FOuter, TUnicursalPathGenerator::FPts,
       TUnicursalPathGenerator::TUnicursalPathGenerator;
 
   void BuildResult() override {
@@ -116,17 +124,26 @@ TEST(OneStroke, RefusesAnOuterContourThatDoesNotJoin) {
 }
 
 TEST(OneStroke, FallsBackOnTheLadderAndThenOnTheRuler) {
-  const std::vector<std::tuple<int, TCoedgeStatus, std::string>> cases{{335, CpMethodLadder, "Ladder Success"},
-                                                                       {100, CpMethodRuler, "Ruler Success"}};
-  for (const auto& [seed, status, trace] : cases) {
-    std::string lines;
-    const TLogSink silent = TDebugOutput::SetSink([&](std::string_view line) { lines += line; });
+  for (const auto& [seed, status, line] :
+       {std::tuple(335, CpMethodLadder, "Ladder Success"), {100, CpMethodRuler, "Ruler Success"}}) {
+    TTrace trace;
     const TGeneratorRun run = OneStroke(RandomLayout(seed));
-    TDebugOutput::SetSink(silent);
-    EXPECT_EQ(run.Status, status) << seed;
-    EXPECT_EQ(lines, trace);
-    EXPECT_EQ(run.Curves.empty(), status == CpFailed);
-    EXPECT_EQ(run.Coverage().FirstFault().empty(), status != CpFailed);
+    EXPECT_EQ(run.Status, status);
+    EXPECT_EQ(trace.Lines, line);
+    EXPECT_EQ(run.Coverage().FirstFault(), "");
+    EXPECT_TRUE(TCommonLinePath{.Status = static_cast<int>(run.Status)}.IsOk());
+  }
+}
+
+TEST(OneStroke, FailsWhenNoOrderHoldsAndSparesALargeGroupTheRuler) {
+  for (const auto& [edgeCount, line] : {std::pair(500, "Ruler In-Out Error"), {501, ""}}) {
+    TTrace trace;
+    TSpoiltOneStroke generator(TCoedgeParam{});
+    // Every route crosses this piece after it has dropped out.
+    generator.FPts.push_back(TVPolyline2D::FromRect({{90, 20}, {110, 30}}));
+    EXPECT_TRUE(RunGenerator(generator, RectangleGrid(edgeCount + 1, 1)).Curves.empty());
+    EXPECT_EQ(generator.Status(), CpFailed);
+    EXPECT_EQ(trace.Lines, line);
   }
 }
 
