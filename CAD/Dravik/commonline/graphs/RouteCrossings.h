@@ -38,6 +38,7 @@ class TRouteCrossings {
   explicit TRouteCrossings(TVPolyline2DList route);
 
   const TVPolyline2DList& Route() const { return FRealPoly; }
+  int SegmentCount() const { return CountOf(FLineCrossInfo); }
   TLine2D Line(TTreeData segment) const { return FRealPoly[segment.FPart].Line(segment.FTag); }
   /// The number of the segment in the whole route. A route position is this plus a parameter.
   int Pos(TTreeData segment) const { return FSegPoint[segment.FPart] + segment.FTag; }

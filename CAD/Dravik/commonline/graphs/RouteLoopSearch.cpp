@@ -1,8 +1,8 @@
 #include "CAD/Dravik/commonline/graphs/RouteLoopSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <unordered_set>
 #include <utility>
 
 namespace dravik::commonline {
@@ -43,12 +43,55 @@ std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
   return joined;
 }
 
+/// The points of the walk so far. On a lattice there are thousands, so they are also chained by their places.
+class TWalkPoints {
+ public:
+  const std::vector<TPoint2D>& All() const { return FPoints; }
+
+  void Push(TPoint2D point) {
+    FPoints.push_back(point);
+    FEarlierInBucket.push_back(std::exchange(FLastInBucket[BucketOf(CellOf(point))], CountOf(FPoints)));
+  }
+
+  void Truncate(std::size_t count) {
+    for (; FPoints.size() > count; FPoints.pop_back(), FEarlierInBucket.pop_back()) {
+      FLastInBucket[BucketOf(CellOf(FPoints.back()))] = FEarlierInBucket.back();
+    }
+  }
+
+  /// One of the first `count` points is the same as `point`.
+  bool IsAmongFirst(int count, TPoint2D point) const {
+    const TPoint low = CellOf(point - TPoint2D{kSamePoint, kSamePoint});
+    const TPoint high = CellOf(point + TPoint2D{kSamePoint, kSamePoint});
+    for (TPoint cell = low; cell.Y <= high.Y; ++cell.Y) {
+      for (cell.X = low.X; cell.X <= high.X; ++cell.X) {
+        for (int number = FLastInBucket[BucketOf(cell)]; number > 0; number = FEarlierInBucket[number - 1]) {
+          if (number <= count && FPoints[number - 1].Equals(point, kSamePoint)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  /// A prime, so that a regular pitch spreads over all of them.
+  static constexpr std::size_t kBucketCount = 1021;
+
+  static TPoint CellOf(TPoint2D point) { return {Round64(point.X), Round64(point.Y)}; }
+  static std::size_t BucketOf(TPoint cell) { return std::hash<TPoint>{}(cell) % kBucketCount; }
+
+  std::vector<TPoint2D> FPoints;
+  /// Both count the points from 1; 0 ends a chain.
+  std::array<int, kBucketCount> FLastInBucket{};
+  std::vector<int> FEarlierInBucket;
+};
+
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment) : FCrossings(crossings), FFirstSegment(segment) {
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment) : FCrossings(crossings), FFirstSegment(segment), FVisited(crossings.SegmentCount()) {
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
-    FPoints.push_back(terminal.FCrossPt);
+    FPoints.Push(terminal.FCrossPt);
   }
 
   std::optional<TRouteLoop> Search() {
@@ -57,8 +100,8 @@ class TLoopWalk {
       if (const TCrossPoint* crossing = NextCrossing()) {
         FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing->FParam);
         if (ClosesLoop(crossing->FCrossPt)) {
-          FPoints.push_back(crossing->FCrossPt);
-          return TRouteLoop{{std::move(FPoints)}, JoinAbutting(std::move(FRuns))};
+          FPoints.Push(crossing->FCrossPt);
+          return TRouteLoop{{FPoints.All()}, JoinAbutting(std::move(FRuns))};
         }
         Branch(crossing->FCrossPt);
       } else if (StepToNextSegment()) {
@@ -71,12 +114,11 @@ class TLoopWalk {
  private:
   /// Arriving on another segment is enough, even when a detour has used up every way that leaves the terminal.
   bool ClosesLoop(TPoint2D point) const {
-    return point.Equals(FPoints.front(), MicroDigit) && (FState.Node != FFirstSegment || !WaysFrom(point).empty());
+    return point.Equals(FPoints.All().front(), MicroDigit) && (FState.Node != FFirstSegment || !WaysFrom(point).empty());
   }
 
   bool HasComeRoundAgain() const {
-    const auto earlier = std::span(FPoints).first(std::max(CountOf(FPoints) - 2, 0));
-    return std::ranges::any_of(earlier, [&](TPoint2D point) { return point.Equals(FState.Cur.FCrossPt, kSamePoint); });
+    return FPoints.IsAmongFirst(CountOf(FPoints.All()) - 2, FState.Cur.FCrossPt);
   }
 
   /// Null when the segment has none ahead.
@@ -99,7 +141,7 @@ class TLoopWalk {
     const TLine2D line = FCrossings.Line(FState.Node);
     FState.Cur = FState.SearUp ? TCrossPoint{line.StartPt, kOffSegment} : TCrossPoint{line.EndPt, -kOffSegment};
     FState.Node.FTag = next;
-    FPoints.push_back(FState.Cur.FCrossPt);
+    FPoints.Push(FState.Cur.FCrossPt);
     return true;
   }
 
@@ -107,16 +149,16 @@ class TLoopWalk {
   void Branch(TPoint2D point) {
     const std::vector<TWalkState> ways = WaysFrom(point);
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
-      FSearchStack.push_back({*way, FPoints.size(), FRuns.size()});
+      FSearchStack.push_back({*way, FPoints.All().size(), FRuns.size()});
     }
-    if (!ways.empty()) FVisited.insert(FCrossings.Pos(ways.front().Node));
+    if (!ways.empty()) FVisited[FCrossings.Pos(ways.front().Node)] = true;
   }
 
   std::vector<TWalkState> WaysFrom(TPoint2D point) const {
     std::vector<TWalkState> ways;
     for (const TTreeData segment : FCrossings.SegmentsThrough(point)) {
       const int position = FCrossings.Pos(segment);
-      if (segment == FState.Node || FVisited.contains(position)) continue;
+      if (segment == FState.Node || FVisited[position]) continue;
       const double param = FCrossings.CrossingParam(segment, point);
       if (!fEqual(param, 1)) ways.push_back({segment, {point, param}, false, position + param});
       if (!fEqual(param, 0)) ways.push_back({segment, {point, param}, true, position + param});
@@ -130,8 +172,8 @@ class TLoopWalk {
     const TBreakPtInfo& way = FSearchStack.back();
     FState = way.State;
     FRuns.resize(way.RunCount);
-    FPoints.resize(way.PointCount);
-    FPoints.push_back(FState.Cur.FCrossPt);
+    FPoints.Truncate(way.PointCount);
+    FPoints.Push(FState.Cur.FCrossPt);
     FSearchStack.pop_back();
     return true;
   }
@@ -139,11 +181,11 @@ class TLoopWalk {
   const TRouteCrossings& FCrossings;
   TTreeData FFirstSegment;
   TWalkState FState;
-  std::vector<TPoint2D> FPoints;
+  TWalkPoints FPoints;
   std::vector<TGeInterval> FRuns;
   std::vector<TBreakPtInfo> FSearchStack;
   /// Every branching adds a segment and backtracking takes none out, which bounds the search.
-  std::unordered_set<int> FVisited;
+  std::vector<bool> FVisited;
 };
 
 }  // namespace
