@@ -88,7 +88,8 @@ class TWalkPoints {
 
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment) : FCrossings(crossings), FFirstSegment(segment), FVisited(crossings.SegmentCount()) {
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment)
+      : FCrossings(crossings), FFirstSegment(segment), FVisited(crossings.SegmentCount()) {
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
     FPoints.Push(terminal.FCrossPt);
@@ -114,12 +115,11 @@ class TLoopWalk {
  private:
   /// Arriving on another segment is enough, even when a detour has used up every way that leaves the terminal.
   bool ClosesLoop(TPoint2D point) const {
-    return point.Equals(FPoints.All().front(), MicroDigit) && (FState.Node != FFirstSegment || !WaysFrom(point).empty());
+    return point.Equals(FPoints.All().front(), MicroDigit) &&
+           (FState.Node != FFirstSegment || !WaysFrom(point).empty());
   }
 
-  bool HasComeRoundAgain() const {
-    return FPoints.IsAmongFirst(CountOf(FPoints.All()) - 2, FState.Cur.FCrossPt);
-  }
+  bool HasComeRoundAgain() const { return FPoints.IsAmongFirst(CountOf(FPoints.All()) - 2, FState.Cur.FCrossPt); }
 
   /// Null when the segment has none ahead.
   const TCrossPoint* NextCrossing() const {
