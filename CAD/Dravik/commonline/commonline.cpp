@@ -5,8 +5,10 @@
 #include "CAD/Dravik/commonline/groups/RectCoedgeBoundStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
+#include "CAD/Dravik/commonline/variants/CTypePathGenerator.h"
 #include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
 #include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
+#include "CAD/Dravik/commonline/variants/WavePathGenerator.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik {
@@ -32,6 +34,9 @@ void modules::commonline() {
   RegisterGenerator<TSinglePartPathGenerator>("TSinglePartPathGenerator");
   RegisterGenerator<TSnakePathGenerator>("TSnakePathGenerator");
   RegisterGenerator<TUnicursalPathGenerator>("TUnicursalPathGenerator");
+  RegisterGenerator<TCTypePathGenerator>("TCTypePathGenerator");
+  RegisterGenerator<TOneLinePathGenerator>("TOneLinePathGenerator");
+  RegisterGenerator<TWavePathGenerator>("TWavePathGenerator");
 }
 
 }  // namespace dravik
