@@ -6,6 +6,8 @@
 #include "host/kernel/DxfColorLayerMap.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorOptimizer.h"
+#include "host/view/AutoTechIntf.h"
+#include "host/view/CADView.h"
 
 namespace dravik::runner {
 namespace {
@@ -63,6 +65,14 @@ void Purge(TZorShapes& shapes) {
   }
 }
 
+void MakePartsWithTechnology(TCADDocument& document, const std::string& xml) {
+  ICADAutoTechService* const service = AppSys().Supports<ICADAutoTechService>();
+  TCADView view(document);
+  MakeParts(document.Drawing(), [&](TZorBlock& part) {
+    if (service) service->SetAllAutoTech(view, {&part}, xml);
+  });
+}
+
 void SetSheet(TZorDocPortion& portion) {
   const TRect2D box = portion.GetBoundBox();
   if (!box.IsValid()) return;
@@ -90,7 +100,8 @@ void PrepareImported(TCADDocument& document, const TImportOptions& options, cons
   MarkOutlinesAndHoles(shapes);
   if (mapping && options.Mapping) mapping->DoCntSinkLayerMap(shapes);
   if (mapping && options.ShortenBending) mapping->DoShortenBending(shapes);
-  if (options.Parts) MakeParts(drawing);
+  document.GetActiveTechParam() = options.Material;
+  if (options.Parts) MakePartsWithTechnology(document, options.TechnologyXml);
 
   Purge(shapes);
   for (const TBlockPtr& block : document.Blocks()) Purge(block->GetShapes());

@@ -13,6 +13,9 @@ struct TImportOptions {
   /// Each loose outline and what it encloses become a part.
   bool Parts = false;
   bool ShortenBending = false;
+  /// What the sheet is made of. With its AutoTech, each new part gets TechnologyXml or else the material's technology.
+  TZorFileTechParam Material{};
+  std::string TechnologyXml{};
 };
 
 /// Makes a drawing that ReadDxf gave ready for cutting. A stage whose service the package does not offer is left out.

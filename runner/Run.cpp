@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/app/AppSystem.h"
+#include "host/app/TechLibrary.h"
 #include "host/cutpath/CutPathEngine.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
@@ -73,6 +74,7 @@ class TRun {
   /// Answers the summary.
   std::string Run() {
     RegisterCutPathEngine();
+    AppSys().RegisterService<ITechLibraryService>(std::make_shared<TTechLibrary>());
     InitializePackage();
     LoadJob();
     for (const fs::path& output : {FFiles.Out, FFiles.Svg, FFiles.Report}) {

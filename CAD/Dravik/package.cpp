@@ -25,7 +25,7 @@ void InitializePackage() {
 
   modules::uAutoMicroConnect();
 
-  // modules::autotech();
+  modules::autotech();
 
   // modules::circulararray();
 

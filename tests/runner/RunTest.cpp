@@ -117,6 +117,23 @@ TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
   }
 }
 
+TEST_F(Runner, ImportedPartsGetTheTechnologyOfTheirMaterial) {
+  WriteFile(FFiles.Drawing, Dxf("0 CIRCLE 10 0 20 0 40 50"));
+  const auto import = [&](const std::string& technology) {
+    return RunJob(R"({"import": {"parts": true, "technology": )" + technology + "}}");
+  };
+  ExpectFailure(import(R"({"Xml": "<Technology><Lead"})"), TExitCode::BadInput, "import.technology");
+
+  const fs::path library = TBraxEnvironment::SettingsPath() / "Technology";
+  ForceDirectories(library);
+  WriteFile(library / "steel.xml",
+            R"(<T Material="Steel"><MicroJoint Enabled="1" Amount="3" OuterSelection="2"/></T>)");
+  for (const auto& [material, joints] : {std::pair("Steel", 3U), {"Brass", 0U}}) {
+    ASSERT_EQ(import(Format(R"({{"Material": "{}"}})", material)).ExitCode, TExitCode::Success);
+    EXPECT_EQ(ParseJson(ReadFile(FFiles.Report))["curves"][0]["microJoints"].size(), joints);
+  }
+}
+
 TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},

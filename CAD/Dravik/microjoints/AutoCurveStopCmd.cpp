@@ -1,6 +1,7 @@
 #include "CAD/Dravik/microjoints/AutoCurveStopCmd.h"
 
 #include "CAD/Dravik/common/CuttingShape.h"
+#include "CAD/Dravik/microjoints/CornerStops.h"
 #include "CAD/Dravik/microjoints/LeadInPause.h"
 #include "CAD/Dravik/microjoints/PartOpener.h"
 #include "host/kernel/Cadstrs.h"
@@ -29,13 +30,8 @@ bool AddCornerStops(const TZorCurve& curve, double maxAngle, TZorMiconList& join
   if (vertexCount == 0) return false;
   const std::vector<bool> isOccupied = GetMiconCorners(joints, vertexCount);
   const int countBefore = CountOf(joints);
-  for (int vertex = 0; vertex < vertexCount; ++vertex) {
-    if (isOccupied[vertex] || fEqual(vertex, curve.PathStartParam())) continue;
-    const double interiorAngle = kPi - curve.TangentBefore(vertex).AngleBetween(curve.TangentAfter(vertex));
-    if (fGreat(interiorAngle, maxAngle)) continue;
-    TZorMicroConnect& stop = joints.emplace_back();
-    stop.SetStopPoint(true);
-    stop.StartParam = stop.EndParam = vertex;
+  for (const TZorMicroConnect& stop : CornerStops(curve, maxAngle)) {
+    if (!isOccupied[Round(stop.StartParam)]) joints.push_back(stop);
   }
   return CountOf(joints) > countBefore;
 }

@@ -2,12 +2,14 @@
 #include "CAD/Dravik/microjoints/AutoCurveStopCmd.h"
 #include "CAD/Dravik/microjoints/DrawLineMicroCmd.h"
 #include "CAD/Dravik/microjoints/ExplodeMiconCmd.h"
+#include "CAD/Dravik/microjoints/bridge/BridgeJointCmd.h"
 #include "host/view/CommandRegistry.h"
 
 void dravik::modules::bridges() {
   using namespace dravik::microjoints;
   constexpr unsigned kPartsAndNests = SupportNestPartAttribute | SupportNestResultAttribute;
   CommandRegistry().RegisterCommand<TCADAutoCurveStopCmd>("AutoCurveStop", kPartsAndNests);
+  CommandRegistry().RegisterCommand<TCADBridgeJointCmd>("Bridge", SupportNestPartAttribute);
   CommandRegistry().RegisterCommand<TCADExplodeMiconCmd>(TCADExplodeMiconCmd::kName, SupportNestPartAttribute);
   CommandRegistry().RegisterAction<TCADExplodeMiconAction>(TCADExplodeMiconCmd::kName);
   CommandRegistry().RegisterCommand<TCADDrawLineMicroCmd>(TCADDrawLineMicroCmd::kName, kPartsAndNests);

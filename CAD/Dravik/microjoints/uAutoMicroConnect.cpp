@@ -1,6 +1,7 @@
 #include "CAD/Dravik/Modules.h"
 #include "CAD/Dravik/microjoints/AutoMicroConnectCmd.h"
 #include "CAD/Dravik/microjoints/LeadSealCmds.h"
+#include "CAD/Dravik/microjoints/longedges/LongSizeMicroConnectCmd.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik::modules {
@@ -10,6 +11,8 @@ void uAutoMicroConnect() {
   CommandRegistry().RegisterCommand<TNewAutoMicroConnectCmd>("NewAutoMicroConnect");
   CommandRegistry().RegisterCommand<TCADNewSetLeadSealCmd>("NewSetLeadSeal");
   CommandRegistry().RegisterCommand<TCADNewSetLeadSealFillInOutCmd>("NewSetLeadSealFillInOutCmd");
+  CommandRegistry().RegisterCommand<TLongSizeMicroConnectCmd>("LongSizeMicroConnect",
+                                                              SupportNestPartAttribute | SupportNestResultAttribute);
 }
 
 }  // namespace dravik::modules

@@ -1,0 +1,96 @@
+#include "CAD/Dravik/microjoints/autotech/AutoTechSetter.h"
+
+#include "CAD/Dravik/microjoints/autotech/PortionTechStatus.h"
+#include "CAD/Dravik/microjoints/autotech/TechSteps.h"
+#include "host/app/AppSystem.h"
+#include "host/app/TechLibrary.h"
+#include "host/kernel/ZorCurve.h"
+#include "host/view/CADView.h"
+
+namespace dravik::microjoints {
+namespace {
+
+constexpr std::size_t kShortestXml = 10;
+
+TCurveList PrepareCurveList(const TZorDocPortion& portion) {
+  TCurveList curves = portion.GetShapes().LiveCurves();
+  std::erase_if(curves, [](const TCurvePtr& curve) {
+    const int port = curve->GetChannelPort();
+    return curve->GetIsBeveLingShape() != 0 || port == kUncutPort || port == kMarkPort;
+  });
+  return curves;
+}
+
+std::string LibraryXml(const TZorFileTechParam& tech) {
+  ITechLibraryService* const library = AppSys().Supports<ITechLibraryService>();
+  if (!library) return {};
+  const std::string name = library->GetMaterialName(tech.MaterialId);
+  return library->GetTechXml(name.empty() ? tech.GetMaterialName() : name, tech.Gas, tech.Thickness);
+}
+
+}  // namespace
+
+std::string TAutoTechSetter::UserTechXml;
+
+bool TAutoTechSetter::TryGetAutoTechParam(const std::string& xml) {
+  if (xml.size() < kShortestXml) return false;
+  FAutoTechParam.LoadFromXmlStr(xml);
+  return true;
+}
+
+// The order matters: joints and seals are placed on the corners and from the cut starts that the earlier steps make.
+void TAutoTechSetter::TreatPortion(TZorDocPortion& portion) const {
+  using enum TPartTechStatus;
+  const TPortionTechStatus status = CheckPortionStatus(portion);
+  if (status.contains(ptsAll)) return;
+  const auto isDue = [&](const auto& section, TPartTechStatus done) {
+    return section.Enabled && !status.contains(done);
+  };
+
+  const TAutoTechConfig& set = FAutoTechParam;
+  if (set.ReplaceCircle.Enabled) ReplaceEntity(portion, set.ReplaceCircle);
+  const TCurveList curves = PrepareCurveList(portion);
+  if (isDue(set.Compensation, ptsCompensationStyle)) SetCompensation(curves, set.Compensation);
+  if (isDue(set.Lead, ptsLeadIn)) SetLeadLine(portion, curves, set.Lead, set.InnerLead);
+  if (isDue(set.CoolingPoint, PtsCurveStop)) SetCoolingPoint(curves, set.CoolingPoint);
+  if (isDue(set.Corner, PtsCornerRing)) SetCornerTech(curves, set.Corner);
+  if (isDue(set.MicroJoint, PtsMicon)) SetNewMicroJoint(curves, set.MicroJoint);
+  if (isDue(set.LeadSeal, ptsLeadOut)) SetNewLeadSeal(curves, set.LeadSeal);
+}
+
+void TAutoTechSetter::AutoTechToShapes(const TPortionList& portions, const std::string& xml) {
+  if (!TryGetAutoTechParam(xml)) return;
+  for (TZorDocPortion* const portion : portions) TreatPortion(*portion);
+}
+
+bool TAutoTechSetter::AutoTechToParts(const TPortionList& portions, const std::string& xml) {
+  AutoTechToShapes(portions, xml);
+  return !xml.empty();
+}
+
+bool TAutoTechSetter::AutoTechToPart(TZorDocPortion& portion, const std::string& xml) {
+  return AutoTechToParts({&portion}, xml);
+}
+
+void TAutoTechSetter::SetAllAutoTech(TCADView& view, const TPortionList& portions, const std::string& xml) {
+  const TZorFileTechParam& tech = view.Document().GetActiveTechParam();
+  if (!tech.AutoTech) return;
+  const std::string& given = xml.empty() ? UserTechXml : xml;
+  AutoTechToShapes(portions, given.empty() ? LibraryXml(tech) : given);
+}
+
+void TAutoTechSetter::ClearPartAutoTech(TZorDocPortion& portion) {
+  for (const TCurvePtr& curve : portion.GetShapes().LiveCurves()) {
+    curve->SetLeadIn(TZorLeadParam::Default());
+    curve->SetLeadOut(TZorLeadParam::Default());
+    curve->SetLeadInInvalid(false);
+    curve->SetLeadOutInvalid(false);
+    if (curve->GetCompensation().Style > TCompensationStyle::None) curve->SetCompensation({});
+    curve->ClearMicroConnects(TMiconKind::All);
+    TCornerRingParams ring = curve->GetCornerRing();
+    ring.Kind = 0;
+    curve->SetCornerRing(ring);
+  }
+}
+
+}  // namespace dravik::microjoints

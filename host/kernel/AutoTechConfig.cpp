@@ -1,0 +1,57 @@
+#include "host/kernel/AutoTechConfig.h"
+
+#include <limits>
+
+#include "host/runtime/Errors.h"
+#include "host/runtime/Log.h"
+#include "host/runtime/Text.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kLastCornerType = 5;
+
+void Demand(bool holds, std::string_view section, std::string_view problem) {
+  if (!holds) throw EFileError(Format("Technology: {} has {}", section, problem));
+}
+
+void CheckSizes(std::string_view section, std::initializer_list<double> sizes) {
+  Demand(std::min(sizes) >= 0, section, "a negative size");
+}
+
+void CheckLeads(std::string_view section, const TLeadLineConfig& lead) {
+  for (const TLeadKind kind : {lead.LeadInKind, lead.LeadOutKind})
+    Demand(kind >= TLeadKind::None && kind <= TLeadKind::LineArc, section, "an unknown kind of lead");
+  CheckSizes(section, {lead.LeadInLength, lead.LeadInRadius, lead.LeadInHoleRadius, lead.LeadOutLength,
+                       lead.LeadOutRadius, lead.VertexDistance});
+}
+
+void CheckCorner(const TCornerConfig& corner) {
+  Demand(corner.CornerType >= 0 && corner.CornerType <= kLastCornerType, "Corner", "an unknown type");
+  Demand(corner.RingStyle >= 0 && corner.RingStyle < std::numeric_limits<int>::max(), "Corner",
+         "an unknown ring style");
+  CheckSizes("Corner", {corner.Size1, corner.Size2, corner.RingMinSideLength, corner.RingSize});
+}
+
+}  // namespace
+
+TAutoTechConfig TAutoTechConfig::Parse(std::string_view xml) {
+  TAutoTechConfig config;
+  config.TXmlSubConfig::LoadFromXmlStr(xml, config.Fields());
+  CheckSizes("Compensation", {config.Compensation.InwardWidth, config.Compensation.OutwardWidth});
+  CheckLeads("Lead", config.Lead);
+  CheckLeads("InnerLead", config.InnerLead);
+  CheckCorner(config.Corner);
+  return config;
+}
+
+void TAutoTechConfig::LoadFromXmlStr(std::string_view xml) {
+  try {
+    *this = Parse(xml);
+  } catch (const EFileError& error) {
+    *this = {};
+    TCerr::W(Format("[Error] TAutoTechConfig.LoadFromXmlStr: {}", error.what()));
+  }
+}
+
+}  // namespace dravik
