@@ -5,6 +5,10 @@
 namespace dravik {
 namespace {
 
+/// Where parts meet a hair out of line, they share slivers up to this length (mm). A stroke may pass those by, and with
+/// an over-cut one would become a cut of its own.
+constexpr double kSliverLength = 0.01;
+
 TCutPoints CornersOf(const std::vector<TIsoCutPath*>& isos) {
   TCutPoints corners;
   for (const TIsoCutPath* iso : isos) {
@@ -55,7 +59,7 @@ void TOverCutPlacer::PlaceRound(const TIsoCutPath& iso) {
 
 void TOverCutPlacer::PlaceAt(TCutPath& path, TPoint2D point, TPointCoedgeDic& table, const TOriCurve* spared) {
   const TOriCurveList* curves = table.TryGetValue(GetIntPointC(point));
-  if (!curves) return;
+  if (!curves || FCalculator.CutPathLength(path) <= kSliverLength) return;
   for (TCutPath* other : PathsEndingAt(point, *curves)) {
     if ((spared && other->BelongsTo(*spared)) || FIsoRules.IsKeptForIsoCut(*other)) continue;
     Place(path, *other, point);

@@ -115,6 +115,11 @@ TEST(CutPathEngine, CutsEveryEdgeOfAGridOnceWithOnePierce) {
   EXPECT_EQ(FullPierces(run), 1);
 }
 
+TEST(CutPathEngine, MakesNoOverCutFromASliver) {
+  const TZorShapeList parts = RectangleParts({{{0, 0}, {50, 50}}, {{49.998, 50}, {100, 100}}});
+  EXPECT_NEAR(RunEngine(parts, With({.FOverCutLength = 2})).Total(), 400, 0.01);
+}
+
 TEST(CutPathEngine, CutsAWindowInOneStrokeBeforeThePartsRoundIt) {
   const TGeneratorRun run = RunEngine(Frame(), With({.FIsoFirst = true}));
   EXPECT_NEAR(run.Total(), 560, 1e-6);

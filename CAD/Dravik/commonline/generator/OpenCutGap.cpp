@@ -12,14 +12,15 @@ namespace {
 
 constexpr double kTipReachMargin = 0.01;
 
-/// The first over-cut whose tip lies on the curve, within the light distance of its end.
-std::optional<TLine2D> OverCutAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts) {
+/// The over-cuts whose tips lie on the curve, within the light distance of its end.
+std::vector<TLine2D> OverCutsAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts) {
   const TPoint2D end = curve.GetEndPoint();
   const double reach = lightDis + kTipReachMargin;
-  for (const TLine2D& line : overCuts.Near(end, reach)) {
-    if (end.DistanceTo(line.EndPt) < reach && curve.IsOn(line.EndPt, kPointTol)) return line;
-  }
-  return std::nullopt;
+  std::vector<TLine2D> lines = overCuts.Near(end, reach);
+  std::erase_if(lines, [&](const TLine2D& line) {
+    return end.DistanceTo(line.EndPt) >= reach || !curve.IsOn(line.EndPt, kPointTol);
+  });
+  return lines;
 }
 
 /// Records the gap, and answers whether it is clear of the earlier ones.
@@ -36,10 +37,11 @@ bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
 }  // namespace
 
 bool SetOpenCutGap(const TCurvePtr& curve, double gap, double lightDis, const TGapRecords& records) {
-  const auto overCut = OverCutAtEnd(*curve, lightDis, records.OverCutLines);
-  if (overCut && curve->IsOn(overCut->StartPt, kPointTol)) return false;
+  const std::vector<TLine2D> overCuts = OverCutsAtEnd(*curve, lightDis, records.OverCutLines);
+  const auto isOwn = [&](const TLine2D& overCut) { return curve->IsOn(overCut.StartPt, kPointTol); };
+  if (std::ranges::any_of(overCuts, isOwn)) return false;
 
-  const double shortening = overCut ? std::max(lightDis, 0.0) : 0;
+  const double shortening = overCuts.empty() ? 0 : std::max(lightDis, 0.0);
   const double newEnd = curve->ParamAtLength(-shortening, curve->EndParam());
   const double gapStart = curve->ParamAtLength(-shortening - gap, curve->EndParam());
   const TPoint endKey = GetIntPointC(curve->GetEndPoint());

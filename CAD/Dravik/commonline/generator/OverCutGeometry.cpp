@@ -19,10 +19,23 @@ TCurvePtr OutAndBack(const TZorCurve& way) {
   return MakePolyCurve(chain, false);
 }
 
+/// The cut start; but one on the way out to a tip moves to the same point on the way back. Otherwise the cut would go
+/// on with a fast pierce at a junction that it has not passed yet.
+double StartOfPieces(const TZorCurve& curve, const std::vector<TSegInterval>& waysBack) {
+  const double start = curve.PathStartParam();
+  if (!curve.GetIsClosed()) return start;
+  for (const TSegInterval& way : waysBack) {
+    const double toTip = curve.LengthBetween(start, way.Start);
+    if (fSmall(toTip, curve.LengthBetween(way.Start, way.End), kLengthTol))
+      return curve.ParamAtLength(toTip, way.Start);
+  }
+  return start;
+}
+
 /// Collects the pieces of a curve while walking along it from its cut start.
 class TPieceWalk {
  public:
-  explicit TPieceWalk(const TZorCurve& curve) : FCurve(curve), FPosition(curve.PathStartParam()) {}
+  TPieceWalk(const TZorCurve& curve, double start) : FCurve(curve), FStart(start), FPosition(start) {}
 
   /// From the cut start to the end of the parameter range. The ways back ascend.
   void WalkToEnd(const std::vector<TSegInterval>& waysBack) {
@@ -38,10 +51,10 @@ class TPieceWalk {
   /// On from the seam of a closed curve.
   void WalkToCutStart(const std::vector<TSegInterval>& waysBack) {
     for (const TSegInterval& way : waysBack) {
-      if (way.Start > FCurve.PathStartParam()) break;
+      if (way.Start > FStart) break;
       if (fEqual(way.Start, FPosition) || CutTo(way.Start)) FPosition = way.End;
     }
-    CutTo(FCurve.PathStartParam());
+    CutTo(FStart);
   }
 
   TCurveList Pieces;
@@ -65,6 +78,7 @@ class TPieceWalk {
   }
 
   const TZorCurve& FCurve;
+  double FStart;
   double FPosition;
 };
 
@@ -130,7 +144,7 @@ TCurveList DivideAtOverCuts(const TZorCurve& curve, const std::vector<TOverCutCu
   if (waysBack.empty()) return {};
   std::ranges::stable_sort(waysBack, {}, &TSegInterval::Start);
 
-  TPieceWalk walk(curve);
+  TPieceWalk walk(curve, StartOfPieces(curve, waysBack));
   walk.WalkToEnd(waysBack);
   if (curve.GetIsClosed()) walk.WalkToCutStart(waysBack);
   return walk.Pieces;

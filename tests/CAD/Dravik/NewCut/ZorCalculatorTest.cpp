@@ -172,9 +172,20 @@ TEST_F(Calculator, AnOverCutMayUseItsNeighbourUp) {
   EXPECT_EQ(lines[0], (TLine2D{{10, 0}, {10, 2}}));
 }
 
+TEST_F(Calculator, LightPiecesStartOnCutSheetEvenWhenTheLoopStartsOnAnOverCut) {
+  const TCurvePtr loop = Polygon({{0, 0}, {20, 0}, {24, 0}, {20, 0}, {20, 20}, {0, 20}});
+  loop->SetPathStartParam(1.25);
+  TCutPath& path = Add(loop);
+  const TCutPathList pieces =
+      Calc.OverCutPathCloseLight(path, {{{&path, Polyline({{20, 0}, {24, 0}, {20, 0}}), 4, {20, 0}}}});
+  ASSERT_EQ(pieces.size(), 1U);
+  EXPECT_TRUE(pieces[0]->StartPt.Equals({21, 0}) && pieces[0]->EndPt.Equals({24, 0}));
+}
+
 TEST_F(Calculator, LeavesAGapOnlyWhereThereIsRoomForOne) {
   TIndexedLines overCuts;
   overCuts.Add({{12, 5}, {9, 5}});
+  overCuts.Add({{9.5, 8}, {9.5, 7}});
   overCuts.Add({{8, 7}, {10, 7}});
   overCuts.Add({{3, 9}, {0, 9}});
   TIndexedLines gaps;
