@@ -6,7 +6,9 @@
 #include "CAD/Dravik/commonline/groups/RectCoedgeStairStrategy.h"
 #include "CAD/Dravik/commonline/groups/RectCoedgeStrategyManager.h"
 #include "CAD/Dravik/commonline/variants/CTypePathGenerator.h"
+#include "CAD/Dravik/commonline/variants/LadderPath.h"
 #include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
+#include "CAD/Dravik/commonline/variants/SinglePathWithMainAfterForMulti.h"
 #include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
 #include "CAD/Dravik/commonline/variants/WavePathGenerator.h"
 #include "host/view/CommandRegistry.h"
@@ -32,6 +34,9 @@ void modules::commonline() {
   using namespace dravik::commonline;
   RegisterCoedgeCommand();
   RegisterGenerator<TSinglePartPathGenerator>("TSinglePartPathGenerator");
+  RegisterGenerator<TSinglePathWithMainAfter>("TSinglePathWithMainAfter");
+  RegisterGenerator<TSinglePathWithMainAfterForMulti>("TSinglePathWithMainAfterForMulti");
+  RegisterGenerator<TLadderPath>("TLadderPath");
   RegisterGenerator<TSnakePathGenerator>("TSnakePathGenerator");
   RegisterGenerator<TUnicursalPathGenerator>("TUnicursalPathGenerator");
   RegisterGenerator<TCTypePathGenerator>("TCTypePathGenerator");

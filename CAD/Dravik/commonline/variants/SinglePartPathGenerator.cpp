@@ -145,12 +145,16 @@ void TSinglePartPathGenerator::SetCutGap(const TCurvePtr& path, bool /*isFinal*/
 }
 
 void TSinglePartPathGenerator::AddCuted(const std::vector<TPoint2D>& points) {
-  FCutedPt.Add(points);
-  for (const TOverCutCurve& overCut : FOverCutCurveList) {
-    FCutedPt.Add(overCut.OverCutCurve->GetStartPoint());
-    FCutedPt.Add(overCut.OverCutCurve->GetEndPoint());
-  }
+  AddCutedToList(points, FCutedPt);
   FCutedPt.Add(FLightPts);
+}
+
+void TSinglePartPathGenerator::AddCutedToList(const std::vector<TPoint2D>& points, TCutPoints& list) const {
+  list.Add(points);
+  for (const TOverCutCurve& overCut : FOverCutCurveList) {
+    list.Add(overCut.OverCutCurve->GetStartPoint());
+    list.Add(overCut.OverCutCurve->GetEndPoint());
+  }
 }
 
 void TSinglePartPathGenerator::AddIsoCuted(const TCurvePtr& piece, const TCurveShapeDic& isoCuts) {

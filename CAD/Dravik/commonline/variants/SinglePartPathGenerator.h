@@ -61,6 +61,8 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   /// False for a path without an entry.
   static bool IsSetFor(const TCurveFlagDic& flags, const TCurvePtr& path);
 
+  /// Adds the points and the junctions of the walk's over-cuts.
+  void AddCutedToList(const std::vector<TPoint2D>& points, TCutPoints& list) const;
   /// Adds the ends of the piece, or for an iso cut those of the free piece that it was made from, and the tips and
   /// light points of its over-cuts.
   void AddIsoCutedToList(const TCurvePtr& piece, const TCurveShapeDic& isoCuts, TCutPoints& points) const;

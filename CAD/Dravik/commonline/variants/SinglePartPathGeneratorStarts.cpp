@@ -1,6 +1,7 @@
 // Where a path starts, and which way it runs.
 #include <algorithm>
 
+#include "CAD/Dravik/commonline/variants/EndSums.h"
 #include "CAD/Dravik/commonline/variants/SinglePartPathGenerator.h"
 
 namespace dravik::commonline {
@@ -107,19 +108,8 @@ double TSinglePartPathGenerator::StartBesideVertex(const TZorCurve& path, const 
 
 TSinglePartPathGenerator::TCurveScore TSinglePartPathGenerator::CalcACurveScore(const TZorCurve& path,
                                                                                 double startParam) {
-  std::array<double, kScoreSamples> scores{};
-  for (int i = 0; i < kScoreSamples; ++i) {
-    const double length = path.Length() * (i + 1) / (kScoreSamples + 1);
-    scores[i] = CalcAPtScore(path.PointAtParam(path.ParamAtLength(length, startParam)));
-  }
-  // Both sums add in the order of their weights, so that they are exactly equal for a symmetric path.
-  double nearStart = 0;
-  double nearEnd = 0;
-  for (int rank = 1; rank <= kScoreSamples; ++rank) {
-    const double weight = rank * rank / 100.0;
-    nearStart += scores[kScoreSamples - rank] * weight;
-    nearEnd += scores[rank - 1] * weight;
-  }
+  const auto [nearStart, nearEnd] =
+      SumTowardsEnds(path, startParam, kScoreSamples, [&](TPoint2D point) { return CalcAPtScore(point); });
   const auto [worse, better] = std::minmax(nearStart, nearEnd);
   return {.Score = better / 100,
           .Reverse = nearStart > nearEnd,
