@@ -10,12 +10,32 @@
 namespace dravik {
 namespace {
 
+/// Only the channels that differ from the usual are written.
+void SaveChannels(pugi::xml_node node, const TChannelTechnology& channels) {
+  for (int port = 0; port < CountOf(channels); ++port) {
+    if (channels[port] == TDbTechParam{}) continue;
+    const pugi::xml_node element = node.append_child("Channel");
+    WriteAttributeInteger(element, "Port", port);
+    WriteAttributeInteger(element, "Flags", channels[port].Flags);
+  }
+}
+
+TChannelTechnology LoadChannels(pugi::xml_node node) {
+  TChannelTechnology channels;
+  for (const pugi::xml_node element : node.children("Channel")) {
+    const int port = ReadAttributeOrdinal(element, "Port", CountOf(channels) - 1);
+    channels[port].Flags = static_cast<std::uint16_t>(ReadAttributeOrdinal(element, "Flags", UINT16_MAX));
+  }
+  return channels;
+}
+
 void SaveSettings(pugi::xml_node node, const TPortionSettings& settings) {
   WriteAttributeInteger(node, "HomeRefType", settings.HomeRefType);
   WriteAttributeBool(node, "AxisSwapped", settings.IsAxisSwapped);
   WriteAttributeBool(node, "BadMovePath", settings.HasBadMovePath);
   WriteAttributeInteger(node, "State", settings.State);
   WritePoint(node, "HomeRef", settings.HomeRef);
+  SaveChannels(node, settings.Channels);
   if (!settings.Extent.IsValid()) return;
   WritePoint(node, "ExtentMin", settings.Extent.Min);
   WritePoint(node, "ExtentMax", settings.Extent.Max);
@@ -29,7 +49,8 @@ TPortionSettings LoadSettings(pugi::xml_node node) {
       .HomeRefType = ReadAttributeInteger(node, "HomeRefType", usual.HomeRefType),
       .IsAxisSwapped = ReadAttributeBool(node, "AxisSwapped"),
       .HasBadMovePath = ReadAttributeBool(node, "BadMovePath"),
-      .State = ReadAttributeInteger(node, "State")};
+      .State = ReadAttributeInteger(node, "State"),
+      .Channels = LoadChannels(node)};
 }
 
 /// A group names its members by their places among the saved shapes.

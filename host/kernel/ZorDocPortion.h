@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/kernel/ChannelTechnology.h"
 #include "host/kernel/ZorShapes.h"
 
 namespace dravik {
@@ -14,6 +15,7 @@ struct TPortionSettings {
   bool IsAxisSwapped = false;
   bool HasBadMovePath = false;
   int State = 0;
+  TChannelTechnology Channels{};
 };
 
 /// A part drawing or a sheet.

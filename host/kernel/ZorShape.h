@@ -21,7 +21,7 @@ inline constexpr int kOutlineKind = 1024;
 inline constexpr int kColorByBlock = 0;
 inline constexpr int kColorByLayer = 256;
 
-enum class TZorKeyPointType { None = 0, End = 2 };
+enum class TZorKeyPointType { None = 0, End = 2, Nearest = 14, Intersection = 15, Perpendicular = 16, Tangent = 17 };
 
 /// A point by which a shape can be gripped.
 struct TZorKeyPoint {
