@@ -20,7 +20,6 @@ void uReplaceCircle();
 void DxfColorMap();
 void flyscan();
 void multicut();
-void PolyOfst();
 void PolyOfstExt();
 void Radar();
 void setLeadPos();

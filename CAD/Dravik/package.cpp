@@ -27,7 +27,7 @@ void InitializePackage() {
 
   modules::autotech();
 
-  // modules::circulararray();
+  modules::circulararray();
 
   modules::commonline();
 
@@ -39,15 +39,13 @@ void InitializePackage() {
 
   modules::uReplaceCircle();
 
-  // modules::DxfColorMap();
+  modules::DxfColorMap();
 
   modules::flyscan();
 
   modules::multicut();
 
-  // modules::PolyOfst();
-
-  // modules::PolyOfstExt();
+  modules::PolyOfstExt();
 
   modules::Radar();
 

@@ -1,5 +1,7 @@
 #include "CAD/Dravik/shaping/BridgeJointParam.h"
+#include "CAD/Dravik/shaping/CirArrayParam.h"
 #include "CAD/Dravik/shaping/SnipParam.h"
+#include "host/view/OffsetParam.h"
 #include "runner/parameters/Parameter.h"
 
 namespace dravik::runner {
@@ -9,6 +11,9 @@ const TParameterTable kShapingParameters{
     Unused("CombineArea"),
     Number("CurveLengthMeasure", "1 also writes the points and the length into the view"),
     Record<shaping::TBridgeJointParam>("Bridge2"),
+    Record<TCADOffsetParam>("OffsetNew"),
+    Unused("TestComp"),
+    Record<shaping::TCADCirArrayParam>("CircularArray"),
 };
 
 }  // namespace dravik::runner

@@ -6,6 +6,21 @@
 
 namespace dravik::shaping {
 
+void TCmdBaseSwapping::Undo() {
+  const TViewUpdate update(View());
+  FSwap.Undo();
+}
+
+void TCmdBaseSwapping::Redo() {
+  const TViewUpdate update(View());
+  FSwap.Redo();
+}
+
+void TCmdBaseSwapping::AddToPortion(const TZorShapeList& shapes) {
+  const TViewUpdate update(View());
+  for (const TShapePtr& shape : shapes) FSwap.Add(View().Portion().GetShapes(), shape);
+}
+
 void TCmdBaseReplacing::InternalCommit() {
   const TViewUpdate update(View());
   BuildResult();
@@ -20,16 +35,6 @@ void TCmdBaseReplacing::InternalCommit() {
   View().ShowMessage(Cadstrs::SFinished);
 }
 
-void TCmdBaseReplacing::Undo() {
-  const TViewUpdate update(View());
-  FSwap.Undo();
-}
-
-void TCmdBaseReplacing::Redo() {
-  const TViewUpdate update(View());
-  FSwap.Redo();
-}
-
 void TCmdBaseWithSelection::BeginCommand() {
   FCandidates = OfClass<TZorCurve>(View().Selection());
   if (FCandidates.empty()) return Cancel();
@@ -39,13 +44,13 @@ void TCmdBaseWithSelection::BeginCommand() {
 void TCmdBaseWithSelection::InternalCommit() {
   const TViewUpdate update(View());
   TCmdBaseReplacing::InternalCommit();
-  Swap().SelectAdded();
+  FSwap.SelectAdded();
 }
 
 void TCmdBaseWithSelection::Redo() {
   const TViewUpdate update(View());
   TCmdBaseReplacing::Redo();
-  Swap().SelectAdded();
+  FSwap.SelectAdded();
 }
 
 }  // namespace dravik::shaping

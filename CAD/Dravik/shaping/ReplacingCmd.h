@@ -6,24 +6,29 @@
 
 namespace dravik::shaping {
 
-/// What the commands that replace shapes share: BuildResult fills two lists, the commit carries them into the
-/// drawing, and Undo and Redo swap them.
-class TCmdBaseReplacing : public TCADCommand {
+/// A command that makes its changes through a swap, and is undone by that.
+class TCmdBaseSwapping : public TCADCommand {
  public:
   void Undo() override;
   void Redo() override;
 
  protected:
+  /// Appends new shapes to the drawing.
+  void AddToPortion(const TZorShapeList& shapes);
+
+  TShapeSwap FSwap;
+};
+
+/// What the commands that replace shapes share: BuildResult fills two lists, the commit carries them into the
+/// drawing, and Undo and Redo swap them.
+class TCmdBaseReplacing : public TCmdBaseSwapping {
+ protected:
   virtual void BuildResult() = 0;
   void InternalCommit() override;
-  const TShapeSwap& Swap() const { return FSwap; }
 
   TCollection<TShapePtr> FAddList;
   /// The shapes that the commit removes. Working copies that never were in the portion may be among them.
   TCollection<TShapePtr> FDeletedList;
-
- private:
-  TShapeSwap FSwap;
 };
 
 /// Works on the selected curves, commits at once and leaves its result selected.

@@ -35,4 +35,10 @@ inline TCurvePtr Reversed(TCurvePtr curve) {
   return curve;
 }
 
+/// Rectangles of 20 by 20 and 30 by 20, joined by a neck 2 wide.
+inline TCurvePtr Dumbbell() {
+  return Polygon(
+      {{0, 0}, {20, 0}, {20, 9}, {30, 9}, {30, 0}, {60, 0}, {60, 20}, {30, 20}, {30, 11}, {20, 11}, {20, 20}, {0, 20}});
+}
+
 }  // namespace dravik::test

@@ -1,0 +1,71 @@
+#include "CAD/Dravik/shaping/CirArrayParam.h"
+#include "host/kernel/Cadstrs.h"
+#include "tests/CAD/Dravik/shaping/Contours.h"
+
+namespace dravik::shaping {
+namespace {
+
+using namespace test;
+using enum TCirArrayStyle;
+
+TEST(CircularArray, PlacesCopiesByStepOrOverARange) {
+  const struct {
+    TCADCirArrayParam Param;
+    std::vector<double> Degrees;
+  } cases[] = {{{}, {0, 90, 180, 270}},
+               {{.ArrayAngle = 100, .ArrayNum = 10}, {0, 100, 200, 300}},
+               {{.ArrayAngle = -120, .ArrayNum = 10}, {0, 240, 120}},
+               {{.ArrayAngle = 120 - 1e-13, .ArrayNum = 10}, {0, 120, 240}},
+               {{.ArrayAngle = 45, .ArrayNum = 3}, {0, 45, 90}},
+               {{.ArrayAngle = 1e-300, .ArrayNum = 2}, {0, 0}},
+               {{.ArrayNum = 3, .ArrayRange = 180, .Style = ByRange}, {0, 90, 180}},
+               {{.ArrayNum = 3, .Style = ByRange}, {0, 120, 240}}};
+  for (const auto& [param, degrees] : cases) {
+    TestDrawing drawing{Part(Outline(Circle({60, 5}, 3)))};
+    drawing.SelectAll().RunWith("CircularArray", param).Click({10, 5});
+    std::vector<double> found;
+    for (const TCurvePtr& curve : drawing.Curves())
+      found.push_back(RadToDeg((As<TZorCircle>(curve)->GetCenterPoint() - TPoint2D{10, 5}).Angle()));
+    EXPECT_THAT(found, testing::Pointwise(testing::DoubleNear(1e-9), degrees));
+    EXPECT_EQ(drawing.View().Selection().size(), 1U);
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+}
+
+TEST(CircularArray, TakesATypedOrAGivenCentre) {
+  TestDrawing drawing{Circle({10, 0}, 3)};
+  const auto lastCentre = [&] { return drawing.Shapes().back()->GetBoundBox().CenterPoint(); };
+  TCADCirArrayParam param{.ArrayAngle = 180};
+  EXPECT_FALSE(drawing.SelectAll().RunWith("CircularArray", param).Type("far").Committed());
+  drawing.Type("20,5");
+  EXPECT_TRUE(lastCentre().Equals({30, 10}));
+
+  param.IsSetArrayCenter = true;
+  param.ArrayCenterRadius = 50;
+  drawing.RunWith("CircularArray", param);
+  EXPECT_TRUE(lastCentre().Equals({-90, 0}));
+  param.ArrayCenterAngle = 270;
+  drawing.RunWith("CircularArray", param);
+  EXPECT_TRUE(lastCentre().Equals({10, 100}));
+}
+
+TEST(CircularArray, AddsNothingWithoutAStepACentreOrASelection) {
+  TestDrawing drawing{Circle({10, 0}, 3)};
+  drawing.Run("CircularArray").Click({0, 0});
+  EXPECT_TRUE(drawing.Said(Cadstrs::SCancel));
+  for (const TCADCirArrayParam param : {TCADCirArrayParam{.ArrayAngle = 0},
+                                        {.Style = static_cast<TCirArrayStyle>(3)},
+                                        {.ArrayRange = 0, .Style = ByRange},
+                                        {.ArrayNum = 0, .Style = ByRange},
+                                        {.ArrayNum = 1, .ArrayRange = 90, .Style = ByRange},
+                                        {.IsSetArrayCenter = true}}) {
+    EXPECT_TRUE(drawing.SelectAll().RunWith("CircularArray", param).Cancelled());
+  }
+  EXPECT_TRUE(drawing.Run("CircularArray").Confirm().Cancelled());
+  drawing.RunWith("CircularArray", TCADCirArrayParam{.ArrayNum = 2'000'000'000, .Style = ByRange});
+  EXPECT_THROW(drawing.Click({0, 0}), ERangeError);
+  EXPECT_EQ(drawing.Shapes().size(), 1U);
+}
+
+}  // namespace
+}  // namespace dravik::shaping
