@@ -2,7 +2,9 @@
 
 #include "CAD/Dravik/leads/LeadLines.h"
 #include "CAD/Dravik/leads/ReferenceContour.h"
+#include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCircle.h"
+#include "host/kernel/ZorPolyCurve.h"
 #include "host/types/MathUtils.h"
 
 namespace dravik::leads {
@@ -43,6 +45,23 @@ std::vector<double> CalcTryLengths(const TZorCurve& curve, TLeadKind kind, doubl
   }
   lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
   return lengths;
+}
+
+/// An open curve with material on one side, such as the stretch of a contour between two tabs.
+bool IsPieceOfContour(const TZorCurve& curve) {
+  if (curve.GetIsClosed()) return false;
+  const auto* poly = dynamic_cast<const TZorPolyCurve*>(&curve);
+  return poly ? poly->GetFlagBit(TZorPolyCurve::kDirectionGivenBit) : dynamic_cast<const TZorArc*>(&curve) != nullptr;
+}
+
+/// Such a piece has no inside for the side test, so the side is read off where it passes nearest to the free end.
+bool EndsBehindPiece(const TLeadLine& lead, const TZorCurve& curve) {
+  if (!IsPieceOfContour(curve)) return false;
+  const TZorCurve& path = curve.ToolPath();
+  const double param = path.ParamAtPoint(lead.FreeEnd());
+  const TPoint2D way = path.TangentBefore(param) + path.TangentAfter(param);
+  const double toLeft = way.CrossMul(lead.FreeEnd() - path.PointAtParam(param));
+  return fGreat(path.IsScrapOnRight() ? toLeft : -toLeft, 0);
 }
 
 /// A lead on a vertex moves to other corners, any other lead to edges.
@@ -160,6 +179,8 @@ TLeadLineCheckParam TCheckModifyLeadlineAlgorithm::CheckAndModifyOneLeadParam(co
   // Short of a position for both sides, the first one that suits either is taken.
   bool hasOneSide = !inPlace.IsEmpty();
   for (const double param : CalcCandidateLeadPos(subject.Curve, subject.Reference, pair.LeadInParam)) {
+    // To the kernel this parameter stands for the present lead-out, so the one for a start there cannot be tried.
+    if (pair.LeadOutType != TLeadKind::None && subject.Curve.PointAtParam(param).Equals(pair.LeadOutPoint)) continue;
     const TLeadLineCheckParam moved = MovedTo(pair, subject.Curve, param);
     const TFindings found{FindLeadIn(subject, moved, false), FindLeadOut(subject, moved)};
     if (found.IsComplete()) return found.AppliedTo(moved, true);
@@ -233,8 +254,8 @@ bool TCheckModifyLeadlineAlgorithm::CheckLeadLine(const TSubject& subject, TLead
   AddToleranceAndHole(lead, FTolerance, holeRadius);
   const bool avoidsFillArea = FDoesCheckInFillArea && subject.Curve.GetIsBeveLingShape() <= 0;
   return !FObstacles.CrossesBorder(lead) && !TLeadLineCalculator::CheckCross(lead, subject.Reference, true) &&
-         !FObstacles.CrossesClipShape(lead, subject.Entry) && !FObstacles.CrossesBevelingShape(lead, subject.Entry) &&
-         !(avoidsFillArea && FObstacles.EndsInFillArea(lead));
+         !EndsBehindPiece(lead, subject.Curve) && !FObstacles.CrossesClipShape(lead, subject.Entry) &&
+         !FObstacles.CrossesBevelingShape(lead, subject.Entry) && !(avoidsFillArea && FObstacles.EndsInFillArea(lead));
 }
 
 }  // namespace dravik::leads

@@ -16,8 +16,16 @@ namespace {
 
 constexpr double kCommonLineTolerance = 0.003;
 
+/// A drawing saved with any other kind could not be opened again.
+TLeadKind KnownKind(int code) {
+  const auto kind = static_cast<TLeadKind>(code);
+  if (kind < TLeadKind::None || kind > TLeadKind::LineArc)
+    throw ERangeError("The configured lead kind " + std::to_string(code) + " is unknown: it must be 0 to 3.");
+  return kind;
+}
+
 TZorLeadParam LeadInOf(const TLeadDefaults& defaults) {
-  return {.Kind = static_cast<TLeadKind>(defaults.LeadInKind),
+  return {.Kind = KnownKind(defaults.LeadInKind),
           .Angle = defaults.LeadInAngle,
           .Length = defaults.LeadInLength,
           .ArcRadius = defaults.LeadInRadius,
@@ -26,7 +34,7 @@ TZorLeadParam LeadInOf(const TLeadDefaults& defaults) {
 }
 
 TZorLeadParam LeadOutOf(const TLeadDefaults& defaults) {
-  return {.Kind = static_cast<TLeadKind>(defaults.LeadOutKind),
+  return {.Kind = KnownKind(defaults.LeadOutKind),
           .Angle = defaults.LeadOutAngle,
           .Length = defaults.LeadOutLength,
           .ArcRadius = defaults.LeadOutRadius,
@@ -37,6 +45,7 @@ TZorLeadParam LeadOutOf(const TLeadDefaults& defaults) {
 TZorLeadParam ShapedLike(TZorLeadParam lead, const TZorLeadParam& model) {
   lead.Kind = model.Kind;
   lead.Angle = model.Angle;
+  lead.IsByParam = model.IsByParam;
   lead.Length = model.Length;
   lead.ArcRadius = model.ArcRadius;
   return lead;

@@ -83,6 +83,14 @@ TEST(LeadLegality, ALeadIntoATouchingPartIsIllegal) {
   EXPECT_TRUE(IsLegal(PartOf({LedSquare(), mark})));
 }
 
+TEST(LeadLegality, AnArcWiderThanTheBendOfAContourPieceLiesInThePart) {
+  const TCurvePtr pieceOfHole = Arc({0, 0}, 2, 0, 270);
+  for (const double radius : {1, 4}) {
+    pieceOfHole->SetLeadIn({.Kind = TLeadKind::Arc, .Angle = kHalfPi, .ArcRadius = radius});
+    EXPECT_EQ(IsLegal(PartOf({pieceOfHole})), radius < 2);
+  }
+}
+
 TEST(LeadLegality, RespectsThePlateCutOffLinesBevelsAndTheFillArea) {
   const TLeadCheckPart free = PartOf({LedSquare()});
   TLeadCheckPart part = free;
@@ -144,6 +152,33 @@ TEST(LeadRepair, TurnsLinesAbsolutelyLineArcsRelativelyAndArcsNever) {
   const std::vector<double> angles = TCheckModifyLeadlineAlgorithm::CalcTryRadians(DegToRad(5));
   ASSERT_EQ(angles.size(), 18U);
   EXPECT_NEAR(RadToDeg(angles.back()), 175, 1e-9);
+}
+
+TEST(LeadRepair, NeverTurnsTheLeadOfAContourPieceIntoThePart) {
+  const TCurvePtr wall = Line({-30, -0.3}, {80, -0.3});
+  for (const bool isReversed : {false, true}) {
+    const TCurvePtr square = Outline(Rectangle(50, 50));
+    if (isReversed) square->ReverseDir();
+    const TCurvePtr piece = isReversed ? square->Sub(3.5, 4) : square->Sub(0.5, 3);
+    piece->SetLeadIn(StraightLeadOf(5));
+    EXPECT_FALSE(Treated(PartOf({piece, wall}), kOnlyAngle).LeadIn.IsValid);
+    EXPECT_TRUE(Treated(PartOf({piece, Line({-30, -3}, {80, -3})}), kOnlyAngle).LeadIn.IsValid);
+  }
+  const TCurvePtr slit = LedAt(Outline(Line({25, 0}, {50, 0})), {25, 0});
+  EXPECT_TRUE(Treated(PartOf({slit, wall}), kOnlyAngle).LeadIn.IsValid) << "it has no material side";
+}
+
+TEST(LeadRepair, TriesALeadOutWhereItWillBeCut) {
+  // The over-cut ends on the first corner that the search tries. From a start there it ends at the wall.
+  const TCurvePtr square = LedAt(Outline(Rectangle(10, 10)), {0, 10});
+  TZorLeadParam leadOut = StraightLeadOf(5);
+  leadOut.OffsetPos = 10;
+  square->SetLeadOut(leadOut);
+  const TLeadCheckPart part = PartOf({square, Line({-3, 7}, {-3, 13}), Line({7, -3}, {13, -3})});
+  const TLeadPair moved = Treated(part, kOnlyPosition);
+  ASSERT_TRUE(moved.LeadIn.IsValid && moved.LeadOut.IsValid);
+  square->SetLeadsAtParam(moved.LeadIn.Param, moved.LeadIn, moved.LeadOut);
+  EXPECT_TRUE(Treated(part).LeadOut.IsValid);
 }
 
 TEST(LeadRepair, MovesFromEdgeToEdgeAndFromCornerToCorner) {

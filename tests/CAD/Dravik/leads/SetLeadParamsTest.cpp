@@ -38,6 +38,22 @@ TEST(SetLeadParams, SetsChecksClearsAndUndoes) {
   EXPECT_EQ(drawing.Undo().Undo().Xml(), before);
 }
 
+TEST(SetLeadParams, ReplacesAnAbsoluteAngleAndRefusesAnUnknownKind) {
+  const TCurvePtr piece = LedAt(Outline(Polyline({{0, 0}, {50, 0}, {50, 50}})), {0, 0},
+                                {.Kind = TLeadKind::Line, .Angle = 1, .Length = 2, .IsByParam = false});
+  TestDrawing drawing{piece};
+  CADConfig().LeadDefaults.LeadInAngle = std::atan2(4, 3);
+  drawing.Run("setLeadParams");
+  EXPECT_TRUE(IsLed(*piece, {-3, -4}, {0, 0}));
+  piece->ReverseDir();
+  EXPECT_TRUE(IsLed(*piece, {54, 53}, {50, 50}));
+
+  const std::string before = drawing.Xml();
+  CADConfig().LeadDefaults.LeadOutKind = 4;
+  EXPECT_THROW(drawing.Run("setLeadParams"), ERangeError);
+  EXPECT_EQ(drawing.Xml(), before);
+}
+
 TEST(SetLeadParams, PlacesTheStart) {
   const std::pair<TSetLeadCmdParam, TPoint2D> kCases[] = {
       {{}, {15, 35}},

@@ -103,5 +103,19 @@ TEST(SetStartPos, ChangesACommonLinePartOnlyTogetherWithItsPath) {
   EXPECT_TRUE(IsAt(pair.Right->GetPathStart(), {50, 20}));
 }
 
+TEST(SetStartPos, CarriesTheLeadToThePathOfAGroupedPlacement) {
+  const TBlockPtr block = Block({Outline(Rectangle(50, 50))});
+  const TInsertPtr left = block->NewInsert({100, 0});
+  const TInsertPtr right = block->NewInsert({150, 0});
+  TestDrawing drawing{block->NewInsert({0, 0}), left, right};
+  const TCurvePtr leftPath = CloneOf(left->GetBound());
+  drawing.Portion().GetTopNode().AddGroup({left, right},
+                                          {leftPath, Polyline({{150, 0}, {200, 0}, {200, 50}, {150, 50}})});
+  drawing.Run("setStartPos").Click({20, 60}).Click({20, 50});
+  EXPECT_TRUE(IsLed(*leftPath, {120, 60}, {120, 50}));
+  EXPECT_TRUE(IsLed(*right->GetBound(), {170, 50}, {170, 50})) << "its open path cannot take the lead";
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
 }  // namespace
 }  // namespace dravik::test
