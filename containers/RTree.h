@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "containers/GeometryHash.h"
-#include "containers/OrderedMap.h"
 #include "containers/RTreeNode.h"
 
 namespace dravik {
@@ -33,24 +33,33 @@ class TRTree {
     Initialize(datas, rects);
   }
   TRTree(TRTree&&) noexcept = default;
-  TRTree& operator=(TRTree&&) noexcept = default;
+  TRTree& operator=(TRTree other) noexcept {
+    FDataNodeDic.swap(other.FDataNodeDic);
+    FRoot.swap(other.FRoot);
+    FMaxChildCount = other.FMaxChildCount;
+    return *this;
+  }
 
   /// Null while the tree is empty.
   const TNode* Root() const { return FRoot.get(); }
   int Count() const { return CountOf(FDataNodeDic); }
   bool Contains(const T& data) const { return FDataNodeDic.contains(data); }
 
-  /// All items, in the order of insertion.
+  /// All items, in the order in which a search gives them.
   std::vector<T> GetAllData() const {
     std::vector<T> all;
-    all.reserve(FDataNodeDic.size());
-    for (const auto& entry : FDataNodeDic) all.push_back(entry.first);
+    if (!FRoot) return all;
+    for (const TTreeNode<T>* node : FRoot->PreorderTraversal()) {
+      if (node->ChildNodes().empty()) all.push_back(node->Data());
+    }
     return all;
   }
-  /// Any one item: the oldest.
+  /// Any one item: the first of GetAllData.
   T GetRandomData() const {
-    if (FDataNodeDic.empty()) throw ERTreeError("[Error] TRTree<T>.GetRandomData: R树为空");
-    return FDataNodeDic.begin()->first;
+    if (!FRoot) throw ERTreeError("[Error] TRTree<T>.GetRandomData: R树为空");
+    const TNode* node = Root();
+    while (!node->IsDataNode()) node = &node->Child(0);
+    return node->Data();
   }
 
   /// Throws ERTreeError, and changes nothing, for an item that the tree holds already.
@@ -68,9 +77,8 @@ class TRTree {
   void Remove(const T& data) {
     const auto entry = FDataNodeDic.find(data);
     if (entry == FDataNodeDic.end()) return;
-    TNode* dataNode = entry->second;
+    if (entry->second.RemoveFromParentIfEmpty()) FRoot.reset();
     FDataNodeDic.erase(entry);
-    if (dataNode->RemoveFromParentIfEmpty()) FRoot.reset();
   }
 
   void Clear() {
@@ -101,13 +109,11 @@ class TRTree {
  private:
   using TNodePtr = std::shared_ptr<TNode>;
 
-  /// The data node of a new item, entered in the item map.
+  /// Makes the data node of a new item in the item map, and answers a link to it that shares no ownership.
   TNodePtr Register(const T& data, const TRect2D& box) {
-    auto dataNode = std::make_shared<TNode>(data, box);
-    if (!FDataNodeDic.try_emplace(data, dataNode.get()).second) {
-      throw ERTreeError("[Error] TRTree<T>.Insert: the item is in the tree already");
-    }
-    return dataNode;
+    const auto [entry, isNew] = FDataNodeDic.try_emplace(data, data, box);
+    if (!isNew) throw ERTreeError("[Error] TRTree<T>.Insert: the item is in the tree already");
+    return TNodePtr(TNodePtr(), &entry->second);
   }
 
   /// Splits the leaf chosen for `box` if it is full, and each ancestor that fills up in turn.
@@ -162,9 +168,10 @@ class TRTree {
     return parents;
   }
 
+  /// Holds the data nodes themselves, so it must outlive FRoot. It is never walked: its order may depend on addresses.
+  std::unordered_map<T, TNode, Hash> FDataNodeDic;
   TNodePtr FRoot;
   int FMaxChildCount;
-  TOrderedMap<T, TNode*, Hash> FDataNodeDic;
 };
 
 }  // namespace dravik

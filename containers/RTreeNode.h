@@ -1,7 +1,7 @@
 #pragma once
 
-#include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "containers/RTreeLayout.h"
@@ -11,6 +11,8 @@ namespace dravik {
 
 /// A node of TRTree. A data node has no children and holds one item with its box. A leaf holds data nodes, and every
 /// other node holds leaves or nodes like itself. A node's box covers those of its children.
+///
+/// A node keeps a copy of its children's boxes in one row, so that a descent reads only the children that it enters.
 template <class T>
 class TRTreeNode final : public TTreeNode<T> {
   using TBase = TTreeNode<T>;
@@ -28,31 +30,39 @@ class TRTreeNode final : public TTreeNode<T> {
 
   const TRect2D& Box() const { return FBox; }
   TPoint2D Center() const { return FBox.CenterPoint(); }
-  void SetBox(const TRect2D& box) { FBox = box; }
+  void SetBox(const TRect2D& box) {
+    FBox = box;
+    if (Parent()) *Parent()->BoxCopyOf(*this) = box;
+  }
   TRTreeNode* Parent() const { return static_cast<TRTreeNode*>(TBase::Parent()); }
   TRTreeNode& Child(int index) const { return Cast(FChildNodes[index]); }
   int ChildCount() const { return CountOf(FChildNodes); }
 
   bool IsDataNode() const { return FChildNodes.empty(); }
-  bool IsLeaf() const override { return !IsDataNode() && Child(0).IsDataNode(); }
+  bool IsLeaf() const override { return !IsDataNode() && FHoldsDataNodes; }
 
-  /// Appends an R-tree node; this node and its ancestors grow to cover it.
+  /// Appends a data node, or a node that has its children already; this node and its ancestors grow to cover it.
   void AddChildNode(typename TBase::TPtr child) override {
-    const TRTreeNode* node = &dynamic_cast<const TRTreeNode&>(*child);
+    const auto& added = dynamic_cast<const TRTreeNode&>(*child);
+    const TRect2D& box = added.FBox;
+    FHoldsDataNodes = added.IsDataNode();
     TBase::AddChildNode(std::move(child));
-    for (; node->Parent(); node = node->Parent()) node->Parent()->FBox.Extend(node->FBox);
+    FChildBoxes.push_back(box);
+    if (!box.IsValid()) return;
+    for (TRTreeNode* node = this; node && !node->FBox.Contains(box); node = node->Parent()) {
+      node->SetBox(rtree::United(node->FBox, box));
+    }
   }
 
   /// Appends the data nodes whose boxes are not apart from `region` by more than `tol`, depth first in child order.
   void Search(const TRect2D& region, std::vector<const TRTreeNode*>& result, double tol) const {
-    for (const TRTreeNode* node : NodesMeeting(region, tol)) {
-      if (node->IsDataNode()) result.push_back(node);
-    }
+    const TNodes found = DataNodesMeeting(region, tol);
+    result.insert(result.end(), found.begin(), found.end());
   }
   void Search(const TRect2D& region, std::vector<T>& result, double tol) const {
-    for (const TRTreeNode* node : NodesMeeting(region, tol)) {
-      if (node->IsDataNode()) result.push_back(node->Data());
-    }
+    const TNodes found = DataNodesMeeting(region, tol);
+    if (result.empty()) result.reserve(found.size());
+    for (const TRTreeNode* node : found) result.push_back(node->Data());
   }
   void Search(TPoint2D point, std::vector<T>& result, double tol) const { Search(TRect2D{point, point}, result, tol); }
 
@@ -60,21 +70,26 @@ class TRTreeNode final : public TTreeNode<T> {
   TRTreeNode& ChooseInsertLeaf(const TRect2D& box) {
     Assert(!IsDataNode(), "[ERROR] TRTreeNode<T>.ChooseInsertLeaf: 数据节点中不能插入子节点。");
     TRTreeNode* node = this;
-    while (!node->IsLeaf()) node = &node->LeastEnlargedChild(box);
+    while (!node->IsLeaf()) {
+      for (const auto& child : node->FChildNodes) __builtin_prefetch(&Cast(child).FChildBoxes);
+      node = &node->Child(rtree::LeastEnlarged(node->FChildBoxes, box));
+      node->PrefetchChildren();
+    }
     return *node;
   }
 
   /// Moves the later half of the children to a new sibling, which receives `addBox` when both would grow alike.
   THalves Split(const TRect2D& addBox) {
     const std::vector<int> order = CalcGroup();
-    const auto sibling = std::make_shared<TRTreeNode>();
-    auto children = std::exchange(FChildNodes, {});
-    FChildNodes.reserve(order.size());
-    sibling->FChildNodes.reserve(order.size());
     const std::size_t staying = order.size() / 2;
-    for (std::size_t i = 0; i < staying; ++i) FChildNodes.push_back(std::move(children[order[i]]));
-    for (std::size_t i = staying; i < order.size(); ++i) sibling->AddChildNode(std::move(children[order[i]]));
-    RefreshBox();
+    const auto sibling = std::make_shared<TRTreeNode>();
+    sibling->FHoldsDataNodes = FHoldsDataNodes;
+    sibling->TakeChildren(*this, std::span(order).subspan(staying));
+    TakeChildren(*this, std::span(order).first(staying));
+    for (const auto& child : sibling->FChildNodes) {
+      Cast(child).FParent = sibling.get();
+      child->SetDepth(sibling->Depth() + 1);
+    }
 
     const bool keepsBox =
         !addBox.IsValid() || rtree::Enlargement(sibling->FBox, addBox) > rtree::Enlargement(FBox, addBox);
@@ -87,6 +102,7 @@ class TRTreeNode final : public TTreeNode<T> {
     for (TRTreeNode* node = this; node->FChildNodes.empty();) {
       TRTreeNode* parent = node->Parent();
       if (!parent) return true;
+      parent->FChildBoxes.erase(parent->BoxCopyOf(*node));
       parent->RemoveChildNode(*node);
       node = parent;
     }
@@ -94,54 +110,78 @@ class TRTreeNode final : public TTreeNode<T> {
   }
 
  private:
+  using TNodes = std::vector<const TRTreeNode*>;
+  // These would leave FChildBoxes behind.
+  using TBase::ClearFreeChildNodes;
+  using TBase::RemoveChildNode;
+
   static TRTreeNode& Cast(const typename TBase::TPtr& node) { return static_cast<TRTreeNode&>(*node); }
 
-  /// The nodes of this subtree whose boxes meet `region`, level by level. The data nodes, all on one level, thus come
-  /// as they would depth first; but no test waits for the one before it, so the nodes are fetched side by side.
-  std::vector<const TRTreeNode*> NodesMeeting(const TRect2D& region, double tol) const {
+  std::vector<TRect2D>::iterator BoxCopyOf(const TRTreeNode& child) {
+    auto copy = FChildBoxes.begin();
+    for (auto node = FChildNodes.begin(); node->get() != &child; ++node) ++copy;
+    return copy;
+  }
+
+  /// Goes down level by level. The data nodes, all on one level, thus come as they would depth first; but the nodes of
+  /// a level are fetched from memory side by side, which is most of the work in a large tree.
+  TNodes DataNodesMeeting(const TRect2D& region, double tol) const {
     constexpr std::size_t kUsualCount = 96;
-    std::vector<const TRTreeNode*> nodes(kUsualCount);
+    TNodes nodes(kUsualCount);
     nodes.front() = this;
+    std::size_t next = 0;
     std::size_t count = rtree::Meets(FBox, region, tol);
-    for (std::size_t next = 0; next < count; ++next) {
-      const auto& children = nodes[next]->FChildNodes;
-      if (nodes.size() < count + children.size()) nodes.resize(2 * (count + children.size()));
-      for (const auto& child : children) {
-        nodes[count] = &Cast(child);
-        count += rtree::Meets(Cast(child).FBox, region, tol);
+    while (next < count && !nodes[next]->IsDataNode()) {
+      const std::size_t levelEnd = count;
+      std::size_t room = count;
+      for (std::size_t i = next; i < levelEnd; ++i) {
+        nodes[i]->PrefetchChildren();
+        room += nodes[i]->FChildNodes.size();
+      }
+      if (nodes.size() < room) nodes.resize(2 * room);
+      for (; next < levelEnd; ++next) {
+        auto child = nodes[next]->FChildNodes.begin();
+        for (const TRect2D& box : nodes[next]->FChildBoxes) {
+          nodes[count] = &Cast(*child++);
+          count += rtree::Meets(box, region, tol);
+        }
       }
     }
     nodes.resize(count);
+    nodes.erase(nodes.begin(), nodes.begin() + next);
     return nodes;
   }
 
-  /// The first child serves when infinite boxes leave no enlargement to compare.
-  TRTreeNode& LeastEnlargedChild(const TRect2D& box) const {
-    TRTreeNode* best = &Child(0);
-    double least = std::numeric_limits<double>::max();
-    for (const auto& child : FChildNodes) {
-      const double enlargement = rtree::Enlargement(Cast(child).FBox, box);
-      if (enlargement == 0) return Cast(child);
-      if (enlargement < least) {
-        least = enlargement;
-        best = &Cast(child);
-      }
-    }
-    return *best;
+  /// Not for a data node. Inlined by force, or the compiler drops the call as having no effect.
+  [[gnu::always_inline]] void PrefetchChildren() const {
+    __builtin_prefetch(&FChildNodes.front());
+    __builtin_prefetch(&FChildNodes.back());
+    __builtin_prefetch(&FChildBoxes.front());
+    __builtin_prefetch(&FChildBoxes[FChildBoxes.size() / 2]);
+    __builtin_prefetch(&FChildBoxes.back());
   }
 
-  std::vector<int> CalcGroup() const {
+  std::vector<int> CalcGroup() const { return rtree::SplitOrder(FChildBoxes); }
+
+  /// Makes the children of `source` at `indices` the child list, with room to grow as long as that of `source`.
+  void TakeChildren(TRTreeNode& source, std::span<const int> indices) {
+    std::vector<typename TBase::TPtr> children;
     std::vector<TRect2D> boxes;
-    boxes.reserve(FChildNodes.size());
-    for (const auto& child : FChildNodes) boxes.push_back(Cast(child).FBox);
-    return rtree::SplitOrder(boxes);
+    children.reserve(source.FChildNodes.size());
+    boxes.reserve(source.FChildNodes.size());
+    for (const int index : indices) {
+      children.push_back(std::move(source.FChildNodes[index]));
+      boxes.push_back(source.FChildBoxes[index]);
+    }
+    FChildNodes = std::move(children);
+    FChildBoxes = std::move(boxes);
+    RefreshBox();
   }
 
-  void RefreshBox() {
-    FBox = {};
-    for (const auto& child : FChildNodes) FBox.Extend(Cast(child).FBox);
-  }
+  void RefreshBox() { SetBox(rtree::CoverOf(FChildBoxes)); }
 
+  std::vector<TRect2D> FChildBoxes;
+  bool FHoldsDataNodes = false;
   TRect2D FBox;
 };
 

@@ -110,6 +110,16 @@ TEST(RTree, RemovalKeepsTheBoxesAndSearchesAppend) {
   EXPECT_THAT(found, ElementsAre(7, 1, 1));
 }
 
+TEST(RTree, MovingOverAFilledTreeReplacesIt) {
+  TTree target;
+  TTree source;
+  for (int i = 0; i < 40; ++i) (i % 2 == 0 ? target : source).Insert(i, Cell(i, 0));
+  target = std::move(source);
+  target.Remove(3);
+  EXPECT_THAT(target.Search(TRect2D{{0, 0}, {5, 1}}), ElementsAre(1, 5));
+  EXPECT_EQ(target.GetAllData(), target.Search(kEverywhere));
+}
+
 TEST(RTree, EqualRecordsAreOneItem) {
   TRTree<TLine2D> tree;
   const TLine2D line{{0, 0}, {1, 1}};

@@ -51,22 +51,55 @@ std::vector<TCut> FindCuts(const std::vector<TPiece>& pieces) {
   return cuts;
 }
 
+/// The ground within reach of the source or under a mitre. What covered one point mostly covers the next, and is tried
+/// first: where pieces crowd, a search has to look at most of the source.
+class TCoveredGround {
+ public:
+  TCoveredGround(const TLABPolyline& source, double reach, const std::vector<TMiter>& miters)
+      : FSource(source), FReach(reach - kSlack), FMiters(miters),
+        FMiterIndex(TBoxIndex::Of(miters, [](const TMiter& miter) { return miter.BoundBox(); })) {}
+
+  bool Covers(TPoint2D point) {
+    if (FLastSegment && FLastSegment->GetClosedPointTo(point).Distance < FReach) return true;
+    if (FLastMiter && FLastMiter->Covers(point)) return true;
+    return FindSegmentNear(point) || FindMiterOver(point);
+  }
+
+ private:
+  bool FindSegmentNear(TPoint2D point) {
+    const TNearestPoint nearest = FSource.GetClosedPointTo(point);
+    if (!(nearest.Distance < FReach)) return false;
+    FLastSegment = &FSource[std::min(Floor(nearest.Param), FSource.Count() - 1)];
+    return true;
+  }
+
+  bool FindMiterOver(TPoint2D point) {
+    for (const int index : FMiterIndex.Search(point)) {
+      if (!FMiters[index].Covers(point)) continue;
+      FLastMiter = &FMiters[index];
+      return true;
+    }
+    return false;
+  }
+
+  const TLABPolyline& FSource;
+  double FReach;
+  const std::vector<TMiter>& FMiters;
+  TBoxIndex FMiterIndex;
+  const TLABSegline* FLastSegment = nullptr;
+  const TMiter* FLastMiter = nullptr;
+};
+
 }  // namespace
 
 std::vector<TSlice> ClearSlices(const TRawOffset& raw, const TLABPolyline& source, double reach) {
-  const TBoxIndex miterIndex = TBoxIndex::Of(raw.Miters, [](const TMiter& miter) { return miter.BoundBox(); });
-  const auto isClear = [&](TPoint2D point) {
-    if (source.GetClosedPointTo(point).Distance < reach - kSlack) return false;
-    const std::vector<int> near = miterIndex.Search(point);
-    return std::none_of(near.begin(), near.end(), [&](int miter) { return raw.Miters[miter].Covers(point); });
-  };
-
+  TCoveredGround ground(source, reach, raw.Miters);
   const std::vector<TCut> cuts = FindCuts(raw.Pieces);
   std::vector<TSlice> slices;
   for (int i = 1; i < CountOf(cuts); ++i) {
     const TCut& from = cuts[i - 1];
     const TCut& to = cuts[i];
-    if (from.Piece == to.Piece && isClear(raw.Pieces[to.Piece].Segment.PointByParam((from.Param + to.Param) / 2)))
+    if (from.Piece == to.Piece && !ground.Covers(raw.Pieces[to.Piece].Segment.PointByParam((from.Param + to.Param) / 2)))
       slices.push_back({to.Piece, from.Param, to.Param, from.Point, to.Point});
   }
   return slices;
