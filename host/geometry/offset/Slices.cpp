@@ -56,7 +56,9 @@ std::vector<TCut> FindCuts(const std::vector<TPiece>& pieces) {
 class TCoveredGround {
  public:
   TCoveredGround(const TLABPolyline& source, double reach, const std::vector<TMiter>& miters)
-      : FSource(source), FReach(reach - kSlack), FMiters(miters),
+      : FSource(source),
+        FReach(reach - kSlack),
+        FMiters(miters),
         FMiterIndex(TBoxIndex::Of(miters, [](const TMiter& miter) { return miter.BoundBox(); })) {}
 
   bool Covers(TPoint2D point) {
@@ -99,7 +101,8 @@ std::vector<TSlice> ClearSlices(const TRawOffset& raw, const TLABPolyline& sourc
   for (int i = 1; i < CountOf(cuts); ++i) {
     const TCut& from = cuts[i - 1];
     const TCut& to = cuts[i];
-    if (from.Piece == to.Piece && !ground.Covers(raw.Pieces[to.Piece].Segment.PointByParam((from.Param + to.Param) / 2)))
+    if (from.Piece == to.Piece &&
+        !ground.Covers(raw.Pieces[to.Piece].Segment.PointByParam((from.Param + to.Param) / 2)))
       slices.push_back({to.Piece, from.Param, to.Param, from.Point, to.Point});
   }
   return slices;
