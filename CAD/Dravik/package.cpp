@@ -55,11 +55,11 @@ void InitializePackage() {
 
   modules::UCheckPath();
 
-  // modules::ReplaceSlit();
+  modules::ReplaceSlit();
 
-  // modules::intersectionExt();
+  modules::intersectionExt();
 
-  // modules::uTransformShapes();
+  modules::uTransformShapes();
 
   modules::sequenceManager();
 
@@ -67,7 +67,7 @@ void InitializePackage() {
 
   modules::uManualMicroConnectCmd();
 
-  // modules::uBeamHaunch();
+  modules::uBeamHaunch();
 }
 
 }  // namespace dravik
