@@ -8,9 +8,10 @@
 namespace dravik::commonline {
 namespace {
 
-void Walk(benchmark::State& state, const TZorShapeList& parts, const TCoedgeParam& param) {
+void Walk(benchmark::State& state, const TZorShapeList& parts, const TCoedgeParam& param,
+          const char* className = "TSinglePartChecker") {
   for (auto _ : state) {
-    const test::TGeneratorRun run = test::RunGenerator("TSinglePartChecker", parts, param);
+    const test::TGeneratorRun run = test::RunGenerator(className, parts, param);
     if (!run.IsOk()) state.SkipWithError("The group was refused.");
   }
 }
@@ -31,6 +32,15 @@ void SinglePartOctagonsIsoFirst(benchmark::State& state) {
   Walk(state, test::OctagonGrid(side, side), param);
 }
 BENCHMARK(SinglePartOctagonsIsoFirst)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void MultiPartGridWithOverCutAndGap(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.Cuts.FOverCutLength = 2;
+  param.Cuts.FGapDis = 1;
+  Walk(state, test::RectangleGrid(side, side), param, "TSinglePathWithMainAfterForMulti");
+}
+BENCHMARK(MultiPartGridWithOverCutAndGap)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik::commonline
