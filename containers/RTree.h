@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,7 @@ class TRTree {
   }
   TRTree(TRTree&&) noexcept = default;
   TRTree& operator=(TRTree other) noexcept {
-    FDataNodeDic.swap(other.FDataNodeDic);
+    FItems.swap(other.FItems);
     FRoot.swap(other.FRoot);
     FMaxChildCount = other.FMaxChildCount;
     return *this;
@@ -42,8 +43,8 @@ class TRTree {
 
   /// Null while the tree is empty.
   const TNode* Root() const { return FRoot.get(); }
-  int Count() const { return CountOf(FDataNodeDic); }
-  bool Contains(const T& data) const { return FDataNodeDic.contains(data); }
+  int Count() const { return FItems ? CountOf(FItems->FDataNodeDic) : 0; }
+  bool Contains(const T& data) const { return FItems && FItems->FDataNodeDic.contains(data); }
 
   /// All items, in the order in which a search gives them.
   std::vector<T> GetAllData() const {
@@ -75,15 +76,14 @@ class TRTree {
 
   /// Does nothing for an item that is not held. No box shrinks and no nodes are merged.
   void Remove(const T& data) {
-    const auto entry = FDataNodeDic.find(data);
-    if (entry == FDataNodeDic.end()) return;
-    if (entry->second.RemoveFromParentIfEmpty()) FRoot.reset();
-    FDataNodeDic.erase(entry);
+    if (!FItems) return;
+    auto entry = FItems->FDataNodeDic.extract(data);
+    if (entry && entry.mapped().RemoveFromParentIfEmpty()) FRoot.reset();
   }
 
   void Clear() {
     FRoot.reset();
-    FDataNodeDic.clear();
+    FItems.reset();
   }
 
   /// The items whose boxes are not apart from `region` by more than `tol`.
@@ -109,9 +109,17 @@ class TRTree {
  private:
   using TNodePtr = std::shared_ptr<TNode>;
 
+  /// The item map, which holds the data nodes themselves, side by side in a pool.
+  struct TItems {
+    std::pmr::unsynchronized_pool_resource Pool;
+    /// Never walked: its order may depend on addresses.
+    std::pmr::unordered_map<T, TNode, Hash> FDataNodeDic{&Pool};
+  };
+
   /// Makes the data node of a new item in the item map, and answers a link to it that shares no ownership.
   TNodePtr Register(const T& data, const TRect2D& box) {
-    const auto [entry, isNew] = FDataNodeDic.try_emplace(data, data, box);
+    if (!FItems) FItems = std::make_unique<TItems>();
+    const auto [entry, isNew] = FItems->FDataNodeDic.try_emplace(data, data, box);
     if (!isNew) throw ERTreeError("[Error] TRTree<T>.Insert: the item is in the tree already");
     return TNodePtr(TNodePtr(), &entry->second);
   }
@@ -168,8 +176,7 @@ class TRTree {
     return parents;
   }
 
-  /// Holds the data nodes themselves, so it must outlive FRoot. It is never walked: its order may depend on addresses.
-  std::unordered_map<T, TNode, Hash> FDataNodeDic;
+  std::unique_ptr<TItems> FItems;  ///< Made with the first item. It must outlive FRoot.
   TNodePtr FRoot;
   int FMaxChildCount;
 };
