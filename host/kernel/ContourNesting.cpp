@@ -34,23 +34,6 @@ TCurveList CutCurvesOf(const TZorShapes& shapes) {
   return curves;
 }
 
-/// The contours that open polylines and poly-Beziers make when the tabs between them are spanned.
-std::vector<TJoinedCurve> TabbedContours(TCurveList pieces) {
-  std::erase_if(pieces, [](const TCurvePtr& curve) { return curve->GetIsClosed() || !Is<TZorPolyCurve>(curve); });
-  std::vector<TJoinedCurve> contours = TZorConnear::Join(pieces, kWidestTab);
-  for (const TCurvePtr& piece : LoneCurves(pieces, contours)) {
-    if (piece->Length() > 0 && piece->GetStartPoint().Equals(piece->GetEndPoint(), kWidestTab)) {
-      contours.push_back({JoinLinks({{piece}}, /*closed=*/true, {piece}), {piece}});
-    }
-  }
-  std::erase_if(contours, [](const TJoinedCurve& contour) {
-    double drawn = 0;
-    for (const TCurvePtr& piece : contour.Sources) drawn += piece->Length();
-    return !contour.Curve->GetIsClosed() || drawn < kLeastDrawnShare * contour.Curve->Length();
-  });
-  return contours;
-}
-
 /// Gives the pieces of a tabbed contour its scrap side.
 void MarkPieces(const TJoinedCurve& contour) {
   for (const auto& piece : OfClass<TZorPolyCurve>(contour.Sources)) {
@@ -97,6 +80,22 @@ std::vector<int> OwningOutlines(const TZorShapeList& shapes) {
 }
 
 }  // namespace
+
+std::vector<TJoinedCurve> TabbedContours(TCurveList pieces) {
+  std::erase_if(pieces, [](const TCurvePtr& curve) { return curve->GetIsClosed() || !Is<TZorPolyCurve>(curve); });
+  std::vector<TJoinedCurve> contours = TZorConnear::Join(pieces, kWidestTab);
+  for (const TCurvePtr& piece : LoneCurves(pieces, contours)) {
+    if (piece->Length() > 0 && piece->GetStartPoint().Equals(piece->GetEndPoint(), kWidestTab)) {
+      contours.push_back({JoinLinks({{piece}}, /*closed=*/true, {piece}), {piece}});
+    }
+  }
+  std::erase_if(contours, [](const TJoinedCurve& contour) {
+    double drawn = 0;
+    for (const TCurvePtr& piece : contour.Sources) drawn += piece->Length();
+    return !contour.Curve->GetIsClosed() || drawn < kLeastDrawnShare * contour.Curve->Length();
+  });
+  return contours;
+}
 
 void MarkOutlinesAndHoles(TZorShapes& shapes) {
   MarkByDepth(shapes);

@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorDocPortion.h"
 
 namespace dravik {
+
+/// The closed contours that the open polylines and poly-Beziers among `pieces` make when the tabs between them, gaps
+/// of up to 1 mm, are spanned. Each is a new curve; the pieces stay as they are.
+std::vector<TJoinedCurve> TabbedContours(TCurveList pieces);
 
 /// Tells outlines from holes among the closed curves on the cutting ports: at an even depth a curve is filled and of
 /// the outline kind, at an odd one neither.

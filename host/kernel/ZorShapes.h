@@ -76,7 +76,8 @@ class TZorShapes {
   /// Puts the listed shapes back in that order. Shapes that came since stay behind the shape that they follow.
   void SequenceLoad(const TZorShapeList& order);
   /// Puts the live shapes into cutting order with a sorter from GSorter, and answers the nodes that it reversed.
-  /// In a portion a common-line group is sorted as one node. Without a sorter the order stays.
+  /// In a portion a common-line group is sorted as one node. So is a contour that is drawn with tabs, whose pieces
+  /// thus follow what it encloses. Without a sorter the order stays.
   TVyNodeList Sort(const TZorShapesSortParam& param);
   TVyNodeList Sort(TPoint2D startPt, int sortStyle, int fillStyle, bool modifyStartPt);
 

@@ -17,7 +17,7 @@ TSortElement ElementFor(const TNodePolygon& outline, const TLine2D& line, bool m
   element.CanChangeStart = element.CanReverse = true;
   const TPoint2D first = loop->Points.front();
   const TPoint2D last = loop->Points.back();
-  element.StartPt = line.StartPt.DistanceTo(first) <= line.StartPt.DistanceTo(last) ? first : last;
+  element.RefPt = element.StartPt = line.StartPt.DistanceTo(first) <= line.StartPt.DistanceTo(last) ? first : last;
   return element;
 }
 

@@ -19,7 +19,7 @@ struct TSortAlgoParam {
   /// Closed contours may get a new start, and open ones be turned round, as far as each element allows.
   bool CanChangeStartPt = false;
   bool CanChangeLineStartPt = false;
-  /// Closed contours may change their winding. No calculator needs to.
+  /// Adds nothing to the two above: an open element tells whether it may turn, and a closed one never may.
   bool CanReverse = false;
   /// A free tour begins with the element nearest to StartPt, even where another would make it shorter.
   bool StartCutPosImportant = false;

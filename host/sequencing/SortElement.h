@@ -9,8 +9,8 @@ namespace dravik {
 
 /// One thing to be cut, as the calculators see it.
 ///
-/// The first loop of the polygon tells its kind. A closed contour is entered at StartPt and left at RefPt, or entered
-/// and left at one point once its start is moved. An open one runs from StartPt to the end of the loop that lies
+/// The first loop of the polygon tells its kind. A closed one is entered at StartPt and left at RefPt, and its start
+/// can move only if those are one point. An open one runs from StartPt to the end of the loop that lies
 /// farther from it, so the loop may be stored in either direction. An element without a loop is the point StartPt.
 struct TSortElement {
   /// The caller's number for the node. Unique within a call, and the same in the sort and the avoidance of a level.

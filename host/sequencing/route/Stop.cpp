@@ -10,9 +10,8 @@ constexpr double kLargestCoordinate = 1e15;
 
 void MakeClosed(TStop& stop, const TVPolyline2D& loop, bool mayMove) {
   stop.Exit = stop.Element->RefPt;
-  // A part that begins with a hole is entered off its outline, and that outline starts where the part ends.
-  if (stop.Entry != stop.Exit && loop.DistTo(stop.Entry) > loop.DistTo(stop.Exit) + kOnOutline) stop.Start = stop.Exit;
-  if (!mayMove) return;
+  // What is left elsewhere than it is entered, a fly-cut say, is not cut along its loop: that only shows its extent.
+  if (!mayMove || !stop.Entry.Equals(stop.Exit)) return;
   stop.Freedom = TFreedom::Anywhere;
   stop.Outline = TOutline(loop);
 }

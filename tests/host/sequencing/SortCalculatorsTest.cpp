@@ -172,11 +172,13 @@ TEST(SortCalculators, CutupClassesGoByPriority) {
   EXPECT_THAT(Order<TCutupSortCalculator>(elements, param), ElementsAre(0, 2, 1));
 }
 
-TEST(SortCalculators, APartEnteredAtAHoleKeepsTheStartOfItsOutline) {
-  TSortElements part = Elements({Square({0, 0}, 50)});
-  part[0].StartPt = {25, 20};
-  part[0].RefPt = {50, 50};
-  EXPECT_EQ(TCutupSortCalculator().Sort(part, {})[0].StartPt, TPoint2D(50, 50));
+TEST(SortCalculators, AFlyCutKeepsItsEndsThoughItsLoopIsClosed) {
+  TSortElements elements = Elements({Rectangle({0, 0}, 200, 10), Square({0, 20}), Square({190, 30})});
+  elements[0].StartPt = {2, 5};
+  elements[0].RefPt = {198, 5};
+  const auto results = TNearestSortCalculator().Sort(elements, FreeStarts());
+  EXPECT_THAT(IdsOf(results), testing::ElementsAre(0, 2, 1));
+  EXPECT_EQ(results[0].StartPt, TPoint2D(2, 5));
 }
 
 }  // namespace

@@ -107,6 +107,31 @@ TEST(SortCommand, MovesACommonLineGroupAsOneAndLeavesItsMembersAlone) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(SortCommand, AnOutlineDrawnWithTabsFollowsItsHolesAndTheyStayHoles) {
+  const auto half = [](std::vector<TZorPolyPoint> points) {
+    const auto piece = Named("half", std::make_shared<TZorLwPolyline>(std::move(points)));
+    piece->SetChannelPort(1);
+    return piece;
+  };
+  for (const int style : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 18, 100, 1000}) {
+    for (const bool moves : {false, true}) {
+      const TCurveList rib{half({{{0, 0}}, {{90, 0}}, {{90, 39.5}}}), Square("hole", {60, 10}, 20),
+                           half({{{0, 0.5}}, {{0, 40}}, {{90, 40}}}), Square("hole", {10, 10}, 9)};
+      TestDrawing drawing{rib[0], rib[1], rib[2], rib[3]};
+      drawing.RunWith(
+          "sort",
+          TSortParam{.OuterSortType = style, .OuterSortStartPt = moves, .OuterCanReverse = true, .ChangeFill = true});
+      EXPECT_EQ(Names(drawing.Shapes()), "hole hole half half") << style;
+      for (const TCurvePtr& curve : rib) EXPECT_EQ(curve->GetIsFill(), !curve->GetIsClosed()) << style;
+      if (style == 1) {
+        const TCurveList cut = drawing.Curves();
+        EXPECT_EQ(cut[2]->GetEndPoint().Equals(cut[3]->GetStartPoint(), 1), moves);
+      }
+      EXPECT_TRUE(drawing.UndoAndRedoRestore()) << style;
+    }
+  }
+}
+
 TEST(SortCommand, FollowsThePortionAndTheDialog) {
   TestDrawing drawing{Square("low", {0, 0}, 50), Square("mark", {5, 5}, 9, kMarkPort), Square("high", {60, 90}, 50),
                       Square("tiny", {200, 50}, 5)};
