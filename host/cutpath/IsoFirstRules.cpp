@@ -9,16 +9,6 @@ constexpr double kHullChordTol = 0.01;
 
 int PartIndexOf(const TOriCurve& curve) { return curve.OriShape->Index; }
 
-bool ComesLater(const TOriCurve& curve, int partIdx, const std::set<int>& exempt) {
-  return PartIndexOf(curve) > partIdx && !exempt.contains(PartIndexOf(curve));
-}
-
-/// Its scrap is still attached when that part's turn comes.
-bool BordersOnLaterPart(const TIsoCutPath& iso, int partIdx, const std::set<int>& exempt = {}) {
-  return std::ranges::any_of(iso.Members,
-                             [&](const TCutPath* member) { return ComesLater(*member->OriCurve, partIdx, exempt); });
-}
-
 bool HasHoles(const TOriShape& part) { return !std::ranges::all_of(part.Curves, &TOriCurve::IsOutline); }
 
 /// The two do not cross, so the first point off the loop decides.
@@ -85,19 +75,19 @@ bool TIsoFirstRules::EnclosesLaterPart(const TIsoCutPath& iso, int partIdx) cons
 /// `allowed` are the iso paths that are cut with the current part in any case.
 bool TIsoFirstRules::WouldFreeAPart(const TIsoCutPath& iso, int partIdx,
                                     const std::vector<TIsoCutPath*>& allowed) const {
-  std::vector<const TOriCurve*> withoutHoles;
+  std::unordered_set<const TOriCurve*> seen;
+  std::vector<TOutlineHolds> holds;
   for (const TCutPath* member : iso.Members) {
     const TOriCurve& outline = *member->OriCurve;
     if (PartIndexOf(outline) <= partIdx || member->PathKind != TCutPathType::Free || IsHeldByOtherOutline(outline)) {
       continue;
     }
-    if (HasHoles(*outline.OriShape)) {
-      if (WouldFreePartWithHoles(iso, outline, allowed)) return true;
-    } else if (std::ranges::count(withoutHoles, &outline) == 0) {
-      withoutHoles.push_back(&outline);
-    }
+    if (seen.insert(&outline).second) holds.push_back(HoldsOf(outline, iso, allowed));
   }
-  return WouldFreeJoinedParts(iso, std::move(withoutHoles));
+  return dravik::WouldFreeAPart(holds, [&](TPoint2D point) {
+    const TVPolyline2D hull = FCalculator.CutPathShape(iso).value_or(TLABPolyline{}).Sample(kHullChordTol).ConvexHull();
+    return hull.RelationWithPoint(point) == TPointRelation::Inside;
+  });
 }
 
 bool TIsoFirstRules::IsHeldByOtherOutline(const TOriCurve& outline) const {
@@ -107,50 +97,34 @@ bool TIsoFirstRules::IsHeldByOtherOutline(const TOriCurve& outline) const {
   });
 }
 
-/// Until its holes are cut, the part must hang on the sheet, on scrap that is still attached, or on a later part.
-bool TIsoFirstRules::WouldFreePartWithHoles(const TIsoCutPath& iso, const TOriCurve& outline,
-                                            const std::vector<TIsoCutPath*>& allowed) const {
-  if (SharesEdgeWithLaterPart(outline)) return false;
-  const TVPolyline2D hull = FCalculator.CutPathShape(iso).value_or(TLABPolyline{}).Sample(kHullChordTol).ConvexHull();
-  return std::ranges::none_of(outline.GetUnCutIslCutPath(), [&](const TCutPath* piece) {
-    const TIsoCutPath* scrap = IsoOf(*piece);
-    if (!scrap) return true;
-    const bool goesNow = scrap == &iso || std::ranges::count(allowed, scrap) > 0 ||
-                         hull.RelationWithPoint(piece->StartPt) == TPointRelation::Inside;
-    return !goesNow && BordersOnLaterPart(*scrap, PartIndexOf(outline));
-  });
+TOutlineHolds TIsoFirstRules::HoldsOf(const TOriCurve& outline, const TIsoCutPath& iso,
+                                      const std::vector<TIsoCutPath*>& allowed) const {
+  TOutlineHolds holds{.PartIdx = PartIndexOf(outline), .HasHoles = HasHoles(*outline.OriShape)};
+  if (outline.HasPathOfKind(TCutPathType::Common)) holds.Neighbours = NeighboursOf(outline);
+  for (const TCutPath* piece : outline.GetUnCutIslCutPath()) holds.Pieces.push_back(HoldAcross(*piece, iso, allowed));
+  return holds;
 }
 
-/// A lone part without holes is finished when it comes free. Two or more may come free still joined to each other.
-bool TIsoFirstRules::WouldFreeJoinedParts(const TIsoCutPath& iso, std::vector<const TOriCurve*> outlines) const {
-  std::erase_if(outlines, [&](const TOriCurve* outline) {
-    return std::ranges::any_of(outline->GetUnCutIslCutPath(), [&](const TCutPath* piece) { return !IsoOf(*piece); });
-  });
-  if (outlines.size() < 2) return false;
-
-  TExemptParts enclosed;
-  for (const TOriCurve* outline : outlines) enclosed.insert(PartIndexOf(*outline));
-  const auto hangsOnNeighbour = [&](const TOriCurve* outline) {
-    return !outline->HasPathOfKind(TCutPathType::Common) || SharesEdgeWithLaterPart(*outline, enclosed);
-  };
-  for (const TOriCurve* outline : outlines) {
-    if (hangsOnNeighbour(outline)) enclosed.erase(PartIndexOf(*outline));
-  }
-  return std::ranges::any_of(outlines, [&](const TOriCurve* outline) {
-    return !hangsOnNeighbour(outline) &&
-           std::ranges::none_of(outline->GetUnCutIslCutPath(), [&](const TCutPath* piece) {
-             return IsoOf(*piece) != &iso && BordersOnLaterPart(*IsoOf(*piece), PartIndexOf(*outline), enclosed);
-           });
-  });
+TPieceHold TIsoFirstRules::HoldAcross(const TCutPath& piece, const TIsoCutPath& iso,
+                                      const std::vector<TIsoCutPath*>& allowed) const {
+  using enum TPieceHold::TBeyond;
+  const TIsoCutPath* scrap = IsoOf(piece);
+  if (!scrap || scrap == &iso) return {scrap ? ThisScrap : Sheet};
+  TPieceHold hold{std::ranges::count(allowed, scrap) > 0 ? ScrapCutFirst : OtherScrap, piece.StartPt};
+  for (const TCutPath* member : scrap->Members) hold.ScrapParts.push_back(PartIndexOf(*member->OriCurve));
+  return hold;
 }
 
-bool TIsoFirstRules::SharesEdgeWithLaterPart(const TOriCurve& outline, const TExemptParts& exempt) const {
-  return std::ranges::any_of(outline.GetUnCutCoedgeCutPath(), [&](const TCutPath* segment) {
+std::vector<int> TIsoFirstRules::NeighboursOf(const TOriCurve& outline) const {
+  std::vector<int> neighbours;
+  for (const TCutPath* segment : outline.GetUnCutCoedgeCutPath()) {
     const TOriCurveList* sides = FInput.CutPathCoedges.TryGetValue(segment);
-    return sides && std::ranges::any_of(*sides, [&](const TOriCurve* side) {
-             return side && ComesLater(*side, PartIndexOf(outline), exempt);
-           });
-  });
+    if (!sides) continue;
+    for (const TOriCurve* side : *sides) {
+      if (side && side != &outline) neighbours.push_back(PartIndexOf(*side));
+    }
+  }
+  return neighbours;
 }
 
 }  // namespace dravik

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <set>
 #include <unordered_set>
 
 #include "host/cutpath/CutIntf.h"
+#include "host/cutpath/PartHolds.h"
 
 namespace dravik {
 
@@ -21,17 +21,13 @@ class TIsoFirstRules {
   bool IsKeptForIsoCut(const TCutPath& path) const;
 
  private:
-  /// The indices of parts that do not count as coming later.
-  using TExemptParts = std::set<int>;
-
   TIsoCutPath* IsoOf(const TCutPath& path) const;
   bool EnclosesLaterPart(const TIsoCutPath& iso, int partIdx) const;
   bool WouldFreeAPart(const TIsoCutPath& iso, int partIdx, const std::vector<TIsoCutPath*>& allowed) const;
   bool IsHeldByOtherOutline(const TOriCurve& outline) const;
-  bool WouldFreePartWithHoles(const TIsoCutPath& iso, const TOriCurve& outline,
-                              const std::vector<TIsoCutPath*>& allowed) const;
-  bool WouldFreeJoinedParts(const TIsoCutPath& iso, std::vector<const TOriCurve*> outlines) const;
-  bool SharesEdgeWithLaterPart(const TOriCurve& outline, const TExemptParts& exempt = {}) const;
+  TOutlineHolds HoldsOf(const TOriCurve& outline, const TIsoCutPath& iso, const std::vector<TIsoCutPath*>& allowed) const;
+  TPieceHold HoldAcross(const TCutPath& piece, const TIsoCutPath& iso, const std::vector<TIsoCutPath*>& allowed) const;
+  std::vector<int> NeighboursOf(const TOriCurve& outline) const;
 
   const TCutInput& FInput;
   IZorCalculator& FCalculator;

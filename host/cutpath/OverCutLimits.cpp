@@ -1,5 +1,7 @@
 #include "host/cutpath/OverCutLimits.h"
 
+#include <algorithm>
+
 #include "host/types/Tolerance.h"
 
 namespace dravik {
@@ -11,6 +13,8 @@ constexpr double kMaxOverCutShare = 0.4;
 }  // namespace
 
 std::optional<TOverCutSize> LimitOverCut(TOverCutSize wanted, double neighbourLength) {
+  // A negative overlap would leave the neighbour's own cut to start with a fast pierce in uncut sheet.
+  wanted.LightDis = std::max(wanted.LightDis, 0.0);
   const double room = kMaxOverCutShare * neighbourLength;
   if (!fGreat(neighbourLength, kMinOverCut) || fSmall(room, wanted.LightDis + kMinOverCut)) return std::nullopt;
   TOverCutSize size = wanted;

@@ -100,8 +100,10 @@ TIslCurveList TCoedgeGroup::GetIslCurvesWithShape() const {
   }
   for (const TShapePtr& part : FSrcShapes) {
     for (const TCurvePtr& curve : OfClass<TZorCurve>(MembersOf(part))) {
-      if (curve->IsDeleted() || curve->GetKind() != kOutlineKind || IsSplit(curve)) continue;
-      islCurves.push_back({curve, curve, part, false, {}});
+      // Pieces of an outline that is not cut would be cut with the neighbours' over-cuts and iso parts.
+      const bool isCut = !curve->IsDeleted() && curve->GetChannelPort() != kUncutPort;
+      if (!isCut || curve->GetKind() != kOutlineKind || IsSplit(curve)) continue;
+      islCurves.push_back({curve->GetCompensationPathIfExist(), curve, part, false, {}});
     }
   }
   return islCurves;

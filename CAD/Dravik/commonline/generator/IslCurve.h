@@ -8,10 +8,10 @@
 
 namespace dravik::commonline {
 
-/// An island curve: a free piece of an outline that has common edges, or a whole outline that has none.
+/// An island curve: a free piece of an outline that has common edges, or the whole tool path of one that has none.
 struct TIslCurve {
   TCurvePtr FCurve;
-  /// The outline that it is a piece of; for a whole outline, itself.
+  /// The outline that it belongs to.
   TCurvePtr FOutCurve;
   /// The part.
   TShapePtr FOriShape;

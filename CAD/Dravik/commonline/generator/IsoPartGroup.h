@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
 #include "CAD/Dravik/commonline/graphs/UnVectorGraph.h"
 #include "host/cutpath/IndexedList.h"
+#include "host/cutpath/PartHolds.h"
 
 namespace dravik::commonline {
 
@@ -114,9 +114,6 @@ class TIsoPartGroup : public TCoedgeGroup {
   TOwnValueDic<int, bool> FCurrCurveIsoPartDict;
 
  private:
-  /// Parts that do not count as coming later.
-  using TExemptParts = std::set<int>;
-
   void AddWholeOutlines(TCurveTags& curves, int partIdx) const;
   void DoCalIsoPart(const TCurveTags& curves, const TZorShapeList& parts, bool withOuter);
   bool RemoveMaxOutline(TCurveTags& curves);
@@ -125,12 +122,9 @@ class TIsoPartGroup : public TCoedgeGroup {
   bool IsIsoPartContainPart(int isoIdx);
   bool WouldFreeAPart(int isoIdx, const TCurvePtr& outline) const;
   TCurvePtr OutlineAtStake(const TTaggedCurve& member) const;
-  bool WouldFreePartWithHoles(int isoIdx, int partIdx, const TCurvePtr& outline) const;
-  bool IsNoHoleIslPartCanFirst(int isoIdx, const TOrderedMap<int, TCurvePtr>& noHole) const;
-  bool IsOnlyCommonEdgePartCanIsoFirst(int partIdx, const TCurvePtr& outline) const;
-  bool IsCurrPartLastCutInCommon(const TCurvePtr& outline, int partIdx, const TExemptParts& exempt = {}) const;
-  bool IsCurrPartLastCutInIsoPart(int isoIdx, int partIdx, const TExemptParts& exempt = {}) const;
-  bool IsIsoCurveInIsoPart(const TZorCurve& curve, int isoIdx) const;
+  TOutlineHolds HoldsOf(const TCurvePtr& outline, int partIdx, int isoIdx) const;
+  TPieceHold HoldAcross(const TCurvePtr& piece, int isoIdx) const;
+  bool IsInIsoPartHull(TPoint2D point, int isoIdx) const;
   bool IsPartHasHoles(int partIdx) const;
   bool IsPartOutlineHasUnCutCurve(const TCurveList& outlines, const TCurvePtr& curve) const;
 

@@ -89,7 +89,7 @@ TCurvePtr TIsoPartGroup::AddIso(const TCurvePtr& curve, std::vector<TPoint2D>& p
 
   cut->SetIsFill(!IsMixed(loop) && curve->GetIsFill());
   cut->SetPathStart(start);
-  if (cut->ParamAtPoint(endPt) < cut->ParamAtPoint(ParamMidPoint(*curve))) cut->ReverseDir();
+  if (runsBackwards) cut->ReverseDir();
 
   FHaveCuted[*isoIdx] = true;
   for (auto member = loop.begin() + 1; member != loop.end(); ++member) {

@@ -1,5 +1,4 @@
-// Whether an iso part may be cut before the parts round it. It may not when that leaves a part with nothing to hold it
-// while it still has something to be cut.
+// Whether an iso part may be cut before the parts round it; host/cutpath/PartHolds.h has the rule.
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
@@ -38,18 +37,13 @@ bool TIsoPartGroup::IsIsoPartContainPart(int isoIdx) {
 }
 
 bool TIsoPartGroup::WouldFreeAPart(int isoIdx, const TCurvePtr& outline) const {
-  TOrderedMap<int, TCurvePtr> noHole;
+  std::unordered_set<TCurvePtr> seen{outline};
+  std::vector<TOutlineHolds> holds;
   for (const TTaggedCurve& member : FIsoPart[isoIdx]) {
-    const int partIdx = member.second;
     const TCurvePtr other = OutlineAtStake(member);
-    if (!other || other == outline || !FIslListDic.contains(other)) continue;
-    if (!IsPartHasHoles(partIdx)) {
-      noHole[partIdx] = other;
-    } else if (WouldFreePartWithHoles(isoIdx, partIdx, other)) {
-      return true;
-    }
+    if (FIslListDic.contains(other) && seen.insert(other).second) holds.push_back(HoldsOf(other, member.second, isoIdx));
   }
-  return !IsNoHoleIslPartCanFirst(isoIdx, noHole);
+  return dravik::WouldFreeAPart(holds, [&](TPoint2D point) { return IsInIsoPartHull(point, isoIdx); });
 }
 
 /// The outline that a curve of an iso part lies on. Null when the part has none, or is held by another one.
@@ -65,84 +59,36 @@ TCurvePtr TIsoPartGroup::OutlineAtStake(const TTaggedCurve& member) const {
   return carrier == outlines.end() ? outlines.front() : *carrier;
 }
 
-bool TIsoPartGroup::WouldFreePartWithHoles(int isoIdx, int partIdx, const TCurvePtr& outline) const {
-  const TCurveList& pieces = FIslListDic.at(outline);
-  int closedByThisPart = 0;
-  for (const TCurvePtr& piece : pieces) {
-    const auto other = IsoPartOf(piece);
-    if (!other) return false;
-    const bool isCutByThen =
-        *other == isoIdx || FHaveCuted[*other] || (Holds(FCurrPartHaveCuted, *other) && !FNoOneCutIsoList[*other]);
-    if (isCutByThen || IsIsoCurveInIsoPart(*piece, isoIdx)) continue;
-    if (!IsCurrPartLastCutInIsoPart(*other, partIdx)) return false;
-    ++closedByThisPart;
-  }
-  // No free piece holds the part until its turn, so a common edge with a later part must.
-  if (closedByThisPart == CountOf(pieces) && IsCurrPartLastCutInCommon(outline, partIdx)) return true;
-  return !IsOnlyCommonEdgePartCanIsoFirst(partIdx, outline);
-}
-
-/// A lone part without holes is finished when it comes free. Two or more may come free still joined to each other.
-bool TIsoPartGroup::IsNoHoleIslPartCanFirst(int isoIdx, const TOrderedMap<int, TCurvePtr>& noHole) const {
-  const auto isInIsoPart = [&](const TCurvePtr& piece) { return FIsoReflect.contains(piece); };
-  std::vector<std::pair<int, TCurvePtr>> enclosed;
-  TExemptParts exempt;
-  for (const auto& [partIdx, outline] : noHole) {
-    if (!std::ranges::all_of(FIslListDic.at(outline), isInIsoPart)) continue;
-    enclosed.emplace_back(partIdx, outline);
-    exempt.insert(partIdx);
-  }
-  if (enclosed.size() < 2) return true;
-
-  for (const auto& [partIdx, outline] : enclosed) {
-    if (!IsCurrPartLastCutInCommon(outline, partIdx, exempt)) exempt.erase(partIdx);
-  }
-  return std::ranges::none_of(enclosed, [&](const std::pair<int, TCurvePtr>& part) {
-    const auto holdsNothing = [&](const TCurvePtr& piece) {
-      const int other = FIsoReflect.at(piece);
-      return other == isoIdx || IsCurrPartLastCutInIsoPart(other, part.first, exempt);
-    };
-    return IsCurrPartLastCutInCommon(part.second, part.first, exempt) &&
-           std::ranges::all_of(FIslListDic.at(part.second), holdsNothing);
-  });
-}
-
-/// The outline still shares a common edge with a later part.
-bool TIsoPartGroup::IsOnlyCommonEdgePartCanIsoFirst(int partIdx, const TCurvePtr& outline) const {
-  for (const TCurvePtr& segment : ListOf(FCoedgeListDic, outline)) {
-    for (const TCurvePtr& other : ListOf(FPointCurveDic, GetIntPointC(segment->GetStartPoint()))) {
-      if (other != outline && GetIsoCurveIndex(other) > partIdx && Holds(ListOf(FCoedgeListDic, other), segment)) {
-        return true;
+TOutlineHolds TIsoPartGroup::HoldsOf(const TCurvePtr& outline, int partIdx, int isoIdx) const {
+  TOutlineHolds holds{.PartIdx = partIdx, .HasHoles = IsPartHasHoles(partIdx)};
+  if (const TCurveList* segments = FCoedgeListDic.TryGetValue(outline)) {
+    holds.Neighbours.emplace();
+    for (const TCurvePtr& segment : *segments) {
+      for (const TCurvePtr& side : ListOf(FCoedgeCurveDic, segment)) {
+        if (side != outline) holds.Neighbours->push_back(GetIsoCurveIndex(side));
       }
     }
   }
-  return false;
+  for (const TCurvePtr& piece : FIslListDic.at(outline)) holds.Pieces.push_back(HoldAcross(piece, isoIdx));
+  return holds;
 }
 
-/// The outline has a list of common edges, and shares none of them with a later part.
-bool TIsoPartGroup::IsCurrPartLastCutInCommon(const TCurvePtr& outline, int partIdx, const TExemptParts& exempt) const {
-  const TCurveList* segments = FCoedgeListDic.TryGetValue(outline);
-  return segments && std::ranges::all_of(*segments, [&](const TCurvePtr& segment) {
-           const TCurveList& sides = ListOf(FCoedgeCurveDic, segment);
-           if (sides.empty()) return true;
-           const int otherIdx = GetIsoCurveIndex(sides.front() == outline ? sides.back() : sides.front());
-           return otherIdx <= partIdx || exempt.contains(otherIdx);
-         });
+TPieceHold TIsoPartGroup::HoldAcross(const TCurvePtr& piece, int isoIdx) const {
+  using enum TPieceHold::TBeyond;
+  const auto scrap = IsoPartOf(piece);
+  if (!scrap || *scrap == isoIdx) return {scrap ? ThisScrap : Sheet};
+  const bool isCutFirst = FHaveCuted[*scrap] || (Holds(FCurrPartHaveCuted, *scrap) && !FNoOneCutIsoList[*scrap]);
+  TPieceHold hold{isCutFirst ? ScrapCutFirst : OtherScrap, piece->GetStartPoint()};
+  for (const auto& [curve, partIdx] : FIsoPart[*scrap]) hold.ScrapParts.push_back(partIdx);
+  return hold;
 }
 
-bool TIsoPartGroup::IsCurrPartLastCutInIsoPart(int isoIdx, int partIdx, const TExemptParts& exempt) const {
-  return std::ranges::all_of(FIsoPart[isoIdx], [&](const TTaggedCurve& member) {
-    return member.second <= partIdx || exempt.contains(member.second);
-  });
-}
-
-/// The curve starts inside the convex hull of the iso part.
-bool TIsoPartGroup::IsIsoCurveInIsoPart(const TZorCurve& curve, int isoIdx) const {
+bool TIsoPartGroup::IsInIsoPartHull(TPoint2D point, int isoIdx) const {
   const TVHPolygon* polygon = FIsoPartPolygonDict.TryGetValue(isoIdx);
   if (!polygon || polygon->Loops.empty()) return false;
   const TVPolyline2D& loop = polygon->Loops.front();
   if (loop.Count() == 3 && loop.IsClosed(kDegenerateLoopTol)) return false;
-  return loop.ConvexHull().RelationWithPoint(curve.GetStartPoint()) == TPointRelation::Inside;
+  return loop.ConvexHull().RelationWithPoint(point) == TPointRelation::Inside;
 }
 
 bool TIsoPartGroup::IsPartHasHoles(int partIdx) const {

@@ -142,6 +142,19 @@ TEST(Crossings, SplitWholeOutlinesAndFreePieces) {
   EXPECT_THAT(generator.FIslCrossCurves.at({15000, 5000}), testing::ElementsAre(generator.Outlines[1], crossing));
 }
 
+TEST(Crossings, AreThoseOfTheToolPaths) {
+  TPlainGenerator generator;
+  const TCurvePtr first = generator.AddRectangle({0, 0}, {100, 50});
+  first->SetCompensation({.Size = 0.5, .Corner = 1, .Style = TCompensationStyle::TowardScrap});
+  generator.AddRectangle({40, 49}, {60, 70});
+  generator.FindIsoParts();
+
+  const TCurveList& pieces = generator.FIslListDic.at(first);
+  ASSERT_THAT(pieces, SizeIs(3));
+  EXPECT_THAT(pieces[1]->GetStartPoint(), IsAt(60, 50.5));
+  EXPECT_THAT(pieces[1]->GetEndPoint(), IsAt(40, 50.5));
+}
+
 TEST(Crossings, CloseOnesCountAsOne) {
   TPlainGenerator generator;
   const TCurvePtr first = generator.AddRectangle({0, 0}, {100, 50});
@@ -149,6 +162,13 @@ TEST(Crossings, CloseOnesCountAsOne) {
   generator.FindIsoParts();
   EXPECT_THAT(generator.FIslCrossCurves, SizeIs(1));
   EXPECT_THAT(generator.FIslListDic.at(first), SizeIs(2));
+}
+
+TEST(Crossings, LeadNoOverCutOntoAnOutlineThatIsNotCut) {
+  TPlainGenerator generator({.Cuts = {.FOverCutLength = 2}});
+  generator.AddRectangle({0, 0}, {100, 50});
+  generator.AddRectangle({40, 45}, {60, 70})->SetChannelPort(kUncutPort);
+  EXPECT_THAT(generator.Run(), LengthsAre({300, 90}));
 }
 
 TEST(Crossings, PassOverWhatIsNoLiveOutline) {

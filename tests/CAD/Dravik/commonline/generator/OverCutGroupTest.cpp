@@ -61,7 +61,7 @@ TEST(OverCut, IsLimitedByTheNeighbourForOneCallOnly) {
   };
   const TCase cases[] = {
       {2, 0.1, 0, 1, {0.4, 0.1}}, {2, 0.5, 0, 5.2, {2.08, 0.5}}, {1, 3, 0, 20, {1, 0.9}}, {2, 0.2, 0, 0.5, {}},
-      {0, 0, 0, 20, {}},          {0.1, 0, 0, 20, {}},           {2, 0.5, 0.005, 20, {}}};
+      {0, 0, 0, 20, {}},          {0.1, 0, 0, 20, {}},           {2, 0.5, 0.005, 20, {}}, {2, -1, 0, 20, {2, 0}}};
   for (const TCase& each : cases) {
     TJunction junction(OverCut(each.OverCut, each.LightDis));
     EXPECT_FALSE(junction.Into(Line({each.NextStart, 0}, {each.NextStart + each.NextLength, 0})));
