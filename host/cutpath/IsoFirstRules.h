@@ -25,7 +25,8 @@ class TIsoFirstRules {
   bool EnclosesLaterPart(const TIsoCutPath& iso, int partIdx) const;
   bool WouldFreeAPart(const TIsoCutPath& iso, int partIdx, const std::vector<TIsoCutPath*>& allowed) const;
   bool IsHeldByOtherOutline(const TOriCurve& outline) const;
-  TOutlineHolds HoldsOf(const TOriCurve& outline, const TIsoCutPath& iso, const std::vector<TIsoCutPath*>& allowed) const;
+  TOutlineHolds HoldsOf(const TOriCurve& outline, const TIsoCutPath& iso,
+                        const std::vector<TIsoCutPath*>& allowed) const;
   TPieceHold HoldAcross(const TCutPath& piece, const TIsoCutPath& iso, const std::vector<TIsoCutPath*>& allowed) const;
   std::vector<int> NeighboursOf(const TOriCurve& outline) const;
 

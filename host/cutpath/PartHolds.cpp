@@ -33,7 +33,8 @@ bool IsOnlyCommonEdgePartCanIsoFirst(const TOutlineHolds& outline) {
 /// Until its holes are cut, the part must hang on a later part or on scrap that is still attached.
 bool WouldFreePartWithHoles(const TOutlineHolds& outline, const std::function<bool(TPoint2D)>& isInHull) {
   const auto holdsNothing = [&](const TPieceHold& piece) {
-    return piece.Beyond == ScrapCutFirst || IsCurrPartLastCutInIsoPart(piece, outline.PartIdx) || isInHull(piece.StartPt);
+    return piece.Beyond == ScrapCutFirst || IsCurrPartLastCutInIsoPart(piece, outline.PartIdx) ||
+           isInHull(piece.StartPt);
   };
   return !IsOnlyCommonEdgePartCanIsoFirst(outline) && std::ranges::all_of(outline.Pieces, holdsNothing);
 }

@@ -41,7 +41,8 @@ bool TIsoPartGroup::WouldFreeAPart(int isoIdx, const TCurvePtr& outline) const {
   std::vector<TOutlineHolds> holds;
   for (const TTaggedCurve& member : FIsoPart[isoIdx]) {
     const TCurvePtr other = OutlineAtStake(member);
-    if (FIslListDic.contains(other) && seen.insert(other).second) holds.push_back(HoldsOf(other, member.second, isoIdx));
+    if (FIslListDic.contains(other) && seen.insert(other).second)
+      holds.push_back(HoldsOf(other, member.second, isoIdx));
   }
   return dravik::WouldFreeAPart(holds, [&](TPoint2D point) { return IsInIsoPartHull(point, isoIdx); });
 }
