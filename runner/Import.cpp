@@ -65,11 +65,17 @@ void Purge(TZorShapes& shapes) {
   }
 }
 
-void MakePartsWithTechnology(TCADDocument& document, const std::string& xml) {
+void SetMaterial(TCADDocument& document) {
+  const TTechnologyConfig& config = CADConfig().Technology;
+  document.GetActiveTechParam() = {config.Material, config.MaterialId, config.Gas, config.Thickness,
+                                   config.NamesASet()};
+}
+
+void MakePartsWithTechnology(TCADDocument& document) {
   ICADAutoTechService* const service = AppSys().Supports<ICADAutoTechService>();
   TCADView view(document);
   MakeParts(document.Drawing(), [&](TZorBlock& part) {
-    if (service) service->SetAllAutoTech(view, {&part}, xml);
+    if (service) service->SetAllAutoTech(view, {&part}, CADConfig().Technology.Xml);
   });
 }
 
@@ -100,8 +106,8 @@ void PrepareImported(TCADDocument& document, const TImportOptions& options, cons
   MarkOutlinesAndHoles(shapes);
   if (mapping && options.Mapping) mapping->DoCntSinkLayerMap(shapes);
   if (mapping && options.ShortenBending) mapping->DoShortenBending(shapes);
-  document.GetActiveTechParam() = options.Material;
-  if (options.Parts) MakePartsWithTechnology(document, options.TechnologyXml);
+  SetMaterial(document);
+  if (options.Parts) MakePartsWithTechnology(document);
 
   Purge(shapes);
   for (const TBlockPtr& block : document.Blocks()) Purge(block->GetShapes());

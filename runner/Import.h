@@ -10,12 +10,9 @@ struct TImportOptions {
   bool Mapping = true;
   /// The document's optimisers run.
   bool CleanUp = true;
-  /// Each loose outline and what it encloses become a part.
+  /// Each loose outline and what it encloses become a part, with the technology that the CAD configuration names.
   bool Parts = false;
   bool ShortenBending = false;
-  /// What the sheet is made of. With its AutoTech, each new part gets TechnologyXml or else the material's technology.
-  TZorFileTechParam Material{};
-  std::string TechnologyXml{};
 };
 
 /// Makes a drawing that ReadDxf gave ready for cutting. A stage whose service the package does not offer is left out.

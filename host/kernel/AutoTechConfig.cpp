@@ -19,11 +19,12 @@ void CheckSizes(std::string_view section, std::initializer_list<double> sizes) {
   Demand(std::min(sizes) >= 0, section, "a negative size");
 }
 
+/// A lead-out's length may be negative, which leaves a gap.
 void CheckLeads(std::string_view section, const TLeadLineConfig& lead) {
   for (const TLeadKind kind : {lead.LeadInKind, lead.LeadOutKind})
     Demand(kind >= TLeadKind::None && kind <= TLeadKind::LineArc, section, "an unknown kind of lead");
-  CheckSizes(section, {lead.LeadInLength, lead.LeadInRadius, lead.LeadInHoleRadius, lead.LeadOutLength,
-                       lead.LeadOutRadius, lead.VertexDistance});
+  CheckSizes(section,
+             {lead.LeadInLength, lead.LeadInRadius, lead.LeadInHoleRadius, lead.LeadOutRadius, lead.VertexDistance});
 }
 
 void CheckCorner(const TCornerConfig& corner) {

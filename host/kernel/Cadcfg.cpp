@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/app/Environment.h"
+#include "host/kernel/AutoTechConfig.h"
 #include "host/runtime/Text.h"
 
 namespace dravik {
@@ -19,12 +20,21 @@ void CheckLeadKind(std::string_view field, int kind) {
   if (kind < 0 || kind > kLastLeadKind) Refuse(field, Format("a lead kind from 0 to {}", kLastLeadKind));
 }
 
+void CheckTechnologySet(std::string_view field, const std::string& xml) {
+  try {
+    TAutoTechConfig::Parse(xml);
+  } catch (const EFileError& error) {
+    Refuse(field, Format("a technology set ({})", error.what()));
+  }
+}
+
 /// The fly-cut values are not checked: the commands raise them to their lower bounds. A lead-out's length may be
 /// negative, which leaves a gap.
 void CheckValues(const TCADConfig& config) {
   const TLeadDefaults& leads = config.LeadDefaults;
   CheckLeadKind("LeadDefaults.LeadInKind", leads.LeadInKind);
   CheckLeadKind("LeadDefaults.LeadOutKind", leads.LeadOutKind);
+  CheckTechnologySet("Technology.Xml", config.Technology.Xml);
   const std::pair<std::string_view, double> sizes[] = {
       {"LeadDefaults.LeadInLength", leads.LeadInLength},
       {"LeadDefaults.LeadInRadius", leads.LeadInRadius},
@@ -41,6 +51,7 @@ void CheckValues(const TCADConfig& config) {
       {"SmallLine.LineMaxLength", config.SmallLine.LineMaxLength},
       {"ConnectNear.Tolerance", config.ConnectNear.Tolerance},
       {"Smooth.Tolerance", config.Smooth.Tolerance},
+      {"Technology.Thickness", config.Technology.Thickness},
   };
   for (const auto& [field, size] : sizes)
     if (size < 0) Refuse(field, "a number that is not negative");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host/app/XmlSubConfig.h"
@@ -162,6 +163,19 @@ struct TCleanUpConfig {
   DRAVIK_FIELDS(Advanced, KeepBendingLines)
 };
 
+/// What a new drawing is cut from, and so which technology set its parts get as they are made.
+struct TTechnologyConfig {
+  std::string Material;
+  int MaterialId = 0;
+  std::int64_t Gas = 0;
+  double Thickness = 0;
+  /// The text of a TAutoTechConfig, in place of the library's set for the material.
+  std::string Xml;
+  DRAVIK_FIELDS(Material, MaterialId, Gas, Thickness, Xml)
+
+  bool NamesASet() const { return !Material.empty() || MaterialId != 0 || !Xml.empty(); }
+};
+
 /// The CAD configuration, reached as CADConfig(). Every value is read where it is used, so a change takes effect at
 /// once and nothing needs refreshing. `CADConfig() = {}` restores the defaults.
 ///
@@ -185,11 +199,12 @@ struct TCADConfig : TXmlSubConfig {
   TSmoothConfig Smooth;
   TCleanUpConfig CleanUp;
   TOldFormatConfig OldFormat;
+  TTechnologyConfig Technology;
   DRAVIK_FIELDS(LeadDefaults, LeadEditItems, FlyCut, Sort, OffsetConfig, OffsetDebugDump, OffsetDumpFolder, Coedge,
-                ManualNest, RemoveDup, RemoveTrivial, SmallLine, ConnectNear, Smooth, CleanUp, OldFormat)
+                ManualNest, RemoveDup, RemoveTrivial, SmallLine, ConnectNear, Smooth, CleanUp, OldFormat, Technology)
 
   /// Sets the fields and switches that `json` names and leaves the others. An unknown key, a value of the wrong type,
-  /// an unknown lead kind or a negative size throws EConvertError, and nothing changes.
+  /// an unknown lead kind, a negative size or a bad technology set throws EConvertError, and nothing changes.
   void LoadFromJson(const TJson& json);
 
   /// "ArcOffsetData/" in the settings folder.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/kernel/AutoTechConfig.h"
 #include "host/runtime/JsonText.h"
 
 namespace dravik::runner {
@@ -35,37 +34,13 @@ TEnvironmentKind ReadEnvironment(const TJsonPlace& name) {
   return kKinds.at(name.AsOneOf({"drawing", "part", "sheet", "plate"}));
 }
 
-struct TTechnologyChoice {
-  std::string Material;
-  int MaterialId = 0;
-  std::int64_t Gas = 0;
-  double Thickness = 0;
-  std::string Xml;
-
-  DRAVIK_FIELDS(Material, MaterialId, Gas, Thickness, Xml)
-};
-
-void ReadTechnology(const TJsonPlace& technology, TImportOptions& options) {
-  if (!options.Parts) technology.Refuse("only parts get technology, so \"parts\" must be true");
-  TTechnologyChoice choice;
-  technology.ReadWith([&](const TJson& given) { ReadFields(given, choice.Fields(), TFieldCheck::Strict); });
-  try {
-    TAutoTechConfig::Parse(choice.Xml);
-  } catch (const EFileError& error) {
-    technology.Refuse(error.what());
-  }
-  options.Material = {choice.Material, choice.MaterialId, choice.Gas, choice.Thickness, true};
-  options.TechnologyXml = choice.Xml;
-}
-
 TImportOptions ReadImportOptions(const TJsonPlace& import) {
-  import.AllowKeys({"mapping", "cleanUp", "parts", "shortenBending", "technology"});
+  import.AllowKeys({"mapping", "cleanUp", "parts", "shortenBending"});
   TImportOptions options;
   if (const auto on = import.Find("mapping")) options.Mapping = on->AsBool();
   if (const auto on = import.Find("cleanUp")) options.CleanUp = on->AsBool();
   if (const auto on = import.Find("parts")) options.Parts = on->AsBool();
   if (const auto on = import.Find("shortenBending")) options.ShortenBending = on->AsBool();
-  if (const auto technology = import.Find("technology")) ReadTechnology(*technology, options);
   return options;
 }
 

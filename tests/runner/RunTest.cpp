@@ -120,9 +120,9 @@ TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
 TEST_F(Runner, ImportedPartsGetTheTechnologyOfTheirMaterial) {
   WriteFile(FFiles.Drawing, Dxf("0 CIRCLE 10 0 20 0 40 50"));
   const auto import = [&](const std::string& technology) {
-    return RunJob(R"({"import": {"parts": true, "technology": )" + technology + "}}");
+    return RunJob(R"({"import": {"parts": true}, "config": {"Technology": )" + technology + "}}");
   };
-  ExpectFailure(import(R"({"Xml": "<Technology><Lead"})"), TExitCode::BadInput, "import.technology");
+  ExpectFailure(import(R"({"Xml": "<Technology><Lead"})"), TExitCode::BadInput, "Technology.Xml");
 
   const fs::path library = TBraxEnvironment::SettingsPath() / "Technology";
   ForceDirectories(library);

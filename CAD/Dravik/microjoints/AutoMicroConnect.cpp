@@ -12,9 +12,6 @@ namespace dravik::microjoints {
 
 namespace {
 
-/// More joints on one curve can only come from a mistyped rule, and would exhaust the memory.
-constexpr double kMaxJointCount = 100'000;
-
 TCurveRangeList WholeCurve(const TZorCurve& curve) {
   TCurveRangeList ranges;
   ranges.Add(curve.StartParam(), curve.EndParam(), curve.Length());

@@ -6,6 +6,9 @@
 
 namespace dravik::microjoints {
 
+/// More joints in one plan can only come from a mistyped rule, and would exhaust the memory.
+inline constexpr double kMaxJointCount = 100'000;
+
 /// A stretch of a curve that may carry micro-joints.
 struct TCurveRange {
   double StartParam = 0;

@@ -61,7 +61,9 @@ void TCADBridgeJointCmd::InternalCommit() {
   if (FPlan.AddList.empty()) return Cancel();
   TCADShapeQueueCmd::InternalCommit();
   const TViewUpdate update(View());
-  for (const TBridgeJointResult& result : FPlan.AddList) FSwap.AddAfter(*result.ShapeRef, result.ShapeNew);
+  // Last to first, so that the results that take one shape's place keep their order.
+  for (auto result = FPlan.AddList.rbegin(); result != FPlan.AddList.rend(); ++result)
+    FSwap.AddAfter(*result->ShapeRef, result->ShapeNew);
   FSwap.SelectAdded();
   FSwap.Remove(FPlan.DeletedList);
   View().ShowMessage(Cadstrs::SFinished);

@@ -19,6 +19,7 @@ bool HasEdges(const TCurvePtr& curve) {
 }
 
 std::vector<double> Spaced(double first, double step, double limit) {
+  if (limit - first > kMaxJointCount * step) return {};
   std::vector<double> distances;
   for (int i = 0; limit - (first + i * step) > kEndMargin; ++i) distances.push_back(first + i * step);
   return distances;

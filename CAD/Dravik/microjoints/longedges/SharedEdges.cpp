@@ -30,12 +30,13 @@ bool Coincide(const TCircle2D& a, const TCircle2D& b) {
 
 double SnappedToVertex(double param) { return fEqual(param, Round(param)) ? Round(param) : param; }
 
-/// Two points part a closed curve into two stretches; the arc's middle tells which of them it is.
+/// Two points part a closed curve into two stretches; the arc's middle tells which of them it is. The arc's ends
+/// may overhang the curve, as they do where a cutting path leaves a gap.
 std::optional<TCurveRange> RangeOfArc(const TZorCurve& curve, const TArc2D& arc) {
   const TNearestPoint start = curve.GetClosedPointTo(arc.StartPoint());
   const TNearestPoint middle = curve.GetClosedPointTo(arc.EvalPoint(0.5));
   const TNearestPoint end = curve.GetClosedPointTo(arc.EndPoint());
-  if (std::max({start.Distance, middle.Distance, end.Distance}) > kArcStray) return std::nullopt;
+  if (middle.Distance > kArcStray) return std::nullopt;
   const double low = SnappedToVertex(std::min(start.Param, end.Param));
   const double high = SnappedToVertex(std::max(start.Param, end.Param));
   if (low < middle.Param && middle.Param < high) return TCurveRange{low, high, arc.Length()};

@@ -104,7 +104,8 @@ TEST(AutoTech, PlacesLeadsByContourKindAndLeavesTheUsersSettings) {
 
   TestDrawing drawing{Square()};
   const std::string settings = RecordToText(CADConfig().LeadDefaults);
-  Apply(drawing, "<Lead Enabled='1' PreferVertex='1' VertexDistance='7'/>");
+  Apply(drawing, "<Lead Enabled='1' PreferVertex='1' VertexDistance='7' LeadOutLength='-0.5'/>");
+  EXPECT_EQ(drawing.OnlyCurve().GetLeadOut().CutEndShift(), -0.5);
   EXPECT_NEAR(std::fmod(drawing.OnlyCurve().PathStartParam(), 1), 0.07, 1e-6);
   EXPECT_EQ(RecordToText(CADConfig().LeadDefaults), settings);
 }
@@ -130,6 +131,17 @@ TEST(AutoTech, TreatsEachCornerOnce) {
   TestDrawing notched{Square()};
   Apply(notched, "<Corner Enabled='1' CornerType='3' Size1='2' Size2='3'/>");
   EXPECT_NEAR(notched.OnlyCurve().Area(), 10000 - 4 * 6, 1e-6);
+}
+
+TEST(AutoTech, ReshapedCornersLeaveTheCutStartAndTheStopsInPlace) {
+  TestDrawing drawing{Square()};
+  Apply(drawing, R"(<Lead Enabled="1" StartMode="3" BoxPosition="6"/><CoolingPoint Enabled="1"/>
+    <Corner Enabled="1" Size1="5"/>)");
+  const TZorCurve& outline = drawing.OnlyCurve();
+  EXPECT_TRUE(outline.GetPathStart().Equals({100, 50}));
+  ASSERT_EQ(outline.GetMiconList().size(), 4U);
+  for (const TZorMicroConnect& stop : outline.GetMiconList())
+    EXPECT_NEAR(outline.PointAtParam(stop.StartParam).DistanceTo({50, 50}), 45 * std::sqrt(2.0) + 5, 1e-6);
 }
 
 TEST(AutoTech, ABadSetChangesNothing) {

@@ -90,6 +90,16 @@ TEST(Bridge, AddsNothingBetweenOverlappingGaps) {
   }
 }
 
+TEST(Bridge, TheNewContoursKeepTheirOrder) {
+  // Bridged on both sides, the hole parts the frame in two.
+  const auto frame = [] { return TZorShapeList{SquareAt(0), Rectangle({1, 2}, {9, 4})}; };
+  const TCurveList joined = Joined(frame(), {{-5, 3}, {15, 3}});
+  ASSERT_EQ(joined.size(), 2U);
+  TestDrawing drawing(frame());
+  ASSERT_EQ(Bridge(drawing, {-5, 3}, {15, 3}).Curves().size(), 2U);
+  for (const int i : {0, 1}) EXPECT_NEAR(drawing.Curves()[i]->Length(), joined[i]->Length(), 1e-9);
+}
+
 TEST(Bridge, ReplacesInsertsByOneFlatBlock) {
   const TInsertPtr nested = Part(Circle({2, 2}, 1), {Part(Circle({2, 8}, 1))});
   TestDrawing drawing{Part(SquareAt(0), {nested}), SquareAt(11.5)};

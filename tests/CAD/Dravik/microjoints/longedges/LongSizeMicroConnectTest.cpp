@@ -1,5 +1,6 @@
 #include "CAD/Dravik/microjoints/longedges/LongSizeMicroConnectCmd.h"
 #include "host/app/AppSystem.h"
+#include "host/kernel/ZorPolyBezier.h"
 #include "host/nesting/CalcCoedge.h"
 #include "host/view/CommandRegistry.h"
 #include "tests/CAD/Dravik/microjoints/PickedJoints.h"
@@ -45,6 +46,7 @@ TEST(LongEdges, SpacesTheJointsOfAnEdge) {
       {600, {.FAvoidPoints = 301}, {}},
       {600, {.Amount = 300}, {}},
       {600, {.Amount = 2'000'000'000, .FMiconSize = 0}, {}},
+      {600, {.Amount = 200'000'000, .FMiconSize = 2e-6}, {}},
       {600, {.FApplyShape = Inner}, {}},
       {520, {.MiconType = abLength, .Distance = 250}, {250, 500}},
       {600, {.MiconType = abLength, .Distance = 200}, {200, 400}},
@@ -78,11 +80,25 @@ struct TFirstMemberCmd : TLongSizeMicroConnectCmd {
   }
 };
 
+struct TGroupPathCmd : TLongSizeMicroConnectCmd {
+  TZorShapeList GetCommonPart(const TVyNode& node) const override { return node.GetShapes(); }
+};
+
+TPolylinePtr Closed(std::vector<TZorPolyPoint> points) {
+  return Outline(std::make_shared<TZorLwPolyline>(std::move(points), true));
+}
+
+/// Holds the upper half of a disc of radius 10 about the origin.
+TInsertPtr Socket() {
+  return Part(Closed({{{-10, 0}, -1}, {{10, 0}}, {{20, 0}}, {{20, 20}}, {{-20, 20}}, {{-20, 0}}}));
+}
+
 class SharedEdges : public testing::Test {
  protected:
   SharedEdges() {
     AppSys().RegisterService<ICalcCoedge>(std::make_shared<TCalcCoedge>());
     CommandRegistry().RegisterCommand<TFirstMemberCmd>("Hosted");
+    CommandRegistry().RegisterCommand<TGroupPathCmd>("HostedPath");
   }
   ~SharedEdges() override { AppSys().RegisterService<ICalcCoedge>(nullptr); }
 
@@ -114,18 +130,32 @@ TEST_F(SharedEdges, JointsOnlyTheSharedPieceAndKeepsTwinsInStep) {
 }
 
 TEST_F(SharedEdges, FindsTheRightHalfOfARoundContourOnce) {
-  const auto closed = [](std::vector<TZorPolyPoint> points) {
-    return Outline(std::make_shared<TZorLwPolyline>(std::move(points), true));
-  };
-  // The socket holds the upper half of the disc, which is the first or the last of its two segments.
-  for (const double x : {10.0, -10.0}) {
+  // The shared half is the disc's first or its last segment.
+  for (const TCurvePtr& disc :
+       TCurveList{Closed({{{10, 0}, 1}, {{-10, 0}, 1}}), Closed({{{-10, 0}, 1}, {{10, 0}, 1}})}) {
     TestDrawing drawing;
-    const TSquarePair pair(drawing, Part(closed({{{x, 0}, 1}, {{-x, 0}, 1}})),
-                           Part(closed({{{-10, 0}, -1}, {{10, 0}}, {{20, 0}}, {{20, 20}}, {{-20, 20}}, {{-20, 0}}})));
+    const TSquarePair pair(drawing, Part(disc), Socket());
     FParam.IsIngoreOriMicroConnect = false;
     drawing.RunWith("Hosted", FParam);
     EXPECT_TRUE(StartAt(CurveOf(pair.Left), {{0, 10}}));
     EXPECT_TRUE(StartAt(CurveOf(pair.Right), {{0, 10}}));
+  }
+}
+
+TEST_F(SharedEdges, JointsASharedArcOnceOnAnyFormOfPath) {
+  const double quarter = std::tan(kPi / 8);
+  const TCurvePtr disc = Closed({{{10, 0}, 1}, {{-10, 0}, 1}});
+  const std::pair<const char*, TCurvePtr> paths[] = {
+      {"across the seam", Closed({{{0, 10}, quarter}, {{-10, 0}, 1}, {{10, 0}, quarter}})},
+      {"with gaps at its ends", disc->Sub(0.05, 0.95)},
+      {"as cubics", AsPolyBezier(*disc)},
+  };
+  FParam.IsIngoreOriMicroConnect = false;
+  for (const auto& [form, path] : paths) {
+    TestDrawing drawing;
+    drawing.Portion().GetTopNode().AddGroup({drawing.Add(Part(CloneOf(*disc))), drawing.Add(Socket())}, {path});
+    drawing.RunWith("HostedPath", FParam);
+    EXPECT_TRUE(StartAt(path, {{0, 10}})) << form;
   }
 }
 
