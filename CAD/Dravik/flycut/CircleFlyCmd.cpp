@@ -6,6 +6,7 @@
 #include "CAD/Dravik/flycut/ContainmentLayers.h"
 #include "CAD/Dravik/flycut/FlyScanParams.h"
 #include "CAD/Dravik/flycut/FuzzyCircle.h"
+#include "CAD/Dravik/flycut/PortionState.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/Sorter.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr double kLeastMaxTangent = 10;
 constexpr int kDrawingOrder = 0;
 constexpr int kKeepFill = 0;
-/// A bit of the portion's state that the commit must not leave set.
-constexpr int kGuardedState = 16;
 constexpr std::string_view kSource = "CAD\\Dravik\\flyscan";
 
 }  // namespace
@@ -48,11 +47,7 @@ void TCADCircleFlyCmd::BeginCommand() {
     if (list.BuildResult(FOrgCurves)) FCircleGroups.push_back(std::move(list));
   }
   if (std::ranges::none_of(FCircleGroups, &TCircleList::HasFlight)) return Cancel();
-
-  int& state = View().Portion().Settings.State;
-  const bool wasSet = (state & kGuardedState) != 0;
-  Commit();
-  if (!wasSet) state &= ~kGuardedState;
+  CommitKeepingState(*this, View().Portion());
 }
 
 std::string TCADCircleFlyCmd::GetCommandDesc() const { return Cadstrs::SCmdCircleFlyScan; }

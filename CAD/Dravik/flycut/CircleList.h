@@ -75,7 +75,8 @@ class TCircleList {
   void AttachLoneCircles();
   bool Attach(TChain& chain, const TChain& lone);
 
-  /// Along the tangent, and on along the arc of `b` up to its cut start. Null when that is not valid.
+  /// From the cut start of `a` along the tangent, and on along the arc of `b` up to its cut start. Null when that is
+  /// not valid.
   TCurvePtr CalcConnect1(const TZorCircle& a, const TZorCircle& b, const TLine2D& line, const TArc2D& arc) const;
   /// `flight` if it passes both checks, else null.
   TCurvePtr IfValid(const TZorCircle& a, const TZorCircle& b, TCurvePtr flight) const;

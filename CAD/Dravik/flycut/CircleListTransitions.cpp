@@ -68,7 +68,11 @@ TCurvePtr TCircleList::CalcConnect1(const TZorCircle& a, const TZorCircle& b, co
   auto flight = std::make_shared<TZorLwPolyline>();
   flight->AddLine(line.StartPt, line.EndPt);
   flight->AddArc(arc);
-  return IfValid(a, b, flight);
+  if (!IfValid(a, b, flight)) return nullptr;
+  // A turn too slight to count leaves the cut of `a` ending a hair beside the tangent. That step is closed only after
+  // the checks, to which a line from there would be a chord through `a`.
+  flight->SetPoint(0, a.GetPathStart());
+  return flight;
 }
 
 TCurvePtr TCircleList::IfValid(const TZorCircle& a, const TZorCircle& b, TCurvePtr flight) const {

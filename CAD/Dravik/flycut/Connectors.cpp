@@ -1,6 +1,7 @@
 #include "CAD/Dravik/flycut/Connectors.h"
 
 #include "CAD/Dravik/flycut/FlyScanParams.h"
+#include "CAD/Dravik/flycut/FlyTechnology.h"
 #include "host/app/AppSystem.h"
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorPolyBezier.h"
@@ -90,17 +91,19 @@ TPolyBezierPtr CurveOf(const TBezierSegment2D& segment) {
 TCurvePtr ConnectCurve(const TConnectCurveParams& params) {
   const auto& [style, p0, p3, v0, v3] = params;
   const double length = FlyScanParams().ScanConnectSegLength;
-  // A style brings no leads along, so the new curve has none to clear.
   TCurvePtr connector;
+  bool keepsLeads = false;
   if (const auto smooth = CreateSmoothBezier(p0, v0, p3, v3)) {
     connector = CurveOf(*smooth);
   } else if (FlyScanParams().ConnectStyle != TFlyScanParams::kPolylineConnectStyle &&
              !CanConnectStraight(p0, v0, p3, v3, length)) {
     connector = CreateBezierConnector(p0, v0, p3, v3, length);
+    keepsLeads = true;
   } else {
     connector = CreatePolylineConnector(p0, v0, p3, v3, length);
   }
   connector->AssignStyle(*style);
+  if (!keepsLeads) ClearLeadIn(*connector);
   return connector;
 }
 

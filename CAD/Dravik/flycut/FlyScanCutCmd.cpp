@@ -5,6 +5,7 @@
 
 #include "CAD/Dravik/flycut/FlyScanBlock.h"
 #include "CAD/Dravik/flycut/FlyScanParams.h"
+#include "CAD/Dravik/flycut/PortionState.h"
 #include "CAD/Dravik/flycut/ScanLineResult.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorBlock.h"
@@ -92,7 +93,7 @@ void TCADFlyScanCutExCmd::BeginCommand() {
   PrepareSegments();
   View().ShowMessage(RefusalMessage());
   if (FSegmentGroups.empty()) return Cancel();
-  Commit();
+  CommitKeepingState(*this, View().Portion());
 }
 
 void TCADFlyScanCutExCmd::PrepareSegments() {

@@ -87,6 +87,11 @@ void TCADPickMultiCutCmd::InternalCommit() {
   View().ShowMessage(Cadstrs::SFinished);
 }
 
+void TCADPickMultiCutCmd::InternalCancel() {
+  FSwap.Undo();
+  FSwap.SelectRemoved();
+}
+
 void TCADPickMultiCutCmd::SetStartPos(TPoint2D point) {
   FStartPos = point;
   FStartLine = {point, point};

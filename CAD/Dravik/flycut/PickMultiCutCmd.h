@@ -26,7 +26,8 @@ class TCADPickMultiCutCmd : public TCADCommand {
 
  protected:
   void InternalCommit() override;
-  void InternalCancel() override { FSwap.Undo(); }
+  /// The picked contours come back, and stay selected.
+  void InternalCancel() override;
 
  private:
   struct TPick {

@@ -6,6 +6,7 @@
 #include "CAD/Dravik/flycut/FlyScanBlock.h"
 #include "CAD/Dravik/flycut/FlyScanParams.h"
 #include "CAD/Dravik/flycut/FlyTechnology.h"
+#include "CAD/Dravik/flycut/PortionState.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorLine.h"
@@ -135,7 +136,7 @@ void TCADRunwayShapeFlyCmd::BeginCommand() {
   BuildResult(SnakeSort(SortIntoRows(std::move(slots)), FHomeRefType));
   const bool hasJoinedAny = FRuns.size() < FDelList.size();
   if (!hasJoinedAny) return Cancel();
-  Commit();
+  CommitKeepingState(*this, View().Portion());
 }
 
 void TCADRunwayShapeFlyCmd::BuildResult(const std::vector<TRunwayShape>& slots) {

@@ -23,6 +23,7 @@ TCutLines BuildLinesResult(const TLinearSegmentList& scanLine, bool keepJoints) 
     cut->AssignStyle(*scanLine.Pieces().front().RefCurve);
     cut->SetChannelPort(piece.Port());
     if (keepJoints) cut->AssignMiconList(FitPieceMicroJoints(piece.Line, piece.MiconList));
+    ClearLeadIn(*cut);
     cuts.push_back(std::move(cut));
   }
   return cuts;

@@ -121,6 +121,17 @@ TEST(CircleFly, StartsEachCircleByTheTurnToTheNext) {
   }
 }
 
+TEST(CircleFly, ABendTooSlightToCountLeavesNoStep) {
+  for (const double bend : {-0.015, 0.015}) {
+    for (const bool isSafe : {false, true}) {
+      TestDrawing drawing(Holes({{0, 0}, {20, 0}, {40, bend}, {40, 20}}));
+      drawing.SelectAll().RunWith("CircleFly", TCircleFlyParam{.SafeFly = isSafe});
+      EXPECT_EQ(SizesOf(drawing), Sizes{7});
+      ExpectUnbrokenChains(drawing);
+    }
+  }
+}
+
 TEST(CircleFly, AttachesALoneCircleByItsTangentAlone) {
   // The mark blocks the arc that would lead on to the third circle, which is out of reach anyway.
   const TZorShapeList holes = Holes({{0, 0}, {20, 0}, {20, 100}});

@@ -79,6 +79,7 @@ TEST(PicMultiCut, PreviewsCopiesAndGivesTheSourcesBackOnCancel) {
   EXPECT_TRUE(strokes[0].Path.StartPoint().Equals({0, 6}) && strokes[0].Path.EndPoint().Equals({11, 7}));
   drawing.RightClick({0, 0});
   EXPECT_EQ(drawing.Xml(), before);
+  EXPECT_EQ(drawing.View().Selection(), TZorShapeList{drawing.Shapes()[0]});
 }
 
 TEST(MultiCut, GroupsTheSelectionAndBreaksWithoutMovingAnyStart) {
