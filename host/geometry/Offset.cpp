@@ -76,6 +76,21 @@ std::vector<TLABPolyline> ToContours(const TStitchedLoops& border) {
   return contours;
 }
 
+/// Two loops of one border that are alike in these are the same.
+bool Coincide(const TLABPolyline& a, const TLABPolyline& b) {
+  return fEqual(a.Length(), b.Length()) && a.BoundBox().Min.Equals(b.BoundBox().Min) &&
+         a.BoundBox().Max.Equals(b.BoundBox().Max);
+}
+
+/// A contour that retraces itself from end to end gives its border twice.
+std::vector<TLABPolyline> WithoutRepeats(std::vector<TLABPolyline> contours) {
+  std::vector<TLABPolyline> distinct;
+  for (TLABPolyline& contour : contours)
+    if (std::ranges::none_of(distinct, [&](const TLABPolyline& other) { return Coincide(other, contour); }))
+      distinct.push_back(std::move(contour));
+  return distinct;
+}
+
 std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
   if (source.SelfCrossings().IsEmpty()) {
     const TStitchedLoops border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
@@ -89,7 +104,7 @@ std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distan
   std::erase_if(contours, [&](const TLABPolyline& contour) {
     return (source.RelationWithPoint(contour.StartPoint(), 0) == TPointRelation::Inside) != inward;
   });
-  return contours;
+  return WithoutRepeats(std::move(contours));
 }
 
 /// The stretches of the border all round an open chain that stem from the wanted side.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "CAD/Dravik/shaping/HoleCurves.h"
 #include "CAD/Dravik/shaping/SplitCurve.h"
 #include "host/kernel/CurveChain.h"
 #include "host/kernel/ZorPolyBezier.h"
@@ -16,18 +17,7 @@ using TLineCrossings = TBridgeJoint2::TLineCrossings;
 
 constexpr double kStripOverhang = 10;
 constexpr double kRecrossingMargin = 0.001;
-
-/// The way forward along a closed curve from one parameter to another, across the seam if need be.
-struct TWay {
-  double From;
-  double To;
-
-  bool Holds(double param) const {
-    if (From == To) return false;
-    return From < To ? From <= param && param <= To : param >= From || param <= To;
-  }
-  bool Passes(double param) const { return From < To ? From < param && param < To : param > From || param < To; }
-};
+constexpr double kStripTolerance = 0.001;
 
 /// The parameters at which one edge of the strip meets the contours, next to the bridge's two ends.
 struct TEdgeEnds {
@@ -61,6 +51,18 @@ std::optional<TEdgeEnds> CalcInterRegion(const TLineCrossings& edgeCrossings, co
   return TEdgeEnds{*nearA, *nearB};
 }
 
+/// Whether the stretch that a bridge takes out of a contour at `end` lies within the strip. Where an edge of the strip
+/// misses a corner that the line still crosses, that stretch reaches to some far side, and would be lost.
+bool MouthLiesInStrip(const TLineCrossing& end, TWay mouth, const TBridgeJoint2::TStrip& strip) {
+  if (!mouth.Holds(end.ParamOnShape)) std::swap(mouth.From, mouth.To);
+  const TPoint2D ahead = strip.Left.GetDirection();
+  const TVPolyline2D stretch = end.Shape->GeometryForward(mouth.From, mouth.To).Sample(kStripTolerance);
+  return std::ranges::all_of(stretch.Points, [&](TPoint2D point) {
+    return ahead.CrossMul(point - strip.Left.StartPt) <= kStripTolerance &&
+           ahead.CrossMul(point - strip.Right.StartPt) >= -kStripTolerance;
+  });
+}
+
 /// The piece of the crossed contour from one parameter to the other that does not pass the crossing.
 TChainLink PieceAvoiding(const TLineCrossing& crossing, TWay way, bool close) {
   const bool isReversed = way.Passes(crossing.ParamOnShape);
@@ -72,7 +74,10 @@ TChainLink PieceAvoiding(const TLineCrossing& crossing, TWay way, bool close) {
 TCurveList CutContour(const TLineCrossing& a, TEdgeEnds left, TEdgeEnds right) {
   TCurveList pieces;
   for (const TEdgeEnds edge : {left, right}) {
-    if (TCurvePtr piece = PieceAvoiding(a, {edge.NearA, edge.NearB}, true).Curve) pieces.push_back(std::move(piece));
+    TCurvePtr piece = PieceAvoiding(a, {edge.NearA, edge.NearB}, true).Curve;
+    if (!piece) continue;
+    if (IsPocketOf(*piece, *a.Shape)) piece->SetIsFill(!a.Shape->GetIsFill());
+    pieces.push_back(std::move(piece));
   }
   return pieces;
 }
@@ -171,7 +176,9 @@ TCurveList TBridgeJoint2::ProcessTwoInters(TLineCrossing a, TLineCrossing b, con
 
   const auto left = CalcInterRegion(CheckIntersect(contours, strip.Left), a, b);
   const auto right = CalcInterRegion(CheckIntersect(contours, strip.Right), a, b);
-  if (!left || !right) return {};
+  if (!left || !right || !MouthLiesInStrip(a, {left->NearA, right->NearA}, strip) ||
+      !MouthLiesInStrip(b, {left->NearB, right->NearB}, strip))
+    return {};
   TCurveList made = a.Shape == b.Shape ? CutContour(a, *left, *right) : ConnectTwoShapes(a, b, *left, *right);
   for (const TCurvePtr& contour : made) contour->SetKind(kOutlineKind);
   return made;

@@ -47,6 +47,11 @@ void TMulHoleCurvesSelectorAutoInOut::TraceChildrenTree(const TZorShapeTree& chi
   for (const TZorShapeTree& island : child.Children) AddGroup(island);
 }
 
+bool IsPocketOf(const TZorCurve& piece, const TZorCurve& source) {
+  return piece.GetIsClosed() && source.GetIsClosed() && piece.IsClockwise() != source.IsClockwise() &&
+         IsCuttingPort(source.GetChannelPort());
+}
+
 TCurveList ClosedCurvesOf(const TZorDocPortion& portion) {
   TCurveList curves = portion.GetShapes().LiveCurves();
   std::erase_if(curves, [](const TCurvePtr& curve) { return !curve->GetIsClosed(); });

@@ -55,6 +55,10 @@ class TMulHoleCurvesSelectorAutoInOut : public THoleCurvesSelector {
   void TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside) override;
 };
 
+/// Whether `piece`, made from `source` in its direction, is a bay whose mouth has closed. That runs the other way round
+/// and has the material on its other side: in an outline it is a hole, in a hole an island.
+bool IsPocketOf(const TZorCurve& piece, const TZorCurve& source);
+
 /// The live closed curves that lie loose in the portion.
 TCurveList ClosedCurvesOf(const TZorDocPortion& portion);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/shaping/HoleCurves.h"
 #include "host/app/AppSystem.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorCurve.h"
@@ -35,10 +36,7 @@ TCurveList ToolPathCopy(const TZorCurve& curve, const TCompensation& compensatio
 
 void TakeStyle(TZorCurve& piece, const TZorCurve& source) {
   piece.AssignStyle(source);
-  // A bay whose mouth has closed runs the other way round, and has the material on its other side: in an outline it is
-  // a hole, in a hole an island.
-  const bool isPocket = piece.GetIsClosed() && source.GetIsClosed() && piece.IsClockwise() != source.IsClockwise();
-  if (!isPocket || !IsCuttingPort(source.GetChannelPort())) return;
+  if (!IsPocketOf(piece, source)) return;
   piece.SetIsFill(!source.GetIsFill());
   piece.SetKind(piece.GetIsFill() ? kOutlineKind : 0);
 }

@@ -34,7 +34,8 @@ class TPieceSelector {
     if (piece.Count() < 2 || FPolyline.Count() < 2) return nullptr;
     if (!piece.IsClosed()) {
       const TPoint2D start = FCurve.GetStartPoint();
-      if (piece.Points.front().DistanceTo(start) > piece.Points.back().DistanceTo(start)) piece.Reverse();
+      // Where a curve bends back on itself, both ends of its offset are equally far from its start.
+      if (fGreat(piece.Points.front().DistanceTo(start), piece.Points.back().DistanceTo(start))) piece.Reverse();
       const bool startsOnTheLeft = FCurve.TangentAfter(0).CrossMul(piece.Points.front() - start) > 0;
       if (startsOnTheLeft != FToInnerSide) return nullptr;
     }

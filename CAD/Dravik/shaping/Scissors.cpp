@@ -1,6 +1,7 @@
 #include "CAD/Dravik/shaping/Scissors.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "CAD/Dravik/shaping/SplitCurve.h"
 #include "host/kernel/CurveChain.h"
@@ -16,13 +17,35 @@ using TLineCrossings = std::vector<TLineCrossing>;
 /// Arcs that are joined to a poly-Bezier become cubics, which stray from them by less than this.
 constexpr double kJoinDrift = TZorPolyCurve::kWeldDistance;
 
-TLineCrossings CrossingsOf(const TCurveList& curves, const TLine2D& line) {
-  TZorLineShapeIntersects crossings;
-  crossings.CheckIntersect(curves, line);
-  return std::move(crossings.Items);
+TPoint2D PointOf(const TLineCrossing& crossing) { return crossing.Shape->PointAtParam(crossing.ParamOnShape); }
+
+/// Whether `direction` leads from the crossing into the area that the contour has beside it there.
+bool LeadsInside(const TLineCrossing& crossing, TPoint2D direction) {
+  TPoint2D first = crossing.Shape->TangentAfter(crossing.ParamOnShape);
+  TPoint2D last = -crossing.Shape->TangentBefore(crossing.ParamOnShape);
+  if (crossing.Shape->IsClockwise()) std::swap(first, last);
+  const double turn = direction.AngleFrom(first);
+  return fGreat(turn, 0) && fSmall(turn, last.AngleFrom(first));
 }
 
-TPoint2D PointOf(const TLineCrossing& crossing) { return crossing.Shape->PointAtParam(crossing.ParamOnShape); }
+/// In order along the line. A contour passes each point of a slit twice: there the pass by which the line leaves the
+/// area comes before the one by which it enters again.
+TLineCrossings CrossingsOf(const TCurveList& curves, const TLine2D& line) {
+  TZorLineShapeIntersects found;
+  found.CheckIntersect(curves, line);
+  TLineCrossings crossings = std::move(found.Items);
+  const auto rank = [ahead = line.GetDirection()](const TLineCrossing& crossing) {
+    return LeadsInside(crossing, ahead) - LeadsInside(crossing, -ahead);
+  };
+  for (auto first = crossings.begin(); first != crossings.end();) {
+    const auto last = std::find_if(first + 1, crossings.end(), [&](const TLineCrossing& other) {
+      return other.Shape != first->Shape || !PointOf(other).Equals(PointOf(*first));
+    });
+    std::ranges::stable_sort(first, last, {}, rank);
+    first = last;
+  }
+  return crossings;
+}
 
 /// The two sides of the chord between two crossings of one contour, each closed by it; empty when it has not two.
 TCurveList SidesOfChord(const TLineCrossing& a, const TLineCrossing& b) {
@@ -53,6 +76,7 @@ class TPartWalk {
       FLine = FLine.Reversed();
       crossings = Crossings();
     }
+    PassOverTouchedHoles(crossings);
     for (int i = 1; i < CountOf(crossings); ++i) {
       if (!Treat(crossings[i - 1], crossings[i])) continue;
       if (i + 1 == CountOf(crossings)) return;
@@ -72,6 +96,15 @@ class TPartWalk {
     TCurveList curves = FHoles.ToArray();
     curves.insert(curves.begin(), FContours.begin(), FContours.end());
     return CrossingsOf(curves, FLine);
+  }
+
+  /// A hole that the line only touches on its way stays whole. Joined, it would leave no crossing to cut on from.
+  void PassOverTouchedHoles(TLineCrossings& crossings) {
+    std::unordered_map<TCurvePtr, int> counts;
+    for (const TLineCrossing& crossing : crossings) ++counts[crossing.Shape];
+    for (int i = CountOf(crossings) - 2; i > 0; --i) {
+      if (counts[crossings[i].Shape] == 1 && FHoles.Remove(crossings[i].Shape)) crossings.erase(crossings.begin() + i);
+    }
   }
 
   /// Shortens the line to begin just before `next`, so that this crossing is found again on the changed contour.
@@ -157,11 +190,9 @@ bool TScissors::DoSnip(const TCurvePtr& contour) {
     if (sides.empty()) continue;
 
     const bool goesOn = i + 1 < CountOf(crossings);
-    if (goesOn) {
-      const TPoint2D next = PointOf(crossings[i + 1]);
-      if (sides.front()->IsOn(next)) std::swap(sides.front(), sides.back());
-      if (!sides.back()->IsOn(next)) continue;
-    }
+    // By parameter, since a point of a slit lies on both sides.
+    const TWay firstSide{crossings[i - 1].ParamOnShape, crossings[i].ParamOnShape};
+    if (goesOn && firstSide.Holds(crossings[i + 1].ParamOnShape)) std::swap(sides.front(), sides.back());
     pieces.pop_back();
     pieces.insert(pieces.end(), sides.begin(), sides.end());
     FResult.Chords.push_back(chord);

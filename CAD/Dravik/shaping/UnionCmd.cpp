@@ -18,15 +18,24 @@ constexpr double kSamplingTolerance = 0.1;
 constexpr double kPathUnitsPerMillimetre = 10000;
 constexpr double kContainmentTolerance = 1e-8;
 
-bool CanUnite(const TCurvePtr& curve) {
-  return curve->GetIsClosed() && curve->GetChannelPort() != kMarkPort &&
-         (Is<TZorPolyCurve>(curve) || Is<TZorCircle>(curve));
-}
-
 TPath64 CounterClockwisePath(const TZorCurve& contour) {
   TVPolyline2D polygon = contour.GetPolyline2D(kSamplingTolerance);
   if (contour.IsClockwise()) polygon.Reverse();
   return TPathUtils::CreatePath(polygon, kPathUnitsPerMillimetre);
+}
+
+TPaths64 Unite(const TCurveList& contours) {
+  TClipper clipper;
+  for (const TCurvePtr& contour : contours) clipper.AddPath(CounterClockwisePath(*contour), TPathType::Clip);
+  return clipper.Execute(TClipType::Union, TFillRule::NonZero, TFillRule::NonZero);
+}
+
+/// The area alone does not tell: the loops of a figure of eight cancel.
+bool EnclosesNothing(const TCurvePtr& contour) { return fEqual(contour->Area(), 0) && Unite({contour}).empty(); }
+
+bool CanUnite(const TCurvePtr& curve) {
+  return curve->GetIsClosed() && curve->GetChannelPort() != kMarkPort &&
+         (Is<TZorPolyCurve>(curve) || Is<TZorCircle>(curve)) && !EnclosesNothing(curve);
 }
 
 TCurvePtr PolylineOf(const TPath64& path, const TZorCurve& style) {
@@ -49,11 +58,8 @@ std::string TCADUnionCmd::GetCommandDesc() const { return Cadstrs::SCmdUnion; }
 
 void TCADUnionCmd::BuildResult() {
   const TCurveList sources = BeforeUnion();
-  TClipper clipper;
-  for (const TCurvePtr& source : sources) clipper.AddPath(CounterClockwisePath(*source), TPathType::Clip);
   TCurveList united;
-  for (const TPath64& path : clipper.Execute(TClipType::Union, TFillRule::NonZero, TFillRule::NonZero))
-    united.push_back(PolylineOf(path, *sources.front()));
+  for (const TPath64& path : Unite(sources)) united.push_back(PolylineOf(path, *sources.front()));
 
   FDeletedList.AddRange(sources);
   FAddList.AddRange(united);

@@ -71,6 +71,7 @@ TEST(Offset, ClosedContoursOfEitherWindingAnywhere) {
       {"repeated vertices", Contour({{0, 0}, {0, 0}, {9, 0}, {9, 9}, {9, 9}, {0, 9}}), 1, kMiter, 1, 4, 121},
       {"slit", Contour({{0, 0}, {9, 0}, {9, 5}, {4, 5}, {9, 5}, {9, 9}, {0, 9}}), -1, {}, 1, 8, 49 - 8 - kPi / 2},
       {"retraced line", Contour({{0, 0}, {10, 0}}), 1, kMiter, 1, 4, 24},
+      {"round a retraced line", Contour({{0, 0}, {10, 0}}), 1, {}, 1, 4, 20 + kPi},
       {"inside a retraced line", Contour({{0, 0}, {10, 0}}), -1, {}, 0, 0, 0},
   };
   for (const auto& c : cases) {

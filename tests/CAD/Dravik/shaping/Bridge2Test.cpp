@@ -54,6 +54,20 @@ TEST(Bridge2, BridgesPairByPair) {
   }
 }
 
+TEST(Bridge2, MakesAHoleOfABayThatItCloses) {
+  TestDrawing drawing{Outline(Dumbbell())};
+  Bridge(drawing, {{15, 15}, {35, 15}});
+  ExpectAreas(drawing, {1070, 30});
+  for (const TCurvePtr& curve : drawing.Curves()) EXPECT_EQ(curve->GetIsFill(), curve->Length() > 100);
+}
+
+TEST(Bridge2, RefusesACornerThatOneEdgeMisses) {
+  TestDrawing drawing{Outline(Polygon({{0, 0}, {100, 0}, {100, 60}, {60, 60}, {50, 20}, {40, 60}, {0, 60}}))};
+  Bridge(drawing, {{-10, 20.5}, {110, 20.5}});
+  EXPECT_TRUE(drawing.Said(Cadstrs::SBridgeFail));
+  ExpectAreas(drawing, {5600});
+}
+
 TEST(Bridge2, WorksOnToolPaths) {
   const TCurvePtr compensated = Square(0);
   compensated->SetCompensation({1, 0, TCompensationStyle::Outward});

@@ -42,10 +42,10 @@ TEST(CombineArea, LeavesWhatItCannotUnite) {
     bool GetIsClosed() const override { return true; }
   };
   const auto other = std::make_shared<TClosedLine>(TPoint2D{0, 0}, TPoint2D{5, 0});
-  TestDrawing drawing{other};
+  TestDrawing drawing{other, Polygon({{0, 5}, {10, 15}})};
   EXPECT_TRUE(drawing.Run("CombineArea").Cancelled());
   EXPECT_TRUE(drawing.SelectAll().Run("CombineArea").Committed());
-  EXPECT_FALSE(other->IsDeleted());
+  EXPECT_EQ(drawing.Curves().size(), 2U);
 }
 
 }  // namespace

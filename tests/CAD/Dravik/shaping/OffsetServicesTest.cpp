@@ -86,6 +86,15 @@ TEST(PolylineOffset, RejectsASliverOnTheRight) {
   EXPECT_EQ(TCADOffsetService().CalcOffset(*Reversed(Rectangle(100, 100)), -45, kTol, false).Curve, nullptr);
 }
 
+TEST(PolylineOffset, KeepsThePieceOfAHookWhereverItLies) {
+  for (int i = 0; i < 20; ++i) {
+    const TCurvePtr hook = Polyline({{0, 0}, {0, 3}, {2, 3}, {2, 1.5}, {0.3, 1.5}});
+    hook->RotateBy(i, {7, 11});
+    TCurveList offsets;
+    EXPECT_EQ(TCADOffsetService().CalcAllOffsets(*hook, 2, kTol, true, offsets), 1) << i;
+  }
+}
+
 TEST(PolylineOffset, ThinsOnlyAMainPieceThatHasSwollen) {
   std::vector<TPoint2D> star;
   for (int i = 0; i < 30; ++i) star.push_back(TPoint2D::Polar(i % 2 ? 20 : 100, i * kTwoPi / 30));

@@ -49,6 +49,12 @@ TEST(SplitArea, CutsEveryChordAndNothingElse) {
        {Fork(), Rectangle({10, 25}, {20, 35}), Rectangle({70, 25}, {80, 35})},
        {5000},
        {{5, 30}, {75, 30}}},
+      {"touches a hole", {plate(), Circle({50, 40}, 10)}, {3000, 3000, kHole}},
+      {"touches a notch at the join",
+       {Polygon({{0, 0}, {100, 0}, {100, 60}, {60, 60}, {60, 30}, {50, 40}, {40, 30}, {40, 60}, {0, 60}}),
+        Rectangle({70, 20}, {90, 40})},
+       {5000, 100},
+       {{80, 30}, {40, 30}}},
       {"along an edge", {plate()}, {6000}, {{-10, 0}, {110, 0}}},
       {"through corners", {plate()}, {3000, 3000}, {{-10, -6}, {110, 66}}},
       {"one crossing", {plate()}, {6000}, {{-10, 30}, {50, 30}}},
@@ -60,6 +66,15 @@ TEST(SplitArea, CutsEveryChordAndNothingElse) {
     Split(drawing, line);
     ExpectAreas(drawing, areas);
     EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+}
+
+TEST(SplitArea, CutsAcrossTheSlitOfAnEarlierLine) {
+  for (const TLine2D across : {TLine2D{{20, -10}, {20, 70}}, TLine2D{{20, 70}, {20, -10}}}) {
+    TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
+    Split(drawing, {{-10, 30}, {50, 30}});
+    Split(drawing, across);
+    ExpectAreas(drawing, {600, 600, 4800 - kHole});
   }
 }
 
