@@ -1,12 +1,31 @@
 #include "CAD/Dravik/editing/ChangeShapeSize.h"
 
 #include <array>
+#include <utility>
+
+#include <pugixml.hpp>
 
 #include "CAD/Dravik/editing/AxisScale.h"
+#include "host/kernel/ShapeXml.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorCurve.h"
 
 namespace dravik::editing {
+namespace {
+
+/// Beyond this factor, or below its reciprocal, a scaling cannot be taken back.
+constexpr double kLargestFactor = 1e9;
+
+bool IsUsableFactor(double factor) {
+  return std::abs(factor) > 1 / kLargestFactor && std::abs(factor) < kLargestFactor;
+}
+
+std::string SavedForm(const TZorShape& shape) {
+  pugi::xml_document document;
+  return XmlToText(SaveShape(document, shape));
+}
+
+}  // namespace
 
 std::optional<TPoint2D> TChangeShapeSize::GetBasePoint(const TRect2D& rect, int index) {
   const std::array points{rect.XMinYMax(),   rect.XMinCenter(),  rect.Min,
@@ -17,12 +36,10 @@ std::optional<TPoint2D> TChangeShapeSize::GetBasePoint(const TRect2D& rect, int 
 }
 
 std::optional<TMatrix2D> TChangeShapeSize::GetTransform(const TRect2D& rect, const TChangeSizeParam& param) {
-  constexpr double kVanishingFactor = 1e-9;
   const TPoint2D present{rect.Width(), rect.Height()};
   const TPoint2D target = param.ParamType == TSizeType::Target ? param.Size : present + param.Size;
   const TMatrix2D matrix = ScalingToSize(rect, target, param.BasePoint);
-  const auto isUsable = [](double factor) { return std::isfinite(factor) && !fEqual(factor, 0, kVanishingFactor); };
-  return isUsable(matrix.XAxis.X) && isUsable(matrix.YAxis.Y) ? std::optional(matrix) : std::nullopt;
+  return IsUsableFactor(matrix.XAxis.X) && IsUsableFactor(matrix.YAxis.Y) ? std::optional(matrix) : std::nullopt;
 }
 
 void TChangeShapeSize::ChangeParts(const std::vector<TPortionPtr>& portions, TSizeType sizeType, int basePointIndex,
@@ -61,30 +78,42 @@ void TChangeShapeSize::ChangeMember(TZorDocPortion& portion, const TShapePtr& sh
 }
 
 TShapePtr TChangeShapeSize::CommitMatrix(const TMatrix2D& matrix, const TShapePtr& shape, TBlockPtr outlinedBlock) {
+  TTransformShapesParam record{.FOrishape = shape, .FCmdMatrix = matrix, .FCmdMatrixInv = matrix.Invert().value()};
   TShapePtr before = CloneOf(shape);
-  TShapePtr replacement = shape->TransformBy(matrix);
-  if (replacement) {
-    FChangeShapeList.push_back({shape, replacement, nullptr, nullptr, std::move(outlinedBlock)});
+  record.FNewShape = shape->TransformBy(matrix);
+  if (record.FNewShape) {
+    record.FOutlinedBlock = std::move(outlinedBlock);
   } else {
-    FChangeShapeList.push_back({shape, nullptr, std::move(before), CloneOf(shape), nullptr});
+    record.FBefore = std::move(before);
+    record.FAfter = CloneOf(shape);
   }
-  return replacement;
+  return FChangeShapeList.emplace_back(std::move(record)).FNewShape;
 }
 
-void TChangeShapeSize::TTransformShapesParam::Apply(bool redo) const {
-  if (!FNewShape) return FOrishape->Assign(redo ? *FAfter : *FBefore);
+void TChangeShapeSize::TTransformShapesParam::Apply(bool redo) {
+  if (std::exchange(FIsApplied, redo) == redo) return;
+  if (!FNewShape) return ScaleInPlace(redo);
   const TShapePtr& coming = redo ? FNewShape : FOrishape;
   if (FOutlinedBlock) return FOutlinedBlock->SetOutLineB(As<TZorCurve>(coming));
   coming->Restore();
   (redo ? FOrishape : FNewShape)->Remove();
 }
 
-void TChangeShapeSize::Undo() const {
+/// A copy is free of rounding errors, but would wipe out the leads and joints that the shape has been given since.
+void TChangeShapeSize::TTransformShapesParam::ScaleInPlace(bool redo) const {
+  if (SavedForm(*FOrishape) == SavedForm(redo ? *FBefore : *FAfter)) {
+    FOrishape->Assign(redo ? *FAfter : *FBefore);
+  } else {
+    FOrishape->TransformBy(redo ? FCmdMatrix : FCmdMatrixInv);
+  }
+}
+
+void TChangeShapeSize::Undo() {
   for (auto record = FChangeShapeList.rbegin(); record != FChangeShapeList.rend(); ++record) record->Apply(false);
 }
 
-void TChangeShapeSize::Redo() const {
-  for (const TTransformShapesParam& record : FChangeShapeList) record.Apply(true);
+void TChangeShapeSize::Redo() {
+  for (TTransformShapesParam& record : FChangeShapeList) record.Apply(true);
 }
 
 }  // namespace dravik::editing

@@ -18,11 +18,11 @@ struct TChangeSizeParam {
 /// repeats them all.
 class TChangeShapeSize : public IScaleShape {
  public:
-  /// A part stays as it is when the index names no point or the size would collapse it.
+  /// A part stays as it is when the index names no point or the size would collapse it or is out of all proportion.
   void ChangeParts(const std::vector<TPortionPtr>& portions, TSizeType sizeType, int basePointIndex, TPoint2D size,
                    bool outlineOnly) override;
-  void Undo() const;
-  void Redo() const;
+  void Undo();
+  void Redo();
 
   static std::optional<TPoint2D> GetBasePoint(const TRect2D& rect, int index);
   static std::optional<TMatrix2D> GetTransform(const TRect2D& rect, const TChangeSizeParam& param);
@@ -31,14 +31,19 @@ class TChangeShapeSize : public IScaleShape {
   /// What became of one shape.
   struct TTransformShapesParam {
     TShapePtr FOrishape;
+    TMatrix2D FCmdMatrix;
+    TMatrix2D FCmdMatrixInv;
     /// Its replacement; or else, for a shape that was scaled in place, copies of it before and after.
-    TShapePtr FNewShape;
-    TShapePtr FBefore;
-    TShapePtr FAfter;
+    TShapePtr FNewShape = nullptr;
+    TShapePtr FBefore = nullptr;
+    TShapePtr FAfter = nullptr;
     /// The block whose separate outline it is, if any.
-    TBlockPtr FOutlinedBlock;
+    TBlockPtr FOutlinedBlock = nullptr;
+    /// Records outlive their Undo, and the next one must pass them over.
+    bool FIsApplied = true;
 
-    void Apply(bool redo) const;
+    void Apply(bool redo);
+    void ScaleInPlace(bool redo) const;
   };
 
   void ChangePortion(const TPortionPtr& portion, const TMatrix2D& matrix);

@@ -129,6 +129,7 @@ TShapePtr TPreModifyShape::ShapeSizeRound(const TZorShape& shape, int digits) {
   const TShapePtr clone = CloneOf(shape);
   const TRect2D box = clone->GetBoundBox();
   const TPoint2D size{RoundTo(box.Width(), -digits), RoundTo(box.Height(), -digits)};
+  if (!size.IsFinite()) return clone;
   const TShapePtr replacement = clone->TransformBy(ScalingToSize(box, size, box.CenterPoint()));
   return replacement ? replacement : clone;
 }

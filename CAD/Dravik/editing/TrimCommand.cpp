@@ -24,7 +24,7 @@ void TCADTrimCommand::MouseUp(TMouseButton button, TShiftState shift, TPoint2D p
   TCADModifyShapeCmd::MouseUp(button, shift, point);
   if (button == TMouseButton::Left && FSelections.size() == 1) {
     // On a touch screen no move comes before the click.
-    if (!IsAimedAtSelection()) NewCheckCanTrim(MidPoint(FSelectStartPos, point));
+    NewCheckCanTrim(MidPoint(FSelectStartPos, point));
     if (const std::optional<TCurveList> remainder = FTrim->Remainder()) return CommitReplacement(*remainder);
   }
   FSelections.clear();
@@ -32,7 +32,7 @@ void TCADTrimCommand::MouseUp(TMouseButton button, TShiftState shift, TPoint2D p
 
 void TCADTrimCommand::NewCheckCanTrim(TPoint2D point) {
   // The drawing cannot change while this command waits, so the cutting points hold for as long as the curve is hovered.
-  if (!IsAimedAtSelection()) FTrim.emplace(FSelections.front(), View().Portion().GetShapes());
+  if (!FTrim || FTrim->Curve() != FSelections.front()) FTrim.emplace(FSelections.front(), View().Portion().GetShapes());
   FTrim->Pick(point);
 }
 

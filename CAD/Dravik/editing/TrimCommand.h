@@ -18,7 +18,6 @@ class TCADTrimCommand : public TCADModifyShapeCmd {
  private:
   /// Aims FTrim at a point of the picked curve.
   void NewCheckCanTrim(TPoint2D point);
-  bool IsAimedAtSelection() const { return FTrim && FTrim->Curve() == FSelections.front(); }
 
   std::optional<TCurveTrim> FTrim;
   TCurvePtr FDrawShape;

@@ -92,6 +92,7 @@ TEST(ShapeSizeRound, ScalesACopyAboutItsCentre) {
   const TRect2D box = TPreModifyShape::ShapeSizeRound(*plate, 2)->GetBoundBox();
   EXPECT_TRUE(box.Min.Equals({0.002, -0.002}) && box.Max.Equals({10.002, 5.008}));
   EXPECT_EQ(plate->GetBoundBox().Width(), 10.004);
+  EXPECT_EQ(TPreModifyShape::ShapeSizeRound(*plate, 400)->GetBoundBox().Width(), 10.004);
 
   const TShapePtr bow = TPreModifyShape::ShapeSizeRound(*Outline(Arc({0, 0}, 5.3, 0, 180)), 0);
   EXPECT_TRUE(Is<TZorPolyBezier>(bow) && bow->GetKind() == kOutlineKind);

@@ -62,6 +62,7 @@ TEST(ChangeParts, ScalesOnlyTheOutlineAndUndoesAllCalls) {
   const auto& portions = drawing.Document().Portions();
   service.ChangeParts(portions, TSizeType::Target, 9, {100, 50}, false);
   service.ChangeParts(portions, TSizeType::Increment, 4, {-200, 0}, false);
+  service.ChangeParts(portions, TSizeType::Target, 4, {1e308, 50}, false);
   EXPECT_EQ(drawing.Xml(), before);
 
   service.ChangeParts(portions, TSizeType::Target, 2, {100, 50}, false);
@@ -73,6 +74,19 @@ TEST(ChangeParts, ScalesOnlyTheOutlineAndUndoesAllCalls) {
   EXPECT_EQ(drawing.Xml(), before);
   service.Redo();
   EXPECT_EQ(drawing.Xml(), after);
+}
+
+TEST(ChangeParts, UndoKeepsLaterTechnologyAndTakesNoCallBackTwice) {
+  const TCurvePtr plate = Outline(Rectangle(200, 100));
+  const TBlockPtr block = Block({plate});
+  TChangeShapeSize service;
+  for (const int joints : {1, 2}) {
+    service.ChangeParts({block}, TSizeType::Target, 2, {110, 70}, false);
+    plate->AddMicroConnect(joints + 0.5, 1);
+    service.Undo();
+    ExpectBox(*plate, {0, 0}, {200, 100});
+    EXPECT_EQ(CountOf(plate->GetMiconList()), joints);
+  }
 }
 
 TEST(ChangeParts, ReplacesWhatCannotBeStretched) {

@@ -85,6 +85,11 @@ TEST(Trim, TakesADragAndAClickWithoutAMove) {
   drawing.View().CommandManager().MouseDown(TMouseButton::Left, {30, 10});
   drawing.View().CommandManager().MouseUp(TMouseButton::Left, {30, 10});
   ExpectRuns(drawing.Curves()[1], {30, -20}, {30, 0}, 20);
+
+  // The piece that was hovered last is another one of the same curve.
+  drawing.Move({50, 0}).View().CommandManager().MouseDown(TMouseButton::Left, {10, 0});
+  drawing.View().CommandManager().MouseUp(TMouseButton::Left, {10, 0});
+  ExpectRuns(drawing.Curves()[0], {30, 0}, {70, 0}, 40);
 }
 
 TEST(Trim, PicksNothingOnALockedOrHiddenChannel) {
