@@ -17,10 +17,15 @@ std::optional<TOverCutSize> LimitOverCut(TOverCutSize wanted, double neighbourLe
   wanted.LightDis = std::max(wanted.LightDis, 0.0);
   const double room = kMaxOverCutShare * neighbourLength;
   if (!fGreat(neighbourLength, kMinOverCut) || fSmall(room, wanted.LightDis + kMinOverCut)) return std::nullopt;
-  TOverCutSize size = wanted;
+  // A neighbour that stopped short of the tip would leave a bridge, and be pierced fast in whole sheet.
+  TOverCutSize size{wanted.Length, std::max(wanted.LightDis, 0.0)};
   if (!fGreat(room - size.Length, kMinOverCut)) size.Length = room;
   if (fGreat(size.LightDis - size.Length, -kMinOverCut)) size.LightDis = size.Length - kMinOverCut;
   return size;
+}
+
+double LeastLightDis(TOverCutSize wanted) {
+  return std::max(std::min(wanted.LightDis, wanted.Length - kMinOverCut), 0.0);
 }
 
 }  // namespace dravik

@@ -5,10 +5,6 @@
 namespace dravik {
 namespace {
 
-/// Where parts meet a hair out of line, they share slivers up to this length (mm). A stroke may pass those by, and with
-/// an over-cut one would become a cut of its own.
-constexpr double kSliverLength = 0.01;
-
 TCutPoints CornersOf(const std::vector<TIsoCutPath*>& isos) {
   TCutPoints corners;
   for (const TIsoCutPath* iso : isos) {
@@ -32,8 +28,7 @@ TOverCutPlacer::TOverCutPlacer(const TCutParam& param, const TCutInput& input, I
 
 void TOverCutPlacer::PlaceAlong(const TOriCurve& outline, const std::vector<TIsoCutPath*>& isos) {
   if (!fGreat(FWanted.Length, 0)) return;
-  const TCutPoints leftToIsos = FOverCutsIsoParts ? CornersOf(isos) : TCutPoints{};
-  const auto placeAtEnds = [&](const TCutPathList& paths, TPointCoedgeDic& table) {
+  const auto placeAtEnds = [&](const TCutPathList& paths, TPointCoedgeDic& table, const TCutPoints& leftToIsos) {
     for (TCutPath* path : paths) {
       if (FIsoRules.IsKeptForIsoCut(*path)) continue;
       for (const TPoint2D end : {path->StartPt, path->EndPt}) {
@@ -41,18 +36,20 @@ void TOverCutPlacer::PlaceAlong(const TOriCurve& outline, const std::vector<TIso
       }
     }
   };
+  const TCutPoints corners = CornersOf(isos);
   const TCutPathList segments = outline.GetUnCutCoedgeCutPath();
-  placeAtEnds(segments, FInput.CoedgePoints);
-  placeAtEnds(segments, FInput.CrossPoints);
-  placeAtEnds(outline.GetUnCutIslCutPath(), FInput.CrossPoints);
+  placeAtEnds(segments, FInput.CoedgePoints, FOverCutsIsoParts ? corners : TCutPoints{});
+  placeAtEnds(segments, FInput.CrossPoints, {});
+  placeAtEnds(outline.GetUnCutIslCutPath(), FInput.CrossPoints, corners);
 }
 
-void TOverCutPlacer::PlaceRound(const TIsoCutPath& iso) {
+void TOverCutPlacer::PlaceRound(const TIsoCutPath& iso, const TOriCurve& outline, TPoint2D entry) {
   if (!FOverCutsIsoParts) return;
   for (TCutPath* member : iso.Members) {
     for (const TPoint2D end : {member->StartPt, member->EndPt}) {
-      PlaceAt(*member, end, FInput.CoedgePoints, nullptr);
-      PlaceAt(*member, end, FInput.CrossPoints, nullptr);
+      const TOriCurve* spared = end.Equals(entry, OverCutMinMergeTol) ? &outline : nullptr;
+      PlaceAt(*member, end, FInput.CoedgePoints, spared);
+      PlaceAt(*member, end, FInput.CrossPoints, spared);
     }
   }
 }
@@ -120,10 +117,6 @@ TOverCutPaths TOverCutPlacer::OverCutsOf(const TCutPathList& paths) const {
 
 std::vector<TPoint2D> TOverCutPlacer::LightPointsOf(const TCutPath& path) const {
   return path.GetIsOverCurve() ? FCarried.at(&path).LightPts : std::vector<TPoint2D>{};
-}
-
-double TOverCutPlacer::LeastLightDis() const {
-  return std::max(std::min(FWanted.LightDis, FWanted.Length - kMinOverCut), 0.0);
 }
 
 }  // namespace dravik

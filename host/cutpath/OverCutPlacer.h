@@ -12,10 +12,11 @@ class TOverCutPlacer {
                  const TIsoFirstRules& isoRules);
 
   /// At the ends of the un-cut common segments of `outline` and at its crossings, into the paths of other curves.
-  /// `isos` are the iso paths that will be cut with it.
+  /// `isos` are the iso paths that will be cut with it; a crossing at one of their corners is left to them.
   void PlaceAlong(const TOriCurve& outline, const std::vector<TIsoCutPath*>& isos);
-  /// With Cuts.IsoOverCut: at the ends of its members, into whatever is still to be cut.
-  void PlaceRound(const TIsoCutPath& iso);
+  /// With Cuts.IsoOverCut: at the ends of its members, into whatever is still to be cut; but at `entry` not into
+  /// `outline`, along which the head goes on from there.
+  void PlaceRound(const TIsoCutPath& iso, const TOriCurve& outline, TPoint2D entry);
   bool OverCutsIsoParts() const { return FOverCutsIsoParts; }
 
   /// The over-cuts that these paths carry.
@@ -24,8 +25,6 @@ class TOverCutPlacer {
   std::vector<TPoint2D> LightPointsOf(const TCutPath& path) const;
   /// For every over-cut, the line from its junction to its tip.
   const TIndexedLines& Lines() const { return FLines; }
-  /// No neighbour overlaps an over-cut by less.
-  double LeastLightDis() const;
 
  private:
   struct TCarried {

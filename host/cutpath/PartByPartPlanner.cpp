@@ -8,6 +8,12 @@ namespace {
 /// Pieces whose ends lie this close (mm) are cut in one stroke.
 constexpr double kStrokeJoinTol = 0.01;
 
+bool IsCornerOf(const TIsoCutPath& iso, TPoint2D point) {
+  return std::ranges::any_of(iso.Members, [&](const TCutPath* member) {
+    return member->StartPt.Equals(point, kStrokeJoinTol) || member->EndPt.Equals(point, kStrokeJoinTol);
+  });
+}
+
 }  // namespace
 
 TPartByPartPlanner::TPartByPartPlanner(const TCutParam& param, const TCutInput& input, IZorCalculator& calculator)
@@ -46,6 +52,7 @@ void TPartByPartPlanner::CutCurve(const TOriCurve& curve) {
     const TEntry entry = NextEntry(strokes, isos);
     if (entry.Iso) {
       std::erase(isos, entry.Iso);
+      FOverCuts.PlaceRound(*entry.Iso, curve, entry.Point);
       const bool isCut = CutIso(*entry.Iso, *entry.Path, entry.Point);
       // Its over-cuts have shortened pieces of the strokes, or its own pieces have fallen back to them.
       if (!isCut || FOverCuts.OverCutsIsoParts()) strokes = JoinUnCutPieces(curve);
@@ -120,6 +127,7 @@ TPartByPartPlanner::TEntry TPartByPartPlanner::NextEntry(const std::vector<TJoin
 
 void TPartByPartPlanner::CutStroke(const TOriCurve& curve, const TJoinedCutPath& stroke, TPoint2D entry) {
   TCutPath& path = *stroke.Path;
+  if (stroke.Members.empty() && FCalculator.CutPathLength(path) <= kSliverLength) return Exclude(path);
   if (path.IsClosed()) {
     if (path.GetIsClockwise() != curve.GetIsClockwise()) FCalculator.CutPathReverse(path);
     FCalculator.ChooseCutPathStartPt(curve, path, FCursor, TCutStartMode::Best);
@@ -141,7 +149,6 @@ void TPartByPartPlanner::CutStroke(const TOriCurve& curve, const TJoinedCutPath&
 /// Cuts the loop from `entry`, along `first`. It gets no gap: the scrap is to drop out. False, with the iso path
 /// refused, when its members do not join.
 bool TPartByPartPlanner::CutIso(TIsoCutPath& iso, TCutPath& first, TPoint2D entry) {
-  FOverCuts.PlaceRound(iso);
   if (entry.DistanceTo(first.EndPt) < entry.DistanceTo(first.StartPt)) FCalculator.CutPathReverse(first);
   const TShapePtr withoutOverCuts = iso.Data;
   FCalculator.UpdateIsoPathShape(first, iso, FCalculator.GetIsoPathList(first, iso.Members));
@@ -155,12 +162,22 @@ bool TPartByPartPlanner::CutIso(TIsoCutPath& iso, TCutPath& first, TPoint2D entr
     TPoint2D start = first.StartPt;
     FCalculator.ReSetIsoPathSPt(iso, first, start);
   }
-  if (!FCutPts.ContainsNear(iso.State.PathStartPt)) FCalculator.ChooseIsoPartStartPt(iso, FOverCuts.Lines());
+  if (!FCutPts.ContainsNear(iso.State.PathStartPt)) StartOnASide(iso, first);
   ChoosePierce(iso);
 
   MarkAsCut(*first.OriCurve, iso.Members);
   for (TCutPath* piece : DivideAtOverCuts(iso, iso.Members)) Emit(*piece);
   return true;
+}
+
+/// For a full pierce. The corners lie between parts, where the scrap may be too narrow for a lead-in.
+void TPartByPartPlanner::StartOnASide(TIsoCutPath& iso, const TCutPath& side) {
+  if (IsCornerOf(iso, FCalculator.ChooseCutPathStartPt(*side.OriCurve, iso, FCursor, TCutStartMode::Best))) {
+    const auto lengthOf = [](const TLABSegline& segment) { return segment.Length(); };
+    FCalculator.ReSetClosedCutPathSPtByPt(iso,
+                                          std::ranges::max(iso.Polyline.Segments(), {}, lengthOf).PointByParam(0.5));
+  }
+  FCalculator.ChooseIsoPartStartPt(iso, FOverCuts.Lines());
 }
 
 void TPartByPartPlanner::ChoosePierce(TCutPath& path) {
@@ -179,8 +196,10 @@ TCutPathList TPartByPartPlanner::DivideAtOverCuts(TCutPath& path, const TCutPath
 
 void TPartByPartPlanner::SetGap(TCutPath& path, const TCutPathList& members) {
   const double gap = FParam.Cuts.FGapDis;
+  if (gap <= 0 || fGreat(gap, FCalculator.CutPathLength(path))) return;
+  const double lightDis = LeastLightDis({FParam.Cuts.FOverCutLength, FParam.Cuts.FLightDis});
   const int gapsBefore = FGapLines.Count();
-  FCalculator.CutPathSetGap(path, FOverCuts.Lines(), FGapLines, FCutPts, FKeepPts, gap, FOverCuts.LeastLightDis());
+  FCalculator.CutPathSetGap(path, FOverCuts.Lines(), FGapLines, FCutPts, FKeepPts, gap, lightDis);
   if (!path.IsClosed() && FGapLines.Count() == gapsBefore) return;
   // The calculator takes back the end of the path, but a short last piece leaves other starts in the gap too.
   for (const TPoint2D point : StartsOfferedBy(members)) {

@@ -36,6 +36,7 @@ class TPartByPartPlanner {
   TEntry NextEntry(const std::vector<TJoinedCutPath>& strokes, const std::vector<TIsoCutPath*>& isos) const;
   void CutStroke(const TOriCurve& curve, const TJoinedCutPath& stroke, TPoint2D entry);
   bool CutIso(TIsoCutPath& iso, TCutPath& first, TPoint2D entry);
+  void StartOnASide(TIsoCutPath& iso, const TCutPath& side);
 
   void ChoosePierce(TCutPath& path);
   TCutPathList DivideAtOverCuts(TCutPath& path, const TCutPathList& members) const;

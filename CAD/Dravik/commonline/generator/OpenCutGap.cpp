@@ -25,11 +25,12 @@ std::vector<TLine2D> OverCutsAtEnd(const TZorCurve& curve, double lightDis, cons
 
 /// Records the gap, and answers whether it is clear of the earlier ones.
 bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
-  if (fEqual(line.Length(), 0)) return false;
   const TLine2D stretched = line.BiStretch(CoedgeError);
-  const bool isClear = std::ranges::all_of(
-      gapLines.Near(stretched.GetBoundBox(), kDefaultEpsilon),
-      [&](const TLine2D& earlier) { return stretched.RelationWithSegLine(earlier).Relation == TSegRelation::Apart; });
+  const bool isClear =
+      fGreat(line.Length(), 0) &&
+      std::ranges::all_of(gapLines.Near(stretched.GetBoundBox(), kDefaultEpsilon), [&](const TLine2D& earlier) {
+        return stretched.RelationWithSegLine(earlier).Relation == TSegRelation::Apart;
+      });
   gapLines.Add(line);
   return isClear;
 }
@@ -38,7 +39,8 @@ bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
 
 bool SetOpenCutGap(const TCurvePtr& curve, double gap, double lightDis, const TGapRecords& records) {
   const std::vector<TLine2D> overCuts = OverCutsAtEnd(*curve, lightDis, records.OverCutLines);
-  const auto isOwn = [&](const TLine2D& overCut) { return curve->IsOn(overCut.StartPt, kPointTol); };
+  // Joining may have moved the junction.
+  const auto isOwn = [&](const TLine2D& overCut) { return curve->IsOn(overCut.StartPt, kJoinTol); };
   if (std::ranges::any_of(overCuts, isOwn)) return false;
 
   const double shortening = overCuts.empty() ? 0 : std::max(lightDis, 0.0);

@@ -46,6 +46,7 @@ void TSinglePartPathGenerator::AddOneCurve(const TCurvePtr& curve) {
   std::ranges::copy(ListOf(FCoedgeListDic, curve), std::back_inserter(paths));
   TCurveList removed;
   ComBineCurve(paths, removed, curve);
+  std::erase_if(paths, IsSliver);
 
   for (const TCurvePtr& path : paths) {
     if (!FEdgeFirst || !CheckAPathIsOnEdge(*path)) {
@@ -141,7 +142,8 @@ void TSinglePartPathGenerator::SetCutGap(const TCurvePtr& path, bool /*isFinal*/
   const TCutParams& cuts = FParam.Cuts;
   if (cuts.FGapDis < kMinGap) return;
   if (path->GetIsClosed()) return SetClosedCutGap(*path);
-  SetOpenCutGap(path, cuts.FGapDis, cuts.FLightDis, {FOverCurEndPosList, FCutGapList, FCutedPt, FTempCuted});
+  const double lightDis = LeastLightDis({cuts.FOverCutLength, cuts.FLightDis});
+  SetOpenCutGap(path, cuts.FGapDis, lightDis, {FOverCurEndPosList, FCutGapList, FCutedPt, FTempCuted});
 }
 
 void TSinglePartPathGenerator::AddCuted(const std::vector<TPoint2D>& points) {

@@ -101,6 +101,7 @@ class TSinglePartPathGenerator : public TCoedgePathGenerator {
   void OrientBetweenIsoCuts(const TCurvePtr& path, const TCurvePtr& curve);
   void AddIsoCutToResult(const TCurvePtr& cut);
 
+  static bool IsSliver(const TCurvePtr& piece) { return piece->Length() <= kSliverLength; }
   static bool CheckACurveIsOnEdge(const TZorCurve& /*curve*/) { return true; }
   bool CheckAPathIsOnEdge(const TZorCurve& path) const;
   TStartChoice BestStartVertex(const TZorCurve& path);

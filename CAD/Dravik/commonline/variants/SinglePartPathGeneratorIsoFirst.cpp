@@ -34,7 +34,7 @@ class TSinglePartPathGenerator::TIsoFirstWalk {
     for (const TCurvePtr& piece : LoneCurves(pieces, joined)) {
       if (FGenerator.IsCutFirstNow(piece)) {
         AddIsoCut(piece);
-      } else {
+      } else if (!IsSliver(piece)) {
         FPaths.push_back(piece);
       }
     }

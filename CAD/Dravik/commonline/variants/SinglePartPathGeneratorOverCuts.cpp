@@ -29,11 +29,13 @@ void TSinglePartPathGenerator::SetCurveOverCutLength(const TCurvePtr& curve) {
     for (const TCurvePtr& owner : ListOf(FCoedgeCurveDic, edge)) {
       if (TCurveList* theirs = FCoedgeListDic.TryGetValue(owner); theirs && owner != curve) std::erase(*theirs, edge);
     }
+    if (IsSliver(edge)) continue;
     for (const TPoint2D end : EndsOf(*edge)) SetOneEdge(edge, curve, end, edges, longerEdges);
   }
 
   TCurveList crossed;
   for (const TCurvePtr& edge : edges) {
+    if (IsSliver(edge)) continue;
     for (const TPoint2D end : EndsOf(*edge)) {
       SetCurveCoedgePtOverCut(FIslCrossCurves, end, curve, edge, crossed, longerEdges);
     }

@@ -2,6 +2,8 @@
 
 #include "CAD/Dravik/NewCut/CutInfo.h"
 #include "CAD/Dravik/NewCut/ZorCalculator.h"
+#include "host/kernel/ZorPolyBezier.h"
+#include "host/kernel/ZorText.h"
 #include "tests/kit/Shapes.h"
 
 namespace dravik::newcut {
@@ -79,6 +81,55 @@ TEST_F(Calculator, SplitsAndTrimsWithoutLosingJoints) {
   EXPECT_EQ(Paths.PointerBy(round.Data), &round);
 }
 
+TCurvePtr Wave() {
+  TLABPolyline chain;
+  chain.Add(TBezierSegment2D{{0, 0}, {10, 10}, {20, 10}, {30, 0}});
+  chain.Add(TBezierSegment2D{{30, 0}, {40, -10}, {50, -10}, {60, 0}});
+  return MakePolyCurve(chain, false);
+}
+
+TEST_F(Calculator, SplitsAndTrimsEveryKindOfCurve) {
+  const auto bulged =
+      std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}, 1}, {{20, 0}}, {{20, 30}}}, false);
+  for (const TCurvePtr& curve : TCurveList{bulged, Rectangle(40, 20), Circle({0, 0}, 9), Wave()}) {
+    SCOPED_TRACE(curve->GetFilerName());
+    const double length = curve->Length();
+    curve->AddMicroConnect(curve->ParamAtLength(0.6 * length), 1);
+    TCutPath& path = Add(curve);
+    const double from = Calc.ParamOfLength(path, Calc.CutPathStartParam(path), 0.3 * length);
+    const double to = Calc.ParamOfLength(path, Calc.CutPathEndParam(path), -0.1 * length);
+    const TPoint2D point = curve->PointAtParam(from);
+
+    const auto [before, after] = Calc.CutPathSplit(path, point).value();
+    EXPECT_NEAR(Calc.CutPathLength(*before), 0.3 * length, 1e-4);
+    EXPECT_NEAR(Calc.CutPathLength(*after), 0.7 * length, 1e-4);
+    EXPECT_TRUE(before->EndPt.Equals(point) && after->StartPt.Equals(point));
+    EXPECT_TRUE(CurveOf(*before)->GetMiconList().empty());
+    EXPECT_EQ(CurveOf(*after)->GetMiconList().size(), 1U);
+    EXPECT_EQ(Calc.CutPathLength(path), length);
+
+    const TPoint2D start = path.StartPt;
+    EXPECT_TRUE(Calc.CutPathIsOn(path, start, 0.01));
+    Calc.CutPathSubCurve(path, from, to);
+    EXPECT_NEAR(Calc.CutPathLength(path), 0.6 * length, 1e-4);
+    EXPECT_TRUE(path.StartPt.Equals(point) && path.State.PathStartPt.Equals(point) && !path.IsClosed());
+    EXPECT_TRUE(CurveOf(path)->GetIsFill());
+    EXPECT_EQ(CurveOf(path)->GetMiconList().size(), 1U);
+    EXPECT_FALSE(Calc.CutPathIsOn(path, start, 0.01));
+  }
+}
+
+TEST_F(Calculator, TreatsAShapeThatIsNoCurveAsItsBox) {
+  const auto text = std::make_shared<TZorText>("A", TPoint2D{5, 5}, 3);
+  TCutPath& path = Paths.AddCutPath(CutInfoOf(text), Ori, TCutPathType::Text);
+  Calc.CutPathSubCurve(path, 0, 0.5);
+  EXPECT_EQ(path.Data, text);
+  EXPECT_EQ(Calc.CutPathLength(path), 0);
+  EXPECT_FALSE(Calc.CutPathShape(path));
+  EXPECT_EQ(Calc.GetLABShape(text).BoundBox(), text->GetBoundBox());
+  EXPECT_EQ(Calc.GetCutPathOnOriCurveByPt(Ori, path.StartPt, 0.01), nullptr);
+}
+
 TEST_F(Calculator, ReordersTheMembersOfALoop) {
   TCutPath& piece = Add(Polyline({{100, 50}, {0, 50}, {0, 0}, {100, 0}}));
   TCutPath& edge = Add(Line({100, 0}, {100, 50}), TCutPathType::Common);
@@ -102,6 +153,11 @@ TEST_F(Calculator, FindsUnCutPathsByPoint) {
   bottom.State.Excluded = true;
   EXPECT_EQ(Calc.GetCutPathOnOriCurveByPt(Ori, {100, 0.005}, 0.01, end), &right);
   EXPECT_EQ(end, (TPoint2D{100, 0}));
+  EXPECT_EQ(Calc.GetCutPathOnOriCurveByPt(Ori, &right, {100, 0}, 0.01), nullptr);
+  // Inside its box, a poly-Bezier takes any point less than 1 mm away.
+  TCutPath& wave = Add(Wave());
+  EXPECT_EQ(Calc.GetCutPathOnOriCurveByPt(Ori, {15, 6.6}, 0.01), &wave);
+  EXPECT_EQ(Calc.GetCutPathOnOriCurveByPt(Ori, {15, 6.4}, 0.01), nullptr);
 }
 
 TEST_F(Calculator, StartsALoopOnItsFreePieces) {
@@ -114,6 +170,8 @@ TEST_F(Calculator, StartsALoopOnItsFreePieces) {
   Param.LeadIns.LeadInPosType = 1;
   EXPECT_EQ(Calc.GetStartPtClosedCurve(Ori, loop, ref), (TPoint2D{50, 50}));
   EXPECT_EQ(loop.State.PathStartPt, (TPoint2D{0, 50}));
+  Calc.ReSetClosedCutPathSPtByPt(loop, {50, 51});
+  EXPECT_TRUE(loop.State.PathStartPt.Equals({50, 50}) && loop.State.PathEndPt.Equals({50, 50}));
   // With only one kind of path left, the outline's own start holds; but scrap is searched for itself.
   edge.State.Excluded = true;
   CurveOf(loop)->SetIsFill(false);
@@ -203,6 +261,8 @@ TEST_F(Calculator, LeavesAGapOnlyWhereThereIsRoomForOne) {
   EXPECT_EQ(lengthAndGap(Line({0, 5}, {10, 5}), 0.5), std::pair(9.0, 0.5)) << "on another's over-cut";
   EXPECT_EQ(lengthAndGap(Line({0, 7}, {10, 7}), 0.5), std::pair(10.0, 0.0)) << "on its own over-cut";
   EXPECT_EQ(lengthAndGap(Line({0, 9}, {1, 9}), 0.5), std::pair(1.0, 0.0)) << "nothing would be left";
+  EXPECT_EQ(lengthAndGap(Line({30, 0}, {31, 0}), 1), std::pair(1.0, 0.0)) << "as long as the gap";
+  EXPECT_EQ(lengthAndGap(Line({31, 9}, {31, 0}), 1), std::pair(9.0, 0.0)) << "at a gap that was refused";
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ TEST(SinglePart, GapsEndEachCutAndAJointStaysOnTheCommonEdge) {
 
   // A cut that ends on an over-cut leaves the light segment to that.
   EXPECT_THAT(Walk(RectangleGrid(2, 1), WithOverCuts(cuts)).Lengths(), Are({308, 246.5}));
+  // No more than that, however long a light distance was asked for.
+  cuts.FOverCutLength = 2;
+  cuts.FLightDis = 5;
+  EXPECT_NEAR(Walk(RectangleGrid(2, 1), cuts).Coverage().Never.Length, 0, 1e-6);
   cuts.FGapDis = 0.0009;
   EXPECT_EQ(Walk(RectangleGrid(2, 1), cuts).Curves[1]->GetLeadOut().OffsetPos, 0);
 }
