@@ -6,11 +6,10 @@
 namespace dravik::commonline {
 namespace {
 
-constexpr double kOutlineTol = 0.001;
 /// In route positions.
 constexpr double kStretchEndMargin = 0.001;
 
-bool IsInside(const TVPolyline2D& outline, TPoint2D point, double tol = kOutlineTol) {
+bool IsInside(const TVPolyline2D& outline, TPoint2D point, double tol = TCutFreeAreas::kOutlineTol) {
   return outline.RelationWithPoint(point, tol) == TPointRelation::Inside;
 }
 
@@ -28,7 +27,7 @@ bool IsLineCrossWithPoly(const TVPolyline2D& outline, const TLine2D& line) {
 }
 
 bool EntersAtVertex(const TVPolyline2D& polyline, int vertex, const TVPolyline2D& outline) {
-  const TPointRelation relation = outline.RelationWithPoint(polyline.Points[vertex], kOutlineTol);
+  const TPointRelation relation = outline.RelationWithPoint(polyline.Points[vertex], TCutFreeAreas::kOutlineTol);
   if (relation != TPointRelation::OnBoundary) return relation == TPointRelation::Inside;
   return (vertex > 0 && IsLineCrossWithPoly(outline, polyline.Line(vertex - 1))) ||
          (vertex < polyline.SegmentCount() && IsLineCrossWithPoly(outline, polyline.Line(vertex)));

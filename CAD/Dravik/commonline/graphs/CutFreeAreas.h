@@ -10,6 +10,9 @@ namespace dravik::commonline {
 /// The pieces that a route has cut free so far. They may have dropped or tilted, so the head must keep off them.
 class TCutFreeAreas {
  public:
+  /// A point this near an outline (mm) lies on it.
+  static constexpr double kOutlineTol = 0.001;
+
   void Add(TRouteLoop loop);
 
   /// The point lies inside a piece, not just on its outline.

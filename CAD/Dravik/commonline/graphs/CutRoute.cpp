@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "CAD/Dravik/commonline/graphs/CutFreeAreas.h"
+#include "CAD/Dravik/commonline/graphs/CutFreeBounds.h"
+#include "containers/RTree.h"
+
 namespace dravik::commonline {
 namespace {
 
@@ -10,62 +14,113 @@ constexpr double kBoxMargin = MicroDigit + 0.5;
 /// A segment that meets an outline within this parameter of its own end only touches it.
 constexpr double kTouchParam = 0.002;
 
-}  // namespace
+using TRouteContacts = std::vector<TRouteContact>;
 
-TRouteRational::TRouteRational(TVPolyline2DList route, bool checkSelf, bool checkOverLap)
-    : FCrossings(std::move(route)), FCheckSelf(checkSelf), FCheckOverLap(checkOverLap) {}
+/// Each place once, ascending along the segment.
+std::vector<TCrossPoint> DistinctCrossings(const TRouteContacts& contacts) {
+  std::vector<TCrossPoint> crossings;
+  for (const TRouteContact& contact : contacts) {
+    const auto isSame = [&](const TCrossPoint& known) {
+      return fEqual(known.FParam, contact.Crossing.FParam) && known.FCrossPt.Equals(contact.Crossing.FCrossPt);
+    };
+    if (std::ranges::none_of(crossings, isSame)) crossings.push_back(contact.Crossing);
+  }
+  std::ranges::stable_sort(crossings, {}, &TCrossPoint::FParam);
+  return crossings;
+}
 
-bool TRouteRational::JudgeRational() {
-  for (int part = 0; part < CountOf(FCrossings.Route()); ++part) {
-    FailPart = part;
+void Grow(TCutFreeAreas& areas, TRouteCrossings& crossings, TTreeData segment, const TRouteContacts& contacts) {
+  // One at a time, so that each search sees this segment only as far as the beam has come.
+  for (const TCrossPoint& crossing : DistinctCrossings(contacts)) {
+    crossings.AddCrossing(segment, crossing.FCrossPt);
+    if (std::optional<TRouteLoop> loop = SearchRouteLoop(crossings, segment)) areas.Add(std::move(*loop));
+  }
+}
+
+void Grow(TCutFreeBounds& bounds, const TRouteCrossings& crossings, TTreeData segment, const TRouteContacts& contacts) {
+  bounds.Add(crossings, segment, contacts);
+}
+
+/// Cuts a route segment by segment, and keeps account of what that cuts free.
+template <class TCutFree>
+class TRouteFollower {
+ public:
+  TRouteFollower(const TVPolyline2DList& route, bool checkOverLap, TCutFree& cutFree)
+      : FCrossings(route), FCheckOverLap(checkOverLap), FCutFree(cutFree) {}
+
+  /// False when the polyline is not acceptable.
+  bool CutPolyline(int part) {
     const TVPolyline2D& polyline = FCrossings.Route()[part];
     if (FCutFree.IsEnteredBy(polyline)) return false;
     for (int index = 0; index < polyline.SegmentCount(); ++index) {
       if (!CutSegment({part, index})) return false;
     }
+    return true;
   }
-  return !FCheckSelf || !FCutFree.HasNestedPiece();
-}
 
-bool TRouteRational::CutSegment(TTreeData segment) {
-  const TLine2D line = FCrossings.Line(segment);
-  const TRect2D box = line.GetBoundBox().InflatedRect(kBoxMargin);
-  const std::optional<std::vector<TCrossPoint>> crossings = CrossEarlierSegments(segment, box);
-  if (!crossings) return false;
-  // One at a time, so that each search sees this segment only as far as the beam has come.
-  for (const TCrossPoint& crossing : *crossings) {
-    FCrossings.AddCrossing(segment, crossing.FCrossPt);
-    if (std::optional<TRouteLoop> loop = SearchRouteLoop(FCrossings, segment)) FCutFree.Add(std::move(*loop));
+ private:
+  bool CutSegment(TTreeData segment) {
+    const TLine2D line = FCrossings.Line(segment);
+    const TRect2D box = line.GetBoundBox().InflatedRect(kBoxMargin);
+    const std::optional<TRouteContacts> contacts = CrossEarlierSegments(segment, box);
+    if (!contacts) return false;
+    Grow(FCutFree, FCrossings, segment, *contacts);
+    FNode.Insert(segment, box);
+    return !FCutFree.Contains(line.EndPt) && !(segment.FTag == 0 && FCutFree.Contains(line.MidPoint()));
   }
-  FNode.Insert(segment, box);
-  return !FCutFree.Contains(line.EndPt) && !(segment.FTag == 0 && FCutFree.Contains(line.MidPoint()));
-}
 
-std::optional<std::vector<TCrossPoint>> TRouteRational::CrossEarlierSegments(TTreeData segment, const TRect2D& box) {
-  const TLine2D line = FCrossings.Line(segment);
-  std::vector<TCrossPoint> crossings;
-  for (const TTreeData earlier : FNode.Search(box)) {
-    if (earlier == TTreeData{segment.FPart, segment.FTag - 1}) continue;
-    const TSegContact contact = line.RelationWithSegLine(FCrossings.Line(earlier), MicroDigit);
-    if (contact.Relation == TSegRelation::Apart) continue;
-    if (contact.Relation == TSegRelation::Overlap && FCheckOverLap) return std::nullopt;
+  /// Enters the segment's crossings on the earlier segments and answers them. Nothing when one is not acceptable.
+  std::optional<TRouteContacts> CrossEarlierSegments(TTreeData segment, const TRect2D& box) {
+    const TLine2D line = FCrossings.Line(segment);
+    TRouteContacts contacts;
+    for (const TTreeData earlier : FNode.Search(box)) {
+      if (earlier == TTreeData{segment.FPart, segment.FTag - 1}) continue;
+      const TSegContact contact = line.RelationWithSegLine(FCrossings.Line(earlier), MicroDigit);
+      if (contact.Relation == TSegRelation::Apart) continue;
+      if (contact.Relation == TSegRelation::Overlap && FCheckOverLap) return std::nullopt;
 
-    const TPoint2D point = contact.First;
-    const double param = FCrossings.ParamOn(segment, point);
-    const bool passesThrough = param > kTouchParam && param < 1 - kTouchParam;
-    if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + FCrossings.ParamOn(earlier, point))) {
-      return std::nullopt;
+      const TPoint2D point = contact.First;
+      const double param = FCrossings.ParamOn(segment, point);
+      const bool passesThrough = param > kTouchParam && param < 1 - kTouchParam;
+      if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + FCrossings.ParamOn(earlier, point))) {
+        return std::nullopt;
+      }
+      FCrossings.Register(point, segment);
+      FCrossings.Register(point, earlier);
+      FCrossings.AddCrossing(earlier, point);
+      contacts.push_back({earlier, {point, param}});
     }
-    FCrossings.Register(point, segment);
-    FCrossings.Register(point, earlier);
-    FCrossings.AddCrossing(earlier, point);
-    const auto isSame = [&](const TCrossPoint& known) {
-      return fEqual(known.FParam, param) && known.FCrossPt.Equals(point);
-    };
-    if (std::ranges::none_of(crossings, isSame)) crossings.push_back({point, param});
+    return contacts;
   }
-  std::ranges::stable_sort(crossings, {}, &TCrossPoint::FParam);
-  return crossings;
+
+  TRouteCrossings FCrossings;
+  bool FCheckOverLap;
+  TCutFree& FCutFree;
+  /// The segments that have been cut so far.
+  TRTree<TTreeData> FNode;
+};
+
+}  // namespace
+
+TRouteRational::TRouteRational(TVPolyline2DList route, bool checkSelf, bool checkOverLap)
+    : FRealPoly(std::move(route)), FCheckSelf(checkSelf), FCheckOverLap(checkOverLap) {}
+
+template <class TCutFree>
+bool TRouteRational::KeepsOff(TCutFree& cutFree) {
+  TRouteFollower follower(FRealPoly, FCheckOverLap, cutFree);
+  for (int part = 0; part < CountOf(FRealPoly); ++part) {
+    FailPart = part;
+    if (!follower.CutPolyline(part)) return false;
+  }
+  return true;
+}
+
+bool TRouteRational::JudgeRational() {
+  // One search for a loop may wander over all that has been cut. A route that sweeps across an array needs none, as
+  // it never comes back to where a loop can be.
+  if (TCutFreeBounds bounds; !FCheckSelf && KeepsOff(bounds)) return true;
+  TCutFreeAreas areas;
+  return KeepsOff(areas) && !(FCheckSelf && areas.HasNestedPiece());
 }
 
 }  // namespace dravik::commonline

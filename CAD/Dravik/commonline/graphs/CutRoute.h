@@ -1,11 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "CAD/Dravik/commonline/graphs/CutFreeAreas.h"
-#include "CAD/Dravik/commonline/graphs/RouteCrossings.h"
-#include "containers/RTree.h"
+#include "host/geometry/VPolyline2D.h"
 
 namespace dravik::commonline {
 
@@ -17,25 +12,20 @@ class TRouteRational {
   /// is cut twice.
   TRouteRational(TVPolyline2DList route, bool checkSelf, bool checkOverLap);
 
-  /// True when the route is acceptable. Call it once.
+  /// True when the route is acceptable.
   bool JudgeRational();
 
   /// The polyline that was being examined when the verdict was reached.
   int FailPart = 0;
 
  private:
-  /// Follows one more segment; false when that is not acceptable.
-  bool CutSegment(TTreeData segment);
-  /// Enters the segment's crossings on the earlier segments and answers them, ascending along it. Nothing when one of
-  /// them is not acceptable.
-  std::optional<std::vector<TCrossPoint>> CrossEarlierSegments(TTreeData segment, const TRect2D& box);
+  /// Follows the route for as long as it keeps off `cutFree`, which grows on the way. True when that is to its end.
+  template <class TCutFree>
+  bool KeepsOff(TCutFree& cutFree);
 
-  TRouteCrossings FCrossings;
+  TVPolyline2DList FRealPoly;
   bool FCheckSelf;
   bool FCheckOverLap;
-  /// The segments that have been cut so far.
-  TRTree<TTreeData> FNode;
-  TCutFreeAreas FCutFree;
 };
 
 }  // namespace dravik::commonline

@@ -32,6 +32,13 @@ struct TCrossPoint {
   double FParam = 0;
 };
 
+/// Where the segment being cut meets an earlier one.
+struct TRouteContact {
+  TTreeData Earlier;
+  /// With the parameter on the segment being cut.
+  TCrossPoint Crossing;
+};
+
 /// A route of polylines, and the points at which it has been found to cross itself.
 class TRouteCrossings {
  public:

@@ -28,6 +28,7 @@ TSweep SweepOver(const TRect2D& box, int arrayDirection) {
 void AddMicroJoints(TZorCurve& curve, const TCodgeMicroParams& micros) {
   const double length = curve.Length();
   const double size = micros.MicroSize;
+  if (!fGreat(size, 0)) return;
   int count = 0;
   double spacing = 0;
   if (micros.MicroType == kMicrosByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {

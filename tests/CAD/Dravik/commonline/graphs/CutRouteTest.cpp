@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CAD/Dravik/commonline/graphs/CutFreeAreas.h"
 #include "CAD/Dravik/commonline/graphs/CutRoute.h"
 
 namespace dravik::commonline {
@@ -42,6 +43,9 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
        {Path({{0, -0.004}, {0, 0.004}}), Path({{5, 0.002}, {-5, 0.002}}), Path({{-5, -0.002}, {5, -0.002}}),
         Path({{4, -1}, {4, 1}}), Path({{-1, 0}, {2, 0}})},
        4},
+      {"from corner to corner", {square, Path({{-5, 5}, {5, -5}}), Path({{0, 10}, {10, 0}})}, 2},
+      {"a dot inside", {square, Path({{5, 5}})}, 1},
+      {"between two pieces", {square, Square(20, 30), Path({{15, -5}, {15, 35}, {12, 15}})}, kAccepted},
       {"without extent", {Path({}), Path({{1, 1}}), Path({{2, 2}, {2, 2}}), Path({{0, 2}, {4, 2}})}, kAccepted},
   };
   for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
@@ -58,6 +62,21 @@ TEST(RouteRational, KnowsEveryCellOfALatticeAsCutFree) {
     TVPolyline2DList route = lattice;
     route.push_back(Path({middle, middle + TPoint2D{1, 1}}));
     EXPECT_EQ(FailingPart(route), 8) << cell;
+  }
+}
+
+TEST(RouteRational, JudgesAlikeWhetherOrNotItSearchesTheLoops) {
+  const TVPolyline2DList lattice{Path({{-10, 0}, {20, 0}}), Path({{20, 10}, {10, 10}, {-10, 10}}),
+                                 Path({{0, -10}, {0, 20}}), Path({{10, 20}, {10, -10}})};
+  std::vector<TPoint2D> places;
+  for (int i = 0; i < 25; ++i) places.push_back({5.0 * (i % 5 - 1), 5.0 * (i / 5 - 1)});
+  for (const TPoint2D from : places) {
+    for (const TPoint2D to : places) {
+      TVPolyline2DList route = lattice;
+      route.push_back(Path({from, to}));
+      // The check for nested pieces needs every loop.
+      EXPECT_EQ(FailingPart(route), FailingPart(route, true)) << from.X << "," << from.Y << " " << to.X << "," << to.Y;
+    }
   }
 }
 
