@@ -52,11 +52,18 @@ bool Follows(const TBezierSegment2D& cubic, const TRationalBezier& bezier, doubl
   return true;
 }
 
+/// Many programs write a straight span with its inner control points on its ends, where it then has no derivative and
+/// takes no fillet. Spread along the chord, they give the same line.
+TBezierSegment2D WithEndDerivatives(const TBezierSegment2D& cubic) {
+  const bool lacksOne = cubic.Control1.Equals(cubic.StartPt) || cubic.Control2.Equals(cubic.EndPt);
+  return lacksOne && cubic.IsLinear() ? TBezierSegment2D::Straight(cubic.StartPt, cubic.EndPt) : cubic;
+}
+
 void AppendCubics(const TRationalBezier& bezier, double tolerance, int halvingsLeft,
                   std::vector<TBezierSegment2D>& cubics) {
   const TBezierSegment2D cubic = HermiteCubic(bezier);
   if (Follows(cubic, bezier, tolerance)) {
-    if (cubic != TBezierSegment2D::Straight(cubic.StartPt, cubic.StartPt)) cubics.push_back(cubic);
+    if (cubic != TBezierSegment2D::Straight(cubic.StartPt, cubic.StartPt)) cubics.push_back(WithEndDerivatives(cubic));
   } else if (halvingsLeft == 0) {
     throw EConvertError("expected spline weights that are closer to each other");
   } else {

@@ -79,6 +79,14 @@ TEST(DxfReader, RationalAndHighDegreeSplinesStayOnTheirCurves) {
   for (int x = 0; x <= 70; ++x) EXPECT_LT(power->DistanceTo({1.0 * x, 100 * std::pow(x / 70.0, 7)}), 0.005);
 }
 
+TEST(DxfReader, AStraightSpanGetsADerivativeAtBothEndsAndACurvedOneStays) {
+  const auto cubicOf = [](const std::string& controls) {
+    return OnlyCurve("0 SPLINE 71 3 10 0 20 0 " + controls + " 10 9 20 0")->Geometry()[0].ToBezier();
+  };
+  EXPECT_EQ(cubicOf("10 0 20 0 10 9 20 0"), TBezierSegment2D::Straight({0, 0}, {9, 0}));
+  EXPECT_EQ(cubicOf("10 0 20 0 10 9 20 3"), (TBezierSegment2D{{0, 0}, {0, 0}, {9, 3}, {9, 0}}));
+}
+
 TEST(DxfReader, EveryWayOfWritingAPeriodicSplineGivesTheSameLoop) {
   const std::string square = " 10 0 20 0 10 12 20 0 10 12 20 12 10 0 20 12";
   const auto knots = [](int count) {

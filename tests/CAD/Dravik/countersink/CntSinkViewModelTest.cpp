@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "CAD/Dravik/countersink/CntSinkViewModel.h"
@@ -109,6 +110,9 @@ TEST_F(CntSinkSettings, WhatIsSavedIsReadAgainWhateverTheNames) {
   EXPECT_EQ(RecordToText(model.Prm()),
             RecordToText(TCADSetCntSinkPrm{"1/4 inch", "304 <bright>", config, 1, 1, false, {circle}}));
   EXPECT_EQ(model.GetLeadInPrmStr(circle.LeadInPrm, TLeadSetting::Manual), "Manual, length 2, position 25%");
+  const TJson state = model.ToJson();
+  EXPECT_EQ(state.at("FStrSize").back(), "1/4 inch");
+  EXPECT_EQ(state.at("FSizeMap").at("M10"), 10);
 }
 
 TEST(ElementNames, EscapeOnlyWhatWouldNotReadBack) {

@@ -130,5 +130,13 @@ TEST(Countersink, DrawsEachCircleOnItsPortAndInItsSelectionState) {
   }
 }
 
+TEST(Countersink, CirclesFollowTheirNumbersWhateverTheOrderGiven) {
+  TCADSetCntSinkPrm prm = PrmOf({{3, 1}, {6, 17}, {4, 18}});
+  std::ranges::reverse(prm.Prms);
+  TZorCountersink countersink;
+  EXPECT_TRUE(countersink.SetAllParams(prm));
+  EXPECT_EQ(RingsOf(countersink), (TRings{{3, 1}, {6, 17}, {4, 18}}));
+}
+
 }  // namespace
 }  // namespace dravik::countersink

@@ -78,6 +78,12 @@ TEST_F(SimilarCommands, BatchEditUsesUpANewShapeFromTheDrawingAndKeepsToThePort)
   EXPECT_TRUE(FDrawing.UndoAndRedoRestore());
 }
 
+TEST_F(SimilarCommands, BatchEditCancelsForASourceThatIsNotInTheDrawing) {
+  FShapes[0]->Remove();
+  for (const TShapePtr& source : {FShapes[0], CloneOf(FShapes[1])})
+    EXPECT_TRUE(FDrawing.RunWith("BatchEdit", TBatchEditCmdParam{source, Circle({5, 5}, 2), false, true}).Cancelled());
+}
+
 TEST_F(SimilarCommands, BatchEditChangesShapesOfTheSameClassInPlace) {
   const TPolylinePtr square = Rectangle(4, 4);
   FDrawing.RunWith("BatchEdit", TBatchEditCmdParam{FShapes[0], square, false, true});
