@@ -1,5 +1,7 @@
 #include "host/kernel/CADDocument.h"
 
+#include <map>
+
 #include "containers/OrderedMap.h"
 #include "host/kernel/VyCoedgeNode.h"
 #include "host/kernel/ZorOptimizer.h"
@@ -10,8 +12,10 @@ namespace dravik {
 struct TCADDocument::TState {
   std::vector<TPortionPtr> Portions;
   std::vector<TBlockPtr> Blocks;
-  std::unordered_set<const TZorDocPortion*> KnownBlocks;
-  std::unordered_map<std::string, TBlockPtr> BlocksByName;
+  /// Those of the blocks that another document held first.
+  std::unordered_set<const TZorBlock*> BorrowedBlocks;
+  /// Numbered names come in runs, which a tree keeps together in memory and a hash table would scatter.
+  std::map<std::string, TBlockPtr, std::less<>> BlocksByName;
   /// The last number tried after each wanted name, so that many blocks of one name cost no search.
   std::unordered_map<std::string, int> LastSuffixes;
   /// By their names in lower case.
@@ -59,19 +63,19 @@ const std::vector<TBlockPtr>& TCADDocument::Blocks() const { return FState->Bloc
 
 void TCADDocument::AddBlock(TBlockPtr block) {
   Assert(block != nullptr, "A document cannot hold a null block.");
-  if (FState->KnownBlocks.contains(block.get())) return;
+  if (block->FDocument == this || FState->BorrowedBlocks.contains(block.get())) return;
   // The inner inserts come first, so that none of them can resolve its name to this very block.
   JoinInserts(*block);
   // A block that another document holds too stays that one's, which has a say in its name.
   while (!FState->IsFree(block->GetName())) block->SetName(FState->FreeName(block->GetName()));
   if (!block->FDocument) block->FDocument = this;
-  FState->KnownBlocks.insert(block.get());
+  if (block->FDocument != this) FState->BorrowedBlocks.insert(block.get());
   FState->BlocksByName.emplace(block->GetName(), block);
   FState->Blocks.push_back(std::move(block));
 }
 
 TBlockPtr TCADDocument::BlockByName(std::string_view name) const {
-  const auto found = FState->BlocksByName.find(std::string(name));
+  const auto found = FState->BlocksByName.find(name);
   return found == FState->BlocksByName.end() ? nullptr : found->second;
 }
 

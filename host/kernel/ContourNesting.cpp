@@ -70,11 +70,16 @@ void MarkBlocksOf(const TZorShapes& shapes, std::unordered_set<const TZorBlock*>
 std::vector<int> OwningOutlines(const TZorShapeList& shapes) {
   const std::vector<int> parents = EnclosingShapes(shapes);
   const auto isPlacedPart = [&](int i) { return Is<TZorInsert>(shapes[i]) && As<TZorInsert>(shapes[i])->IsPart(); };
-  std::vector<int> owners(shapes.size(), -1);
+  constexpr int kUnknown = -2;
+  std::vector<int> owners;
   for (int i = 0; i < CountOf(shapes); ++i) {
-    int at = i;
-    while (at >= 0 && !IsLooseOutline(shapes[at]) && !isPlacedPart(at)) at = parents[at];
-    if (at >= 0 && IsLooseOutline(shapes[at])) owners[i] = at;
+    const bool isOutermost = parents[i] < 0 || isPlacedPart(i);
+    owners.push_back(IsLooseOutline(shapes[i]) ? i : isOutermost ? -1 : kUnknown);
+  }
+  for (int i = 0; i < CountOf(shapes); ++i) {
+    int known = i;
+    while (owners[known] == kUnknown) known = parents[known];
+    for (int at = i; at != known; at = parents[at]) owners[at] = owners[known];
   }
   return owners;
 }

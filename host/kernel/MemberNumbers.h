@@ -27,6 +27,8 @@ class TMemberNumbers {
 
   explicit TMemberNumbers(const TZorShapes& members) : FMembers(members) {}
 
+  /// Which members are saved also depends on the configuration, so each saving counts them anew.
+  void Recount() { FSaved.reset(); }
   int NumberOf(const TShapePtr& member);
   /// Null for a number beyond the saved members.
   TShapePtr MemberOf(int number);

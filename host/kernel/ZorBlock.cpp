@@ -50,6 +50,7 @@ TMemberNumbers& TZorBlock::MemberNumbers() {
 }
 
 void TZorBlock::SaveToXmlNode(pugi::xml_node node) const {
+  if (FMemberNumbers) FMemberNumbers->Recount();
   TZorDocPortion::SaveToXmlNode(node);
   WriteAttributeInteger(node, "Flags", FFlags);
   WriteAttributeFloat(node, "FlyScanArea", FFlyScanArea);

@@ -4,8 +4,8 @@
 #include <deque>
 #include <unordered_set>
 
-#include "host/geometry/BoxIndex.h"
 #include "host/kernel/CurveChain.h"
+#include "host/kernel/FreeEnds.h"
 #include "host/runtime/Sorting.h"
 
 namespace dravik {
@@ -13,6 +13,8 @@ namespace {
 
 /// Ends whose distances differ by less than this are equally near.
 constexpr double kEquallyNear = 1e-6;
+/// The search for the nearest end widens by this factor, so that it need not look at a whole cluster of ends.
+constexpr double kReachGrowth = 8;
 /// How far along a piece the outer joiner looks to tell pieces apart that leave in one direction.
 constexpr double kLookAhead = 0.1;
 
@@ -29,7 +31,8 @@ class TChainBuilder {
       FEnds.insert(FEnds.end(), {curve->GetStartPoint(), curve->GetEndPoint()});
     }
     FIsUsed.resize(FCurves.size());
-    FEndIndex = TBoxIndex::Of(FEnds, [](TPoint2D end) { return TRect2D::Around(end); });
+    FFreeEnds =
+        TFreeEnds(FEnds, [&](int end) { return rule == TJunctionRule::LeastTurn ? Inward(end) : InwardChord(end); });
   }
 
   const TCurveList& Curves() const { return FCurves; }
@@ -37,7 +40,7 @@ class TChainBuilder {
   /// The chain that grows from a seed, if that is unused and joins something.
   std::optional<TJoinedCurve> JoinFrom(int seed, bool isSeedReversed = false) {
     if (FIsUsed[seed]) return std::nullopt;
-    FIsUsed[seed] = true;
+    Use(seed);
     std::deque<int> entries{2 * seed + (isSeedReversed ? 1 : 0)};
     const bool isClosed = Grow(entries, /*atEnd=*/true) || Grow(entries, /*atEnd=*/false);
     if (entries.size() < 2) return std::nullopt;
@@ -59,16 +62,22 @@ class TChainBuilder {
  private:
   static int Opposite(int end) { return end ^ 1; }
 
+  void Use(int curve) {
+    FIsUsed[curve] = true;
+    FFreeEnds.Take(2 * curve);
+    FFreeEnds.Take(2 * curve + 1);
+  }
+
   /// `entries` holds, for each piece in order, the end at which the chain enters it. Answers whether it has closed.
   bool Grow(std::deque<int>& entries, bool atEnd) {
     for (;;) {
       const int head = entries.front();
       const int tail = Opposite(entries.back());
-      const auto next =
-          atEnd ? NextEnd(tail, head, entries.size() > 1, atEnd) : NextEnd(head, tail, entries.size() > 1, atEnd);
+      const auto ownEnd = entries.size() > 1 ? std::optional(atEnd ? head : tail) : std::nullopt;
+      const auto next = NextEnd(atEnd ? tail : head, ownEnd, atEnd);
       if (!next) return false;
       if (FIsUsed[*next / 2]) return true;
-      FIsUsed[*next / 2] = true;
+      Use(*next / 2);
       if (atEnd) {
         entries.push_back(*next);
       } else {
@@ -77,21 +86,35 @@ class TChainBuilder {
     }
   }
 
-  /// The end to go on with from `tip`. The chain's own other end wins whenever no other is nearer.
-  std::optional<int> NextEnd(int tip, int ownEnd, bool mayClose, bool isForward) const {
-    std::vector<int> candidates = FEndIndex.Search(FEnds[tip], FDistance);
-    const auto gapTo = [&](int end) { return FEnds[tip].DistanceTo(FEnds[end]); };
-    std::erase_if(candidates, [&](int end) {
-      return (FIsUsed[end / 2] && !(mayClose && end == ownEnd)) || gapTo(end) > FDistance;
-    });
-    if (candidates.empty()) return std::nullopt;
+  double Gap(int a, int b) const { return FEnds[a].DistanceTo(FEnds[b]); }
 
-    if (FRule == TJunctionRule::LeastTurn) {
-      const double least = gapTo(
-          *std::min_element(candidates.begin(), candidates.end(), [&](int a, int b) { return gapTo(a) < gapTo(b); }));
-      std::erase_if(candidates, [&](int end) { return gapTo(end) > least + kEquallyNear; });
-      if (std::find(candidates.begin(), candidates.end(), ownEnd) != candidates.end()) return ownEnd;
+  /// The free ends within `reach` of `tip`, and `ownEnd` if it is there; in list order.
+  std::vector<int> EndsWithin(double reach, int tip, std::optional<int> ownEnd, TPoint2D direction) const {
+    std::vector<int> ends = FFreeEnds.Near(FEnds[tip], reach, direction);
+    if (ownEnd) ends.insert(std::ranges::lower_bound(ends, *ownEnd), *ownEnd);
+    std::erase_if(ends, [&](int end) { return !(Gap(tip, end) <= reach); });
+    return ends;
+  }
+
+  /// Those within the distance that are as near as the nearest. The chain's own end wins whenever it is one of them.
+  std::vector<int> NearestEnds(int tip, std::optional<int> ownEnd) const {
+    const TPoint2D straightOn = -Inward(tip);
+    for (double reach = kEquallyNear;; reach *= kReachGrowth) {
+      std::vector<int> ends = EndsWithin(std::min(FDistance, reach + kEquallyNear), tip, ownEnd, straightOn);
+      double least = std::numeric_limits<double>::infinity();
+      for (const int end : ends) least = std::min(least, Gap(tip, end));
+      if (least > reach && reach < FDistance) continue;
+      std::erase_if(ends, [&](int end) { return Gap(tip, end) > least + kEquallyNear; });
+      return ownEnd && std::ranges::binary_search(ends, *ownEnd) ? std::vector{*ownEnd} : ends;
     }
+  }
+
+  /// The end to go on with from `tip`. `ownEnd` is the chain's other end, once it may close.
+  std::optional<int> NextEnd(int tip, std::optional<int> ownEnd, bool isForward) const {
+    const std::vector<int> candidates = FRule == TJunctionRule::LeastTurn
+                                            ? NearestEnds(tip, ownEnd)
+                                            : EndsWithin(FDistance, tip, ownEnd, InwardChord(tip));
+    if (candidates.empty()) return std::nullopt;
     int best = candidates.front();
     for (const int end : candidates) {
       if (end != best && fSmall(TurnCost(tip, end, isForward), TurnCost(tip, best, isForward))) best = end;
@@ -124,7 +147,7 @@ class TChainBuilder {
   TCurveList FCurves;
   std::vector<TPoint2D> FEnds;
   std::vector<bool> FIsUsed;
-  TBoxIndex FEndIndex;
+  TFreeEnds FFreeEnds;
 };
 
 /// Where a curve reaches furthest to the left, and how it passes there.

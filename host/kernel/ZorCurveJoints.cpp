@@ -66,6 +66,7 @@ double CarryParam(const TZorCurve& source, double param, const TZorCurve& target
 }
 
 /// One cut of a curve between two joints, with the technology of its two ends.
+/// `curve` has only its stop points left.
 TCurvePtr PieceBetweenJoints(const TZorCurve& curve, const TCutStretch& cut, const TZorMicroConnect* jointBefore) {
   const TCutCourse course(curve);
   const TCurvePtr piece = curve.SubForward(course.ParamAt(cut.From), course.ParamAt(cut.To));
@@ -80,7 +81,6 @@ TCurvePtr PieceBetweenJoints(const TZorCurve& curve, const TCutStretch& cut, con
     piece->SetLeadOutInvalid(false);
   }
   piece->CopyMicroConnects(curve, true);
-  piece->ClearMicroConnects(TMiconKind::Joint);
   return piece;
 }
 
@@ -182,12 +182,14 @@ TCurveList TZorCurve::ExplodeMicroConnects() const {
     stretches.back().To += stretches.front().To;
     stretches.erase(stretches.begin());
   }
+  const TCurvePtr withoutJoints = CloneOf(*this);
+  withoutJoints->ClearMicroConnects(TMiconKind::Joint);
   TCurveList pieces;
   const TZorMicroConnect* jointBefore = nullptr;
   for (const TCutStretch& stretch : stretches) {
     if (stretch.Joint) {
       jointBefore = stretch.Joint;
-    } else if (TCurvePtr piece = PieceBetweenJoints(*this, stretch, jointBefore)) {
+    } else if (TCurvePtr piece = PieceBetweenJoints(*withoutJoints, stretch, jointBefore)) {
       pieces.push_back(std::move(piece));
     }
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/geometry/BoxIndex.h"
+#include "host/kernel/EnclosingBoxes.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
 
@@ -39,35 +39,62 @@ bool LiesInside(const std::vector<TPoint2D>& points, const TZorCurve& contour) {
   return balance > 0;
 }
 
+/// A shape that can enclose others, with its place in the list.
+struct TContainer {
+  TCurvePtr Contour;
+  double Area = 0;
+  int Index = 0;
+};
+
+std::vector<TContainer> ContainersBySize(const TZorShapeList& shapes) {
+  std::vector<TContainer> containers;
+  for (int i = 0; i < CountOf(shapes); ++i) {
+    const TCurvePtr contour = ContourOf(shapes[i]);
+    const double area = contour ? std::abs(contour->Area()) : 0;
+    if (area > 0 && contour->GetBoundBox().IsValid()) containers.push_back({contour, area, i});
+  }
+  std::ranges::stable_sort(containers, {}, &TContainer::Area);
+  return containers;
+}
+
+int SmallestAround(const TShapePtr& shape, const std::vector<TContainer>& containers, const TEnclosingBoxes& boxes) {
+  const TCurvePtr contour = ContourOf(shape);
+  const TRect2D box = contour ? contour->GetBoundBox() : shape->GetBoundBox();
+  if (!box.IsValid()) return -1;
+  const double area = contour ? std::abs(contour->Area()) : 0;
+  const auto larger =
+      std::ranges::partition_point(containers, [&](const TContainer& other) { return !fGreat(other.Area, area); });
+
+  std::vector<TPoint2D> points;
+  const auto encloses = [&](int position) {
+    if (points.empty()) points = ProbePoints(shape->NodeLoop());
+    if (points.empty()) points.push_back(box.CenterPoint());
+    return LiesInside(points, *containers[position].Contour);
+  };
+  const int found = boxes.FindFirst({box, kBoundaryBand, static_cast<int>(larger - containers.begin()), encloses});
+  return found < CountOf(containers) ? containers[found].Index : -1;
+}
+
 }  // namespace
 
 std::vector<int> EnclosingShapes(const TZorShapeList& shapes) {
-  TCurveList contours;
-  std::vector<double> areas;
-  for (const TShapePtr& shape : shapes) {
-    contours.push_back(ContourOf(shape));
-    areas.push_back(contours.back() ? std::abs(contours.back()->Area()) : 0);
-  }
-  const auto index =
-      TBoxIndex::Of(contours, [](const TCurvePtr& contour) { return contour ? contour->GetBoundBox() : TRect2D{}; });
+  const std::vector<TContainer> containers = ContainersBySize(shapes);
+  std::vector<TRect2D> boxes;
+  for (const TContainer& container : containers) boxes.push_back(container.Contour->GetBoundBox());
+  const TEnclosingBoxes index(boxes);
 
-  std::vector<int> parents(shapes.size(), -1);
-  for (int i = 0; i < CountOf(shapes); ++i) {
-    const TRect2D box = contours[i] ? contours[i]->GetBoundBox() : shapes[i]->GetBoundBox();
-    if (!box.IsValid()) continue;
-    std::vector<int> candidates = index.Search(box.CenterPoint(), kBoundaryBand);
-    std::erase_if(candidates,
-                  [&](int k) { return !fGreat(areas[k], areas[i]) || !index.Box(k).Contains(box, kBoundaryBand); });
-    if (candidates.empty()) continue;
-
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) { return areas[a] < areas[b]; });
-    std::vector<TPoint2D> points = ProbePoints(shapes[i]->NodeLoop());
-    if (points.empty()) points.push_back(box.CenterPoint());
-    const auto parent =
-        std::find_if(candidates.begin(), candidates.end(), [&](int k) { return LiesInside(points, *contours[k]); });
-    if (parent != candidates.end()) parents[i] = *parent;
-  }
+  std::vector<int> parents;
+  for (const TShapePtr& shape : shapes) parents.push_back(SmallestAround(shape, containers, index));
   return parents;
+}
+
+// Each node is emptied before it goes, or the destructors would call each other as deep as the tree is.
+TZorShapeTree::~TZorShapeTree() {
+  while (!Children.empty()) {
+    std::vector<TZorShapeTree> orphans = std::move(Children.back().Children);
+    Children.pop_back();
+    std::ranges::move(orphans, std::back_inserter(Children));
+  }
 }
 
 TZorShapeTree TZorShapeTree::CreateTree(const TZorShapeList& shapes) {
@@ -85,16 +112,31 @@ TZorShapeTree TZorShapeTree::CreateTree(const TZorShapeList& shapes) {
     pending.pop_back();
     node->Children.reserve(children[shape + 1].size());
     for (const int child : children[shape + 1]) {
-      node->Children.push_back({live[child]});
+      node->Children.emplace_back(live[child]);
       pending.emplace_back(&node->Children.back(), child);
     }
   }
   return root;
 }
 
+void TZorShapeTree::Walk(const std::function<bool(const TZorShapeTree&, int)>& visit) const {
+  std::vector<std::pair<const TZorShapeTree*, int>> pending{{this, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!visit(*node, depth)) continue;
+    for (auto child = node->Children.rbegin(); child != node->Children.rend(); ++child)
+      pending.emplace_back(&*child, depth + 1);
+  }
+}
+
 void TZorShapeTree::SetFill(bool isOutline) const {
-  if (const auto curve = As<TZorCurve>(Shape); curve && curve->GetIsClosed()) curve->SetIsFill(isOutline);
-  for (const TZorShapeTree& child : Children) child.SetFill(Shape ? !isOutline : isOutline);
+  const int outermostDepth = Shape ? 0 : 1;
+  Walk([&](const TZorShapeTree& node, int depth) {
+    if (const auto curve = As<TZorCurve>(node.Shape); curve && curve->GetIsClosed())
+      curve->SetIsFill(isOutline == (depth % 2 == outermostDepth));
+    return true;
+  });
 }
 
 }  // namespace dravik

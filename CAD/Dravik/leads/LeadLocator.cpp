@@ -1,5 +1,7 @@
 #include "CAD/Dravik/leads/LeadLocator.h"
 
+#include <deque>
+
 #include "CAD/Dravik/leads/LeadOptimizer.h"
 #include "CAD/Dravik/leads/StartCandidates.h"
 #include "host/kernel/Cadcfg.h"
@@ -67,7 +69,7 @@ void TCADLeadLocator::LocateLead(const TZorShapeList& shapes, bool fill) {
 
   const auto tree = TZorShapeTreeExt::CreateTree(shapes);
   if (fill) tree.SetFill(true);
-  LocateLeadByNode(tree, nullptr, nullptr);
+  LocateLeadsInTree(tree);
   if (FCADView) FCADView->ShowProgress(Cadstrs::SFinished, 0, 0);
 }
 
@@ -81,9 +83,25 @@ TCADLeadLocator::TFamily TCADLeadLocator::InitCurves(const TZorShapeTree& node,
   return family;
 }
 
-void TCADLeadLocator::LocateLeadByNode(const TZorShapeTree& node, const TCADLeadLocateRecord* record,
-                                       const TFamily* siblings) {
-  const TFamily children = InitCurves(node, record);
+void TCADLeadLocator::LocateLeadsInTree(const TZorShapeTree& tree) {
+  struct TLevel {
+    TFamily Family;
+    int NextMember = 0;
+  };
+  // The families from the root down to the node at hand.
+  std::deque<TLevel> levels;
+  tree.Walk([&](const TZorShapeTree& node, int depth) {
+    levels.resize(depth);
+    TLevel* above = depth > 0 ? &levels.back() : nullptr;
+    const auto* record = above && Is<TZorCurve>(node.Shape) ? &above->Family.Members[above->NextMember++] : nullptr;
+    levels.push_back({InitCurves(node, record)});
+    LocateLeadByNode(record, above ? &above->Family : nullptr, levels.back().Family);
+    return true;
+  });
+}
+
+void TCADLeadLocator::LocateLeadByNode(const TCADLeadLocateRecord* record, const TFamily* siblings,
+                                       const TFamily& children) {
   if (record) {
     const bool isHole = record->OriCurve->GetIsClosed() && !record->OriCurve->GetIsFill();
     FRelatedCurves = isHole ? TRelatedCurves{&children} : TRelatedCurves{siblings, siblings->Parent};
@@ -92,10 +110,6 @@ void TCADLeadLocator::LocateLeadByNode(const TZorShapeTree& node, const TCADLead
   }
   if (FCADView && ++FProcessedCount % FShowProcessStep == 0)
     FCADView->ShowProgress(Cadstrs::SInProgress, FCurveCount - 1, FProcessedCount);
-
-  int member = 0;
-  for (const TZorShapeTree& child : node.Children)
-    LocateLeadByNode(child, Is<TZorCurve>(child.Shape) ? &children.Members[member++] : nullptr, &children);
 }
 
 void TCADLeadLocator::SetBestLead(const TCADLeadLocateRecord& record) {

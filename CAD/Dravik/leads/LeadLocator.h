@@ -53,8 +53,9 @@ class TCADLeadLocator {
   };
 
   TFamily InitCurves(const TZorShapeTree& node, const TCADLeadLocateRecord* record) const;
+  void LocateLeadsInTree(const TZorShapeTree& tree);
   /// `record` is null for a node without a curve, and `siblings` for the root.
-  void LocateLeadByNode(const TZorShapeTree& node, const TCADLeadLocateRecord* record, const TFamily* siblings);
+  void LocateLeadByNode(const TCADLeadLocateRecord* record, const TFamily* siblings, const TFamily& children);
   double BestStart(const TCADLeadLocateRecord& record);
 
   TCADView* FCADView = nullptr;

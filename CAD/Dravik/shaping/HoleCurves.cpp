@@ -1,5 +1,7 @@
 #include "CAD/Dravik/shaping/HoleCurves.h"
 
+#include <algorithm>
+
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorDocPortion.h"
 
@@ -14,17 +16,28 @@ void THoleCurvesSelector::RecoverClockWise() {
   for (const TCurvePtr& curve : std::exchange(FReversed, {})) curve->ReverseDir();
 }
 
-void THoleCurvesSelector::TraceTree(const TZorShapeTree& node, const TCollection<TShapePtr>& outlines) {
-  if (outlines.Contains(node.Shape)) return AddGroup(node);
-  for (const TZorShapeTree& child : node.Children) TraceTree(child, outlines);
+void THoleCurvesSelector::TraceTree(const TZorShapeTree& tree, const TCollection<TShapePtr>& outlines) {
+  tree.Walk([&](const TZorShapeTree& node, int) {
+    const bool isOutline = outlines.Contains(node.Shape);
+    if (isOutline) AddGroupWithIslands(node);
+    return !isOutline;
+  });
 }
 
-void THoleCurvesSelector::AddGroup(const TZorShapeTree& node) {
-  THoleCurves group{As<TZorCurve>(node.Shape), {}};
-  for (const TZorShapeTree& child : node.Children) TraceChildrenTree(child, group.InsideLines);
-  SetDirection(group.OutLine, false);
-  for (const TCurvePtr& curve : group.InsideLines) SetDirection(curve, true);
-  FHoleCurvesList.push_back(std::move(group));
+void THoleCurvesSelector::AddGroupWithIslands(const TZorShapeTree& outline) {
+  const int first = CountOf(FHoleCurvesList);
+  AddGroup(outline);
+  while (!FWaitingGroups.empty()) {
+    const TZorShapeTree& node = *FWaitingGroups.back();
+    FWaitingGroups.pop_back();
+    THoleCurves group{As<TZorCurve>(node.Shape), {}};
+    for (const TZorShapeTree& child : node.Children) TraceChildrenTree(child, group.InsideLines);
+    SetDirection(group.OutLine, false);
+    for (const TCurvePtr& curve : group.InsideLines) SetDirection(curve, true);
+    FHoleCurvesList.push_back(std::move(group));
+  }
+  // They were met from the outside in, and the last island first.
+  std::reverse(FHoleCurvesList.begin() + first, FHoleCurvesList.end());
 }
 
 void THoleCurvesSelector::SetDirection(const TCurvePtr& curve, bool clockwise) {
@@ -38,8 +51,10 @@ void THoleCurvesSelector::TraceChildrenTree(const TZorShapeTree& child, TCurveLi
 }
 
 void TMulHoleCurvesSelector::TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside) {
-  THoleCurvesSelector::TraceChildrenTree(child, inside);
-  for (const TZorShapeTree& deeper : child.Children) TraceChildrenTree(deeper, inside);
+  child.Walk([&](const TZorShapeTree& node, int) {
+    THoleCurvesSelector::TraceChildrenTree(node, inside);
+    return true;
+  });
 }
 
 void TMulHoleCurvesSelectorAutoInOut::TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside) {

@@ -31,13 +31,16 @@ class THoleCurvesSelector {
  protected:
   /// Appends what `child`, a node directly below an outline, contributes to that outline's inside curves.
   virtual void TraceChildrenTree(const TZorShapeTree& child, TCurveList& inside);
-  void AddGroup(const TZorShapeTree& node);
+  /// Has `node` start a group, which comes before the one that is being traced.
+  void AddGroup(const TZorShapeTree& node) { FWaitingGroups.push_back(&node); }
 
  private:
-  void TraceTree(const TZorShapeTree& node, const TCollection<TShapePtr>& outlines);
+  void TraceTree(const TZorShapeTree& tree, const TCollection<TShapePtr>& outlines);
+  void AddGroupWithIslands(const TZorShapeTree& outline);
   void SetDirection(const TCurvePtr& curve, bool clockwise);
 
   std::vector<THoleCurves> FHoleCurvesList;
+  std::vector<const TZorShapeTree*> FWaitingGroups;
   /// The reversals are kept and not the directions, since a line runs neither way before or after one.
   TCurveList FReversed;
   TCollection<TCurvePtr> FSeen;

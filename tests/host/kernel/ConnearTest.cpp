@@ -69,6 +69,20 @@ TEST(Connear, GoesStraightThroughAFourWayJunctionAndLeavesLoneCurves) {
   EXPECT_EQ(pieces[3]->GetStartPoint(), (TPoint2D{5, 0}));
 }
 
+TEST(Connear, ACrowdedJunctionGoesByTheLeastTurnAndThenByTheList) {
+  constexpr int kDirections = 500;
+  TCurveList spokes;
+  // Each direction is there twice, and the second spoke is the longer.
+  for (int i = 0; i < 2 * kDirections; ++i)
+    spokes.push_back(Segment({1e-12 * i, 0}, TPoint2D::Polar(i < kDirections ? 100 : 200, i * kTwoPi / kDirections)));
+  const auto joined = TZorConnear::Join(spokes, 0.1);
+  ASSERT_EQ(CountOf(joined), kDirections);
+  for (int i = 0; i < kDirections; ++i) {
+    const int seed = i < kDirections / 2 ? i : i + kDirections / 2;
+    EXPECT_EQ(joined[i].Sources, (TCurveList{spokes[seed + kDirections / 2], spokes[seed]})) << i;
+  }
+}
+
 TEST(Connear, PiecesShorterThanTheDistanceDoNotCloseTheChainEarly) {
   TCurveList pieces;
   for (int i = 0; i < 100; ++i)

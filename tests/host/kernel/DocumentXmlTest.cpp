@@ -101,6 +101,20 @@ TEST(DocumentXml, AnUndoneChangeLeavesNoTrace) {
   EXPECT_EQ(document->SaveToXml(), before);
 }
 
+TEST(DocumentXml, LinksFollowTheMembersThatThisSavingLeavesOut) {
+  struct TNewKind : TZorPoint {
+    bool IsNeedSaveOldShape() const override { return IsLeftOut; }
+    bool IsLeftOut = false;
+  };
+  TCADDocument document;
+  const auto member = std::make_shared<TNewKind>();
+  AddTo(document.Drawing(), BlockOf({member, LineAt(1)})->NewInsert({}));
+  document.SaveToXml();
+  member->IsLeftOut = true;
+  const auto loaded = TCADDocument::LoadFromXml(document.SaveToXml());
+  EXPECT_TRUE(Is<TZorLine>(As<TZorInsert>(loaded->Drawing().GetShapes().FirstLive())->GetLeaves().back()->Link()));
+}
+
 std::string Drawing(const std::string& blocks, const std::string& shapes, const std::string& groups = {}) {
   return "<DravikDrawing Version='1'><Blocks>" + blocks + "</Blocks><Portions><Portion><Shapes>" + shapes +
          "</Shapes>" + groups + "</Portion></Portions></DravikDrawing>";

@@ -25,6 +25,13 @@ TEST(ShapeTree, GoesByTheContourNotByTheBoxAndCoincidingContoursAreSiblings) {
   EXPECT_EQ(EnclosingShapes(shapes), (std::vector{-1, 2, -1, 2, 2}));
 }
 
+TEST(ShapeTree, MayBeAsDeepAsTheListIsLong) {
+  TZorShapeList rings;
+  for (int i = 0; i < 40'000; ++i) rings.push_back(Ring(1 + 0.1 * i));
+  TZorShapeTree::CreateTree(rings).SetFill(true);
+  for (int i = 0; i < CountOf(rings); ++i) ASSERT_EQ(As<TZorCurve>(rings[i])->GetIsFill(), i % 2 == 1) << i;
+}
+
 TEST(ContourNesting, MarksByDepthAndGathersEachOutlineWithItsOwnContents) {
   TCADDocument document;
   TZorShapes& shapes = document.Drawing().GetShapes();
