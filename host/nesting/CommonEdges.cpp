@@ -31,7 +31,8 @@ std::vector<TSide> SidesOf(const TZorShapeList& parts) {
     const auto insert = As<TZorInsert>(parts[part]);
     if (!insert || insert->IsDeleted()) continue;
     for (const TCurvePtr& curve : insert->GetShapes().LiveCurves()) {
-      if (curve->GetChannelPort() == kUncutPort) continue;
+      // The generators join a common edge to the cuts that it meets, so a shared mark would change their channel.
+      if (!IsCuttingPort(curve->GetChannelPort())) continue;
       for (const TLABSegline& segment : curve->ToolPath().Geometry().Segments()) {
         if (segment.IsPoint() || (segment.IsBezier() && !segment.IsStraight())) continue;
         sides.push_back({part, curve, segment.IsArc() ? segment : TLABSegline(segment.ToLine()), {}});
@@ -91,7 +92,6 @@ TCommonEdge EdgeOf(const TSide& a, const TSide& b, const TLABSegline& stretch) {
 }
 
 void AddEdgesBetween(TSide& a, TSide& b, std::vector<TCommonEdge>& edges) {
-  if (IsCuttingPort(a.Curve->GetChannelPort()) != IsCuttingPort(b.Curve->GetChannelPort())) return;
   for (const TLABSegline& stretch : Overlaps(a.Segment, b.Segment, kMinEdgeLength)) {
     if (IsTaken(a, stretch) || IsTaken(b, stretch)) continue;
     a.Shared.push_back(stretch);

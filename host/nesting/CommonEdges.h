@@ -22,7 +22,7 @@ struct TCommonEdge {
 
 /// One edge for each overlap, within CoedgeError, of two straight segments or two arcs of different parts, holes
 /// included; in the order of the earlier part and along its curves. Only inserts count as parts. Deleted and uncut
-/// members are passed over, and a mark shares nothing with a cut. No stretch of a curve is in two edges.
+/// members and marks are passed over. No stretch of a curve is in two edges.
 std::vector<TCommonEdge> FindCommonEdges(const TZorShapeList& parts);
 
 }  // namespace dravik

@@ -68,6 +68,10 @@ TZorShapeList RectangleGrid(int columns, int rows, double width, double height) 
   return RectangleParts(boxes);
 }
 
+TZorShapeList Pinwheel() {
+  return RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}});
+}
+
 TZorShapeList OctagonGrid(int columns, int rows) {
   TZorShapeList parts;
   for (int row = 0; row < rows; ++row) {

@@ -35,6 +35,8 @@ TGeneratorRun RunGenerator(commonline::TCoedgePathGenerator& generator, const TZ
 TZorShapeList RectangleParts(const std::vector<TRect2D>& boxes);
 /// Edge to edge from the origin, row by row.
 TZorShapeList RectangleGrid(int columns, int rows, double width = 100, double height = 50);
+/// Four rectangles in a square of 100, round a void of 20 by 20 that has a common edge of 40 at each corner.
+TZorShapeList Pinwheel();
 /// Squares of 50 with 10 cut off each corner, so that a void lies between every four.
 TZorShapeList OctagonGrid(int columns, int rows);
 

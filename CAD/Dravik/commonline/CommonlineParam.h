@@ -22,6 +22,10 @@ enum class TCoedgePathType { Snake = -1, OneStroke = 0, SinglePart = 1, CType = 
 
 /// Micro-joints on common-line paths.
 struct TCodgeMicroParams {
+  // The values of MicroType.
+  static constexpr int kByCount = 0;
+  static constexpr int kByDistance = 1;
+
   bool MicroEnabled = false;
   int MicroType = 0;
   int MicroAmount = 2;

@@ -1,5 +1,7 @@
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
 
+#include <algorithm>
+
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorPolyBezier.h"
 
@@ -79,6 +81,22 @@ void CalcClockwiseWhenNotClosed(TZorCurve& piece, const TZorCurve& whole, double
   auto* poly = dynamic_cast<TZorPolyCurve*>(&piece);
   if (!poly || poly->GetIsClosed()) return;
   if (const auto clockwise = CheckConnectCurveClockWise(piece, whole, tol)) poly->SetGivenDirection(*clockwise);
+}
+
+bool IsOnAny(const TCurveList& curves, TPoint2D point, double tol) {
+  return std::ranges::any_of(curves, [&](const TCurvePtr& curve) { return curve->IsOn(point, tol); });
+}
+
+bool IsOnAny(const TIndexedCurves& curves, TPoint2D point, double tol) {
+  return IsOnAny(curves.Near(point, tol), point, tol);
+}
+
+TPoint2D SnapToEnd(TPoint2D point, const TCurveList& curves) {
+  for (const TCurvePtr& curve : curves) {
+    if (curve->GetEndPoint().Equals(point, kPointTol)) return curve->GetEndPoint();
+    if (curve->GetStartPoint().Equals(point, kPointTol)) return curve->GetStartPoint();
+  }
+  return point;
 }
 
 }  // namespace dravik::commonline

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/cutpath/IndexedList.h"
 #include "host/kernel/ZorCurve.h"
 
 // Where a point or a piece lies on a curve.
@@ -27,6 +28,13 @@ std::optional<bool> CheckConnectCurveClockWise(const TZorCurve& piece, const TZo
 /// Gives that direction to an open polyline or poly-Bezier, which puts its leads on the scrap side. Other curves, and
 /// a piece that does not lie on `whole`, stay as they are.
 void CalcClockwiseWhenNotClosed(TZorCurve& piece, const TZorCurve& whole, double tol = kPointTol);
+
+/// One of the curves passes within `tol` of the point.
+bool IsOnAny(const TCurveList& curves, TPoint2D point, double tol = kPointTol);
+bool IsOnAny(const TIndexedCurves& curves, TPoint2D point, double tol = kPointTol);
+
+/// The first end of one of the curves that lies at `point`, else the point itself.
+TPoint2D SnapToEnd(TPoint2D point, const TCurveList& curves);
 
 /// The point in the middle of the parameter range.
 inline TPoint2D ParamMidPoint(const TZorCurve& curve) { return curve.PointAtParam(curve.EndParam() / 2); }

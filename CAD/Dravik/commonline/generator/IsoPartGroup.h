@@ -27,6 +27,13 @@ struct TIsoParams {
   std::vector<double> Starts;
 };
 
+/// A side of an iso part, and its parameters on a path that was joined from it.
+struct TIsoSide {
+  TCurvePtr Piece;
+  double From = 0;
+  double To = 0;
+};
+
 /// The second layer of a path generator (see TCoedgePathGenerator): the iso parts of the group.
 ///
 /// An iso part is scrap that is enclosed between parts, known by the loop of free pieces round it. It drops out when
@@ -90,6 +97,8 @@ class TIsoPartGroup : public TCoedgeGroup {
   TSortedIsoCurves FindSortedIsoCurves(const TCurvePtr& curve);
   /// Where those of `pieces` lie on `path` that start on it and whose iso part FCurrCurveIsoPartDict allows.
   TIsoParams FindParamOfIso(const TZorCurve& path, const TCurveList& pieces) const;
+  /// The same as sides, in their order along the path.
+  std::vector<TIsoSide> IsoSidesOn(const TZorCurve& path, const TCurveList& pieces) const;
 
   /// The index of the part that is being added, and the parts before and after it (null at the ends).
   int FCurShapeIdx = 0;

@@ -129,4 +129,14 @@ TIsoParams TIsoPartGroup::FindParamOfIso(const TZorCurve& path, const TCurveList
   return found;
 }
 
+std::vector<TIsoSide> TIsoPartGroup::IsoSidesOn(const TZorCurve& path, const TCurveList& pieces) const {
+  std::vector<TIsoSide> sides;
+  for (const TCurvePtr& piece : pieces) {
+    const TIsoParams found = FindParamOfIso(path, {piece});
+    if (!found.Params.empty()) sides.push_back({piece, found.Starts.front(), std::ranges::max(found.Params)});
+  }
+  std::ranges::stable_sort(sides, {}, &TIsoSide::From);
+  return sides;
+}
+
 }  // namespace dravik::commonline

@@ -12,17 +12,6 @@ namespace {
 
 constexpr double kTipReachMargin = 0.01;
 
-/// The over-cuts whose tips lie on the curve, within the light distance of its end.
-std::vector<TLine2D> OverCutsAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts) {
-  const TPoint2D end = curve.GetEndPoint();
-  const double reach = lightDis + kTipReachMargin;
-  std::vector<TLine2D> lines = overCuts.Near(end, reach);
-  std::erase_if(lines, [&](const TLine2D& line) {
-    return end.DistanceTo(line.EndPt) >= reach || !curve.IsOn(line.EndPt, kPointTol);
-  });
-  return lines;
-}
-
 /// Records the gap, and answers whether it is clear of the earlier ones.
 bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
   const TLine2D stretched = line.BiStretch(CoedgeError);
@@ -36,6 +25,16 @@ bool ClaimGapLine(const TLine2D& line, TIndexedLines& gapLines) {
 }
 
 }  // namespace
+
+std::vector<TLine2D> OverCutsAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts) {
+  const TPoint2D end = curve.GetEndPoint();
+  const double reach = lightDis + kTipReachMargin;
+  std::vector<TLine2D> lines = overCuts.Near(end, reach);
+  std::erase_if(lines, [&](const TLine2D& line) {
+    return end.DistanceTo(line.EndPt) >= reach || !curve.IsOn(line.EndPt, kPointTol);
+  });
+  return lines;
+}
 
 bool SetOpenCutGap(const TCurvePtr& curve, double gap, double lightDis, const TGapRecords& records) {
   const std::vector<TLine2D> overCuts = OverCutsAtEnd(*curve, lightDis, records.OverCutLines);

@@ -19,6 +19,9 @@ struct TGapRecords {
   const TCutPoints& KeepPts;
 };
 
+/// The over-cuts whose tips lie on the curve, within the light distance of its end.
+std::vector<TLine2D> OverCutsAtEnd(const TZorCurve& curve, double lightDis, const TIndexedLines& overCuts);
+
 /// Lets an open curve stop `gap` before its end. One that ends on the over-cut of another cut first loses `lightDis`,
 /// the stretch that both cut. One that ends on its own over-cut gets no gap, nor does one whose gap would touch an
 /// earlier gap. Answers whether it got one.

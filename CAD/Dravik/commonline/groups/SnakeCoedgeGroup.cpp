@@ -4,19 +4,11 @@
 #include <utility>
 
 #include "CAD/Dravik/sequence/SortStyle.h"
-#include "host/kernel/Sorter.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline::groups {
-namespace {
-
-TZorShapeList SortedShapes(const TZorShapeList& shapes, int sortStyle, TPoint2D start) {
-  if (!GSorter || shapes.empty()) return shapes;
-  return GSorter(sortStyle, /*fillStyle=*/0, /*modifyStartPt=*/false)->Sort(shapes, start);
-}
-
-}  // namespace
 
 void TSnakeCoedgeGroup::CoedgeCombine() {
   TCoEdgeGroup::CoedgeCombine();
@@ -60,18 +52,8 @@ TCommonResult TSnakeCoedgeGroup::BuildResult(TPoint2D basePoint) {
   return ResultOf(block);
 }
 
-TRect2D TSnakeCoedgeGroup::BoxOf(const TCurveList& curves) {
-  TRect2D box;
-  for (const TCurvePtr& curve : curves) box.Extend(curve->GetBoundBox());
-  return box;
-}
-
-TCurveList TSnakeCoedgeGroup::Sorted(const TCurveList& curves, int sortStyle, TPoint2D start) {
-  return OfClass<TZorCurve>(SortedShapes({curves.begin(), curves.end()}, sortStyle, start));
-}
-
 void TSnakeCoedgeGroup::AddSwept(const TCurveList& curves, TZorShapes& path) {
-  for (const TCurvePtr& curve : Sorted(curves, sequence::TSortStyle::Rightward, BoxOf(curves).Min)) path.Add(curve);
+  for (const TCurvePtr& curve : SweptRightward(curves)) path.Add(curve);
 }
 
 void TSnakeCoedgeGroup::SetGapDis(double gap, const TCurvePtr& curve) {
@@ -97,8 +79,9 @@ void TSnakeCoedgeGroup::AddExpandedInsert(TPoint2D basePoint, TZorShapes& path) 
     if (!ref.AttatchShapes || !ref.AttatchShapes->FirstLive()) continue;
     if (refOfPart.emplace(ref.OrgShape, &ref).second) parts.push_back(ref.OrgShape);
   }
-  for (const TShapePtr& part : SortedShapes(parts, sequence::TSortStyle::Rightward, basePoint))
+  for (const TShapePtr& part : Swept(parts, {sequence::TSortStyle::Rightward, basePoint})) {
     AddOtherShapes(*refOfPart.at(part), path);
+  }
 }
 
 }  // namespace dravik::commonline::groups

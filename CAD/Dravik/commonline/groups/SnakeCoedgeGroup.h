@@ -14,8 +14,6 @@ class TSnakeCoedgeGroup : public TCoEdgeGroup {
   TCommonResult BuildResult(TPoint2D basePoint) override;
 
  protected:
-  static TRect2D BoxOf(const TCurveList& curves);
-  static TCurveList Sorted(const TCurveList& curves, int sortStyle, TPoint2D start);
   /// Adds the curves in the order of a sweep from the minimum corner of their box.
   static void AddSwept(const TCurveList& curves, TZorShapes& path);
   /// Shortens a polyline by `gap` at its end. Other curves, and one whose last segment is too short, stay whole.

@@ -1,29 +1,12 @@
 #include "CAD/Dravik/commonline/groups/UnicursalGroup.h"
 
 #include "CAD/Dravik/commonline/generator/CutTechnology.h"
-#include "CAD/Dravik/sequence/SortStyle.h"
 #include "host/kernel/ZorBlock.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
+#include "CAD/Dravik/commonline/generator/CurveLocation.h"
 
 namespace dravik::commonline::groups {
 namespace {
-
-constexpr int kMicrosByCount = 0;
-constexpr int kMicrosByDistance = 1;
-
-struct TSweep {
-  int SortStyle;
-  TPoint2D Start;
-};
-
-TSweep SweepOver(const TRect2D& box, int arrayDirection) {
-  using sequence::TSortStyle;
-  switch (arrayDirection) {
-    case 1: return {TSortStyle::Rightward, box.XMaxYMin()};
-    case 2: return {TSortStyle::Leftward, box.Min};
-    case 3: return {TSortStyle::Upward, box.XMaxYMin()};
-    default: return {TSortStyle::Downward, box.Max};
-  }
-}
 
 void AddMicroJoints(TZorCurve& curve, const TCodgeMicroParams& micros) {
   const double length = curve.Length();
@@ -31,10 +14,10 @@ void AddMicroJoints(TZorCurve& curve, const TCodgeMicroParams& micros) {
   if (!fGreat(size, 0)) return;
   int count = 0;
   double spacing = 0;
-  if (micros.MicroType == kMicrosByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
+  if (micros.MicroType == TCodgeMicroParams::kByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
     count = micros.MicroAmount;
     spacing = (length - count * size) / (count + 1.0);
-  } else if (micros.MicroType == kMicrosByDistance && !fEqual(micros.MicroDis, 0)) {
+  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && !fEqual(micros.MicroDis, 0)) {
     spacing = micros.MicroDis;
     if (const double pitch = spacing + size; fGreat(pitch, 0) && pitch < length) count = Floor(length / pitch);
   }
@@ -62,10 +45,10 @@ void TUnicursalGroup::AddCommonSegments(const TRefShape& ref, bool forward, TZor
   std::erase_if(segments, [&](const TCurvePtr& segment) { return path.Contains(*segment); });
   if (segments.empty()) return;
 
-  const auto [sortStyle, start] = SweepOver(BoxOf(segments), FParam.AlgParams.FArrayDirection);
-  segments = Sorted(segments, sortStyle, start);
+  const TSweep sweep = ArraySweepOver(segments, FParam.AlgParams.FArrayDirection);
+  segments = Swept(segments, sweep);
   for (const TCurvePtr& segment : segments) {
-    const bool leadsAway = start.DistanceTo(segment->GetStartPoint()) <= start.DistanceTo(segment->GetEndPoint());
+    const bool leadsAway = !EndIsNearer(*segment, sweep.Start);
     if (leadsAway != forward) segment->ReverseDir();
     path.Add(segment);
   }

@@ -11,7 +11,6 @@ constexpr TPoint2D kFarCorner{-99999, -99999};
 }  // namespace
 
 void TCTypePathGenerator::AddOneCurveIsoFirst(const TCurvePtr& curve) {
-  if (!FCoedgeListDic.contains(curve)) return AddToResult(curve);
   TRun run = BeginRun(curve);
   for (const TCurvePtr& island : run.Islands) {
     if (!IsoPartOf(island)) run.LastCurve = island;
@@ -54,23 +53,18 @@ void TCTypePathGenerator::AddJoinedCurve(TRun& run, const TJoinedCurve& joined, 
     ResetCurveStartPos(path);
   }
 
-  std::vector<std::pair<TSegInterval, TCurvePtr>> sides;
-  for (const TCurvePtr& source : joined.Sources) {
-    const TIsoParams place = FindParamOfIso(path, {source});
-    if (!place.Params.empty()) sides.push_back({{place.Starts.front(), std::ranges::max(place.Params)}, source});
-  }
+  const std::vector<TIsoSide> sides = IsoSidesOn(path, joined.Sources);
   if (sides.empty()) return run.Pieces.push_back(joined.Curve);
-  std::ranges::stable_sort(sides, {}, [](const auto& side) { return side.first.Start; });
 
   double from = 0;
   const auto cutUpTo = [&](double to) {
     if (fGreat(to, from)) run.Pieces.push_back(SubWithJoints(path, from, to));
     position = path.PointAtParam(to);
   };
-  for (const auto& [range, island] : sides) {
-    cutUpTo(range.Start);
-    if (TCurvePtr cut = CutIsoPart(run, island, position)) run.Pieces.push_back(std::move(cut));
-    from = range.End;
+  for (const TIsoSide& side : sides) {
+    cutUpTo(side.From);
+    if (TCurvePtr cut = CutIsoPart(run, side.Piece, position)) run.Pieces.push_back(std::move(cut));
+    from = side.To;
   }
   if (fSmall(from, path.EndParam())) cutUpTo(path.EndParam());
 }

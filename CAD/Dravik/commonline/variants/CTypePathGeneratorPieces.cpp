@@ -1,10 +1,10 @@
 // What each piece gets on its way into the block: its direction, its gaps and its pierce.
+#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "CAD/Dravik/commonline/variants/CTypePathGenerator.h"
 
 namespace dravik::commonline {
 namespace {
 
-constexpr double kMinGap = 0.001;
 /// With a wider gap than this, a cut that starts on a common edge gets no lead-in.
 constexpr double kMaxGapForLeadOnEdge = 0.015;
 constexpr double kMinAvoidance = 0.01;
@@ -18,10 +18,6 @@ TPoint2D ProbeNearEnd(const TZorCurve& curve, bool atStart) {
   double depth = kFirstStep;
   while (pointAt(depth).Equals(pointAt(0), kClearance) && depth <= curve.EndParam() - 1) depth += kStep;
   return pointAt(depth);
-}
-
-bool IsOnAny(const TCurveList& curves, TPoint2D point) {
-  return std::ranges::any_of(curves, [&](const TCurvePtr& curve) { return curve->IsOn(point, kPointTol); });
 }
 
 void RemovePtInList(std::vector<TPoint2D>& points, TPoint2D point) {

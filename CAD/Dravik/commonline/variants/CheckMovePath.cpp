@@ -25,6 +25,16 @@ std::optional<TLine2D> CutEndsOf(const TZorShape& shape) {
   return ends;
 }
 
+double RunBackOf(TPoint2D move, TFallBackDir dir) {
+  switch (dir) {
+    case TFallBackDir::fbdXMin: return -move.X;
+    case TFallBackDir::fbdXMax: return move.X;
+    case TFallBackDir::fbdYMin: return -move.Y;
+    case TFallBackDir::fbdYMax: return move.Y;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::vector<TLine2D> TCheckMovePath::CheckOnePortion(TZorDocPortion& portion, const TRect2D& sheet) {
@@ -63,9 +73,7 @@ TFallBackDir TCheckMovePath::JudgeFallBackDir(const TRect2D& sheet, int homeRefT
 }
 
 bool TCheckMovePath::CheckOneMovePath(TPoint2D from, TPoint2D to, TFallBackDir dir) {
-  const TPoint2D move = to - from;
-  const std::array runBack{-move.X, move.X, -move.Y, move.Y};
-  return runBack.at(static_cast<std::size_t>(dir)) > CADConfig().Coedge.FallBackDistance;
+  return RunBackOf(to - from, dir) > CADConfig().Coedge.FallBackDistance;
 }
 
 }  // namespace dravik::commonline

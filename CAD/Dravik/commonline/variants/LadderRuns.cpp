@@ -1,6 +1,5 @@
 #include "CAD/Dravik/commonline/variants/LadderRuns.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
@@ -64,9 +63,7 @@ class TRunJoiner {
 
   const TCurvePtr& Oriented(const TCurvePtr& joined) const {
     if (EndIsNearer(*joined, FLastPt)) joined->ReverseDir();
-    const TPoint2D start = joined->GetPathStart();
-    const auto passesStart = [&](const TCurvePtr& cut) { return cut->IsOn(start, kJoinTol); };
-    if (joined->GetFastPierce() && std::ranges::none_of(FEarlier.Near(start, kJoinTol), passesStart)) {
+    if (joined->GetFastPierce() && !IsOnAny(FEarlier, joined->GetPathStart(), kJoinTol)) {
       joined->SetFastPierce(false);
       SetCurveLeadIn(*joined, FLeadIns);
     }

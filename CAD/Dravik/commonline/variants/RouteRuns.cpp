@@ -13,9 +13,6 @@ namespace {
 /// A run that lies farther away (mm) is not worth looking for.
 constexpr double kMaxTravel = 100000;
 
-constexpr int kMicrosByCount = 0;
-constexpr int kMicrosByDistance = 1;
-
 /// A run that is being joined. Turning it round costs nothing.
 class TRun {
  public:
@@ -141,10 +138,10 @@ void AddMicroConnect(TZorCurve& run, const TCodgeMicroParams& micros) {
   const double jointShare = size / length;
   double step = 0;
   int count = 0;
-  if (micros.MicroType == kMicrosByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
+  if (micros.MicroType == TCodgeMicroParams::kByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
     count = micros.MicroAmount;
     step = (length - count * size) / (count + 1.0) / length * range;
-  } else if (micros.MicroType == kMicrosByDistance && fGreat(micros.MicroDis, 0) && micros.MicroDis + size < length) {
+  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && fGreat(micros.MicroDis, 0) && micros.MicroDis + size < length) {
     step = micros.MicroDis / length * range;
     count = Floor(range / (step + jointShare));
   }

@@ -11,13 +11,6 @@ constexpr double kParamTol = 0.0001;
 /// No piece ends here.
 constexpr TPoint2D kNowhere{-99999, -99999};
 
-/// Where a side of an iso part lies on a joined path.
-struct TIsoSide {
-  TCurvePtr Piece;
-  double From = 0;
-  double To = 0;
-};
-
 }  // namespace
 
 /// Lays out the paths of one outline: its pieces joined, and divided again into the iso cuts and the stretches between
@@ -58,21 +51,10 @@ class TSinglePartPathGenerator::TIsoFirstWalk {
       path.ReverseDir();
     }
 
-    const std::vector<TIsoSide> sides = IsoSidesOf(joined);
+    const std::vector<TIsoSide> sides = FGenerator.IsoSidesOn(path, joined.Sources);
     if (!sides.empty()) return DivideAtIsoSides(path, sides);
     if (FStartPt) path.SetPathStart(*FStartPt);
     FPaths.push_back(joined.Curve);
-  }
-
-  /// In their order along the path.
-  std::vector<TIsoSide> IsoSidesOf(const TJoinedCurve& joined) const {
-    std::vector<TIsoSide> sides;
-    for (const TCurvePtr& piece : joined.Sources) {
-      const TIsoParams found = FGenerator.FindParamOfIso(*joined.Curve, {piece});
-      if (!found.Params.empty()) sides.push_back({piece, found.Starts.front(), std::ranges::max(found.Params)});
-    }
-    std::ranges::sort(sides, {}, &TIsoSide::From);
-    return sides;
   }
 
   void DivideAtIsoSides(const TZorCurve& path, const std::vector<TIsoSide>& sides) {

@@ -10,15 +10,6 @@ constexpr double kLightLineTol = 0.001;
 
 std::array<TPoint2D, 2> EndsOf(const TZorCurve& curve) { return {curve.GetStartPoint(), curve.GetEndPoint()}; }
 
-/// The first end of one of the curves that lies at `point`, else the point itself.
-TPoint2D SnapToEnd(TPoint2D point, const TCurveList& curves) {
-  for (const TCurvePtr& curve : curves) {
-    if (curve->GetEndPoint().Equals(point, kPointTol)) return curve->GetEndPoint();
-    if (curve->GetStartPoint().Equals(point, kPointTol)) return curve->GetStartPoint();
-  }
-  return point;
-}
-
 }  // namespace
 
 /// Also without over-cuts this is where the outline takes its common edges from the neighbours.

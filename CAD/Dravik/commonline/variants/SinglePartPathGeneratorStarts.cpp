@@ -101,9 +101,7 @@ double TSinglePartPathGenerator::StartBesideVertex(const TZorCurve& path, const 
   if (FParam.LeadIns.LeadInPosType != 1 || FParam.LeadIns.LeadInType <= 0) return vertex.Param;
   double middle = vertex.Param + (vertex.Reverse ? -0.5 : 0.5);
   if (middle < 0) middle += path.EndParam();
-  const bool isCommon = std::ranges::any_of(
-      FCoEdgeList, [&](const TCurvePtr& edge) { return edge->IsOn(path.PointAtParam(middle), kOnEdgeTol); });
-  return isCommon ? vertex.Param : middle;
+  return IsOnAny(FCoEdgeList, path.PointAtParam(middle), kOnEdgeTol) ? vertex.Param : middle;
 }
 
 TSinglePartPathGenerator::TCurveScore TSinglePartPathGenerator::CalcACurveScore(const TZorCurve& path,

@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/commonline/variants/ScoreGroups.h"
 #include "host/kernel/ZorConnear.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline {
 namespace {
@@ -57,9 +58,7 @@ TCuttedHulls& TSinglePathWithMainAfterForMulti::Hulls() {
 /// The plate, or else the box of the parts.
 TVHPolygon TSinglePathWithMainAfterForMulti::CalcBoundWithCuttedShape() const {
   if (FParam.AlgParams.Plate) return {{*FParam.AlgParams.Plate}};
-  TRect2D box;
-  for (const TShapePtr& part : FSrcShapes) box.Extend(part->GetBoundBox());
-  return {{TVPolyline2D::FromRect(box)}};
+  return {{TVPolyline2D::FromRect(BoxOf(FSrcShapes))}};
 }
 
 void TSinglePathWithMainAfterForMulti::JoinIsoParts() {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "host/kernel/Sorter.h"
 #include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorLwPolyline.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline {
 namespace {
-
-constexpr int kKeepFillStyle = 0;
 
 bool ShortenLine(TZorLine& line, double startGap, double endGap) {
   if (line.Length() < startGap + endGap) return false;
@@ -51,7 +49,7 @@ void TSnakePathGenerator::BuildResult() {
     for (const TCurvePtr& outline : FOutLines) AddToResult(outline);
     return;
   }
-  for (const TCurvePtr& run : SortSweep(FCommonSegs, kSweepStyle, BoundBoxOf(FCommonSegs).Min)) {
+  for (const TCurvePtr& run : SweptRightward(FCommonSegs)) {
     SetGapDis(FParam.Cuts.FGapDis, run);
     AddToResult(run);
   }
@@ -76,7 +74,7 @@ TZorShapeList TSnakePathGenerator::AddExpandedInsert() {
 
 void TSnakePathGenerator::AddOutlineSweep(TCurveList runs) {
   runs.insert(runs.end(), FOutLines.begin(), FOutLines.end());
-  for (const TCurvePtr& run : SortSweep(runs, kSweepStyle, BoundBoxOf(runs).Min)) AddToResult(run);
+  for (const TCurvePtr& run : SweptRightward(runs)) AddToResult(run);
 }
 
 void TSnakePathGenerator::SetGapDis(double gap, const TCurvePtr& run) {
@@ -100,18 +98,6 @@ TCurveList TSnakePathGenerator::ConnectSegs(const TCurveList& curves) {
     runs.push_back(run);
   }
   return runs;
-}
-
-TCurveList TSnakePathGenerator::SortSweep(const TCurveList& curves, int style, TPoint2D from) {
-  if (curves.empty() || !GSorter) return curves;
-  const TZorShapeList shapes(curves.begin(), curves.end());
-  return OfClass<TZorCurve>(GSorter(style, kKeepFillStyle, false)->Sort(shapes, from));
-}
-
-TRect2D TSnakePathGenerator::BoundBoxOf(const TCurveList& curves) {
-  TRect2D box;
-  for (const TCurvePtr& curve : curves) box.Extend(curve->GetBoundBox());
-  return box;
 }
 
 TShapePtr TSnakePathGenerator::CopyOfMember(const TShapePtr& member) {

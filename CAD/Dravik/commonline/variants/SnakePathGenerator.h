@@ -11,9 +11,6 @@ class TSnakePathGenerator : public TCoedgePathGenerator {
   explicit TSnakePathGenerator(TCoedgeParam param) : TCoedgePathGenerator(std::move(param)) {}
 
  protected:
-  /// The sorter style of a sweep from left to right. The other three directions follow it.
-  static constexpr int kSweepStyle = 5;
-
   void BuildResult() override;
   void AddOneCurve(const TCurvePtr& /*curve*/) override {}
   void AddOneCurveIsoFirst(const TCurvePtr& /*curve*/) override {}
@@ -28,9 +25,6 @@ class TSnakePathGenerator : public TCoedgePathGenerator {
 
   /// The curves that join nothing, and then the joined ones. One is filled only if all its sources are.
   static TCurveList ConnectSegs(const TCurveList& curves);
-  /// The curves as the host's sorter of that style orders them from `from`.
-  static TCurveList SortSweep(const TCurveList& curves, int style, TPoint2D from);
-  static TRect2D BoundBoxOf(const TCurveList& curves);
   /// A copy that is deleted if the member is.
   static TShapePtr CopyOfMember(const TShapePtr& member);
 

@@ -12,12 +12,11 @@
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/runtime/Log.h"
+#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 
 namespace dravik::commonline {
 namespace {
 
-constexpr double kMinGap = 0.001;
-constexpr double kLightReach = 0.01;
 constexpr double kRouteChordTol = 0.5;
 constexpr double kMinBoxArea = 0.01;
 
@@ -43,10 +42,6 @@ bool HasRoomForGaps(const TCurvePtr& run, double startGap, double endGap) {
 TCurvePtr Trimmed(const TZorCurve& curve, double atStart, double atEnd) {
   const TLABPolyline& chain = curve.Geometry();
   return SubWithJoints(curve, chain.ParamOfLength(atStart), chain.ParamOfLength(chain.Length() - atEnd));
-}
-
-void StartNear(TZorCurve& curve, TPoint2D point) {
-  if (point.DistanceTo(curve.GetEndPoint()) < point.DistanceTo(curve.GetStartPoint())) curve.ReverseDir();
 }
 
 }  // namespace
@@ -154,19 +149,14 @@ bool TUnicursalPathGenerator::CheckValid(const TCurveList& route) const {
 
 void TUnicursalPathGenerator::AddRoute(const TCurveList& route, bool reorient, TIndexedCurves cutSoFar) {
   for (const TCurvePtr& run : route) {
-    if (reorient && run != route.front()) StartNear(*run, LastPathEnd());
+    if (reorient && run != route.front() && EndIsNearer(*run, LastPathEnd())) run->ReverseDir();
     const TPoint2D pierce = SetGapsAndJoints(run);
     const bool startsOnOuter = FConnectOuter->IsOn(pierce, kPointTol);
     if (startsOnOuter) SetCurveLeadIn(*run, true);
-    run->SetFastPierce(!startsOnOuter && IsOnCut(cutSoFar, pierce));
+    run->SetFastPierce(!startsOnOuter && IsOnAny(cutSoFar, pierce));
     AddToResult(run);
     cutSoFar.Add(run);
   }
-}
-
-bool TUnicursalPathGenerator::IsOnCut(const TIndexedCurves& cuts, TPoint2D point) {
-  return std::ranges::any_of(cuts.Near(point, kPointTol),
-                             [&](const TCurvePtr& cut) { return cut->IsOn(point, kPointTol); });
 }
 
 TPoint2D TUnicursalPathGenerator::SetGapsAndJoints(const TCurvePtr& run) {
@@ -197,13 +187,8 @@ TCurvePtr TUnicursalPathGenerator::SetGapDisByCutLight(double gap, const TCurveP
 
 /// The last stretch of the run is cut already, by an over-cut that comes to meet it.
 bool TUnicursalPathGenerator::EndsOnOverCut(const TZorCurve& run) const {
-  const double reach = FParam.Cuts.FLightDis + kLightReach;
-  for (const TLine2D& overCut : FOverCurEndPosList.Near(run.GetEndPoint(), reach)) {
-    if (overCut.EndPt.DistanceTo(run.GetEndPoint()) < reach && run.IsOn(overCut.EndPt, kPointTol)) {
-      return !run.IsOn(overCut.StartPt, kPointTol);
-    }
-  }
-  return false;
+  const std::vector<TLine2D> overCuts = OverCutsAtEnd(run, FParam.Cuts.FLightDis, FOverCurEndPosList);
+  return !overCuts.empty() && !run.IsOn(overCuts.front().StartPt, kPointTol);
 }
 
 void TUnicursalPathGenerator::ResetCurveStartPos(TZorCurve& curve, TPoint2D point) const {
@@ -211,11 +196,8 @@ void TUnicursalPathGenerator::ResetCurveStartPos(TZorCurve& curve, TPoint2D poin
     return (FConnectOuter && FConnectOuter->IsOn(end, kPointTol)) || HaveCuted(end);
   };
   const bool isEndTaken = isTaken(curve.GetEndPoint());
-  if (isTaken(curve.GetStartPoint()) == isEndTaken) {
-    StartNear(curve, point);
-  } else if (isEndTaken) {
-    curve.ReverseDir();
-  }
+  const bool isTied = isTaken(curve.GetStartPoint()) == isEndTaken;
+  if (isTied ? EndIsNearer(curve, point) : isEndTaken) curve.ReverseDir();
 }
 
 }  // namespace dravik::commonline

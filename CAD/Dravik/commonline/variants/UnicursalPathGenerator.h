@@ -83,9 +83,7 @@ class TUnicursalPathGenerator : public TSnakePathGenerator {
   /// Gives a run its gaps and joints, and answers where the beam goes on.
   TPoint2D SetGapsAndJoints(const TCurvePtr& run);
   bool EndsOnOverCut(const TZorCurve& run) const;
-  static bool IsOnCut(const TIndexedCurves& cuts, TPoint2D point);
 
-  TPoint2D SnapToCommonEnd(TPoint2D point);
   TCurveList CommonSegsNear(TPoint2D point);
   /// In the order of InnerSorts, from the origin.
   TZorShapeList SortInners(const TZorShapeList& shapes, bool inCommon) const;
@@ -93,7 +91,6 @@ class TUnicursalPathGenerator : public TSnakePathGenerator {
 
   void BuildArray();
   void AddArrayInners();
-  TCurveList SweepCommonSegs() const;
   void AddArrayRuns(const TCurveList& runs);
   void StartLastContour(const TCurvePtr& contour, const TCurveList& runs);
 

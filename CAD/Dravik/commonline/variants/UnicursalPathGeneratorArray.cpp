@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline {
 namespace {
@@ -44,7 +45,7 @@ void TUnicursalPathGenerator::BuildArray() {
   for (const TCurvePtr& contour : contours) ResetLead(*contour);
   for (const TCurvePtr& segment : FCommonSegs) ResetLead(*segment);
 
-  const TCurveList runs = SweepCommonSegs();
+  const TCurveList runs = Swept(FCommonSegs, ArraySweepOver(FCommonSegs, FParam.AlgParams.FArrayDirection));
   DirectRuns(runs, FParam.Cuts.FSortType);
   AddArrayRuns(runs);
   AddOutlineSweep(contours);
@@ -71,16 +72,6 @@ void TUnicursalPathGenerator::AddArrayInners() {
   AddInners(sortsTogether ? SortInners(inners, false) : inners);
 }
 
-TCurveList TUnicursalPathGenerator::SweepCommonSegs() const {
-  const TRect2D box = BoundBoxOf(FCommonSegs);
-  switch (FParam.AlgParams.FArrayDirection) {
-    case 1: return SortSweep(FCommonSegs, kSweepStyle, box.XMaxYMin());
-    case 2: return SortSweep(FCommonSegs, kSweepStyle + 1, box.Min);
-    case 3: return SortSweep(FCommonSegs, kSweepStyle + 2, box.XMaxYMin());
-    default: return SortSweep(FCommonSegs, kSweepStyle + 3, box.Max);
-  }
-}
-
 void TUnicursalPathGenerator::AddArrayRuns(const TCurveList& runs) {
   TIndexedCurves cutSoFar;
   for (const TCurvePtr& inner : OfClass<TZorCurve>(ResultShapesFrom(0))) {
@@ -89,7 +80,7 @@ void TUnicursalPathGenerator::AddArrayRuns(const TCurveList& runs) {
   for (const TCurvePtr& run : runs) {
     SetGapsAndJoints(run);
     SetCurveLeadIn(*run, true);
-    if (IsOnCut(cutSoFar, run->GetPathStart())) run->SetFastPierce(true);
+    if (IsOnAny(cutSoFar, run->GetPathStart())) run->SetFastPierce(true);
     AddToResult(run);
     cutSoFar.Add(run);
   }

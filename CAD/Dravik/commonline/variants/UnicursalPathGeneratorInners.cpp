@@ -108,7 +108,7 @@ TUnicursalPathGenerator::TIsoCut TUnicursalPathGenerator::SetOverCutForIsoCurves
     const int knownOverCuts = FOverCurEndPosList.Count();
     FLightPts.clear();
     TCurveCurveDic extended;
-    const TPoint2D corner = SnapToCommonEnd(curve->GetStartPoint());
+    const TPoint2D corner = SnapToEnd(curve->GetStartPoint(), CommonSegsNear(curve->GetStartPoint()));
     const TCurvePtr lengthened = SetOneEdgeOverCut(FPointCurveDic, curve, nullptr, nullptr, corner, extended, false);
     pieces.push_back(lengthened ? lengthened : curve);
 
@@ -121,15 +121,6 @@ TUnicursalPathGenerator::TIsoCut TUnicursalPathGenerator::SetOverCutForIsoCurves
     }
   }
   return {JoinIsoCurves(pieces), std::move(junctions)};
-}
-
-TPoint2D TUnicursalPathGenerator::SnapToCommonEnd(TPoint2D point) {
-  for (const TCurvePtr& segment : CommonSegsNear(point)) {
-    for (const TPoint2D end : {segment->GetEndPoint(), segment->GetStartPoint()}) {
-      if (end.Equals(point, kPointTol)) return end;
-    }
-  }
-  return point;
 }
 
 /// All that an over-cut at the point could run into.

@@ -22,11 +22,6 @@ TCoedgeParam WithLeadIn() {
   return param;
 }
 
-/// Four parts round a void of 20 by 20.
-TZorShapeList Pinwheel() {
-  return RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}});
-}
-
 /// The index of the first curve that passes the point.
 int FirstCutAt(const TGeneratorRun& run, TPoint2D point) {
   const auto found = std::ranges::find_if(run.Curves, [&](const TCurvePtr& curve) { return curve->IsOn(point); });
@@ -115,6 +110,33 @@ TEST(CTypePath, LeadsIntoAVoidFromInsideIt) {
   EXPECT_EQ(cut.GetLeadOut().OffsetPos, 0);
   EXPECT_EQ(cut.GetLeadIn().Kind, TLeadKind::Line);
   EXPECT_NE(cut.RelationWithPoint(cut.GetLeadInStart()), TPointRelation::Outside);
+}
+
+TEST(CTypePath, CutsAnOutlineThatIsOnlyCrossedOnceWithIsoFirst) {
+  TCoedgeParam param;
+  param.Cuts.FIsoFirst = true;
+  TCTypeChecker generator(param);
+  const TZorShapeList parts = RectangleParts({{{0, 0}, {50, 50}}, {{50, 0}, {100, 50}}, {{-10, 48}, {20, 90}}});
+  EXPECT_EQ(RunGenerator(generator, parts).Coverage().FirstFault(), "");
+}
+
+TEST(CTypePath, StartsOnAVoidWithoutAGapButEndsOnItWithOne) {
+  TCoedgeParam param;
+  param.Cuts.FIsoFirst = true;
+  param.Cuts.FGapDis = 1;
+  const TGeneratorRun run = RunCType(OctagonGrid(2, 2), param);
+  const TCurvePtr voidCut = Polygon({{50, 40}, {60, 50}, {50, 60}, {40, 50}});
+  const std::vector<double> gaps = GapsOf(run);
+  std::vector<double> atStarts;
+  std::vector<double> atEnds;
+  for (int i = 0; i < CountOf(run.Curves); ++i) {
+    const TZorCurve& cut = *run.Curves[i];
+    if (cut.GetIsClosed() || cut.IsOn({55, 55})) continue;
+    if (voidCut->IsOn(cut.GetPathStart())) atStarts.push_back(gaps[2 * i]);
+    if (voidCut->IsOn(cut.GetPathEnd())) atEnds.push_back(gaps[2 * i + 1]);
+  }
+  EXPECT_THAT(atStarts, testing::AllOf(testing::Contains(0), testing::Each(0)));
+  EXPECT_THAT(atEnds, testing::AllOf(testing::Contains(1), testing::Each(1)));
 }
 
 TEST(CTypePath, GapsAreJointsAtTheStartAndLeadOutsAtTheEnd) {

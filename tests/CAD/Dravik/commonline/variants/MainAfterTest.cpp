@@ -18,10 +18,6 @@ constexpr const char* kLadder = "TLadderPath";
 
 MATCHER_P2(LiesAt, x, y, "") { return arg.Equals(TPoint2D{static_cast<double>(x), static_cast<double>(y)}); }
 
-TZorShapeList Pinwheel() {
-  return RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}});
-}
-
 TCoedgeParam WithOverCuts() {
   TCoedgeParam param;
   param.Cuts.FOverCutLength = 2;

@@ -135,7 +135,7 @@ TEST(SinglePart, IsoFirstCutsTheWindowInOneGoBeforeThePartsRoundIt) {
   EXPECT_GT(CutBetween(Walk(Frame()), window).GetLength(), 160);
 
   const TGeneratorRun pinwheel =
-      Walk(RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}}),
+      Walk(Pinwheel(),
            IsoFirst());
   EXPECT_NEAR(pinwheel.Total(), 640, 1e-6);
   EXPECT_LT(CutBetween(pinwheel, {{30, 0}, {0, 20}, {60, 20}, {20, 40}, {60, 50}, {50, 60}, {40, 50}}).Upper(), 260);

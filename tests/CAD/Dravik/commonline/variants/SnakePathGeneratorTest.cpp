@@ -24,7 +24,7 @@ class TOpenSnake : public TSnakePathGenerator {
 
 TEST(Snake, CutsEachStretchOfAPinwheelOnce) {
   const TGeneratorRun run =
-      Snake(RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}}));
+      Snake(Pinwheel());
   EXPECT_NEAR(run.Total(), 640, 1e-6);
   EXPECT_EQ(run.Coverage().FirstFault(), "");
 }

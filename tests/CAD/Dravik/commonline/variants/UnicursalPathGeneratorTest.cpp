@@ -35,11 +35,6 @@ TCoedgeParam AsArray(TCoedgeParam param, int direction = 1) {
   return param;
 }
 
-/// The void of 20 by 20 has a common edge of 40 at each corner.
-TZorShapeList Pinwheel() {
-  return RectangleParts({{{0, 0}, {60, 40}}, {{60, 0}, {100, 60}}, {{40, 60}, {100, 100}}, {{0, 40}, {40, 100}}});
-}
-
 /// Collects the debug output while it lives.
 struct TTrace {
   ~TTrace() { TDebugOutput::SetSink(Before); }
