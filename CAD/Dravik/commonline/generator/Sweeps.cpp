@@ -26,6 +26,8 @@ TCurveList Swept(const TCurveList& curves, const TSweep& sweep) {
   return OfClass<TZorCurve>(Swept(TZorShapeList(curves.begin(), curves.end()), sweep));
 }
 
-TCurveList SweptRightward(const TCurveList& curves) { return Swept(curves, {TSortStyle::Rightward, BoxOf(curves).Min}); }
+TCurveList SweptRightward(const TCurveList& curves) {
+  return Swept(curves, {TSortStyle::Rightward, BoxOf(curves).Min});
+}
 
 }  // namespace dravik::commonline

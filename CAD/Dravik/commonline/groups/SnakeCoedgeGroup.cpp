@@ -3,10 +3,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
-#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline::groups {
 

@@ -1,9 +1,9 @@
 #include "CAD/Dravik/commonline/groups/UnicursalGroup.h"
 
-#include "CAD/Dravik/commonline/generator/CutTechnology.h"
-#include "host/kernel/ZorBlock.h"
-#include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "CAD/Dravik/commonline/generator/CutTechnology.h"
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
+#include "host/kernel/ZorBlock.h"
 
 namespace dravik::commonline::groups {
 namespace {

@@ -141,7 +141,8 @@ void AddMicroConnect(TZorCurve& run, const TCodgeMicroParams& micros) {
   if (micros.MicroType == TCodgeMicroParams::kByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
     count = micros.MicroAmount;
     step = (length - count * size) / (count + 1.0) / length * range;
-  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && fGreat(micros.MicroDis, 0) && micros.MicroDis + size < length) {
+  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && fGreat(micros.MicroDis, 0) &&
+             micros.MicroDis + size < length) {
     step = micros.MicroDis / length * range;
     count = Floor(range / (step + jointShare));
   }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/commonline/variants/ScoreGroups.h"
 #include "host/kernel/ZorConnear.h"
-#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorLwPolyline.h"
-#include "CAD/Dravik/commonline/generator/Sweeps.h"
 
 namespace dravik::commonline {
 namespace {

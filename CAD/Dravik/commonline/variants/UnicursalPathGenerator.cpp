@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "CAD/Dravik/commonline/graphs/CutRoute.h"
 #include "CAD/Dravik/commonline/variants/GreedyRoute.h"
 #include "CAD/Dravik/commonline/variants/LadderRoute.h"
@@ -12,7 +13,6 @@
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/runtime/Log.h"
-#include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 
 namespace dravik::commonline {
 namespace {

@@ -1,8 +1,8 @@
 // The build for arrays, which sweeps the common edges in place of finding a route.
 #include <algorithm>
 
-#include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
+#include "CAD/Dravik/commonline/variants/UnicursalPathGenerator.h"
 
 namespace dravik::commonline {
 namespace {

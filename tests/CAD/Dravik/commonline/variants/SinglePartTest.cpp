@@ -134,9 +134,7 @@ TEST(SinglePart, IsoFirstCutsTheWindowInOneGoBeforeThePartsRoundIt) {
   EXPECT_LT(CutBetween(run, window).Upper(), CutBetween(run, {{70, 0}, {80, 30}, {50, 80}, {0, 50}}).Lower());
   EXPECT_GT(CutBetween(Walk(Frame()), window).GetLength(), 160);
 
-  const TGeneratorRun pinwheel =
-      Walk(Pinwheel(),
-           IsoFirst());
+  const TGeneratorRun pinwheel = Walk(Pinwheel(), IsoFirst());
   EXPECT_NEAR(pinwheel.Total(), 640, 1e-6);
   EXPECT_LT(CutBetween(pinwheel, {{30, 0}, {0, 20}, {60, 20}, {20, 40}, {60, 50}, {50, 60}, {40, 50}}).Upper(), 260);
 }

@@ -23,8 +23,7 @@ class TOpenSnake : public TSnakePathGenerator {
 };
 
 TEST(Snake, CutsEachStretchOfAPinwheelOnce) {
-  const TGeneratorRun run =
-      Snake(Pinwheel());
+  const TGeneratorRun run = Snake(Pinwheel());
   EXPECT_NEAR(run.Total(), 640, 1e-6);
   EXPECT_EQ(run.Coverage().FirstFault(), "");
 }
