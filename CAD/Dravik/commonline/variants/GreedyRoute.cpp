@@ -192,7 +192,7 @@ std::vector<TCurveInfo> FindCoedgeOnOuter(const TCurveList& segments, const TZor
     }
   }
   std::ranges::stable_sort(infos, {}, &TCurveInfo::IdxOnOuter);
-  std::ranges::rotate(infos, std::ranges::min_element(infos, {}, travelTo));
+  std::rotate(infos.begin(), std::ranges::min_element(infos, {}, travelTo), infos.end());
   return infos;
 }
 

@@ -59,7 +59,7 @@ void TLadderPath::ComBineCurve(TCurveList& paths, TCurveList& removed, const TCu
   std::unordered_map<TCurvePtr, double> starts;
   for (const TCurvePtr& path : paths) starts[path] = AlignWith(*path, *outline);
   std::ranges::stable_sort(paths, {}, [&](const TCurvePtr& path) { return starts.at(path); });
-  std::ranges::rotate(paths, paths.begin() + NearestFirstPath(paths));
+  std::rotate(paths.begin(), paths.begin() + NearestFirstPath(paths), paths.end());
 }
 
 /// Of the paths round an outline the one that starts nearest to the last cut, but none that would leave the last side

@@ -1,5 +1,4 @@
 // Which sides are cut with which cell, and in which order. In every rule x and y are the cell's column and row.
-#include <ranges>
 
 #include "CAD/Dravik/commonline/variants/WavePathGenerator.h"
 
@@ -94,7 +93,8 @@ TCurveList TWavePathGenerator::CalcBoundPaths() const {
 
 TWavePathGenerator::TBounds TWavePathGenerator::BoundsOfOddByEven() const {
   TBounds bounds;
-  for (const TCell& cell : std::views::reverse(FArrayOriCurves)) {
+  for (int i = CountOf(FArrayOriCurves) - 1; i >= 0; --i) {
+    const TCell& cell = FArrayOriCurves[i];
     const int x = cell.XIdx;
     const int y = cell.YIdx;
     if (y == FYCnt - 1) {
@@ -123,7 +123,8 @@ TWavePathGenerator::TBounds TWavePathGenerator::BoundsOfOddByOdd() const {
     if (cell.YIdx == 0 && IsOdd(cell.XIdx)) bounds.FirstRow.push_back(cell.GetSubCurveOf({SPt, XPt}));
   }
   const int lastX = FArrayOriCurves.back().XIdx;
-  for (const TCell& cell : std::views::reverse(FArrayOriCurves)) {
+  for (int i = CountOf(FArrayOriCurves) - 1; i >= 0; --i) {
+    const TCell& cell = FArrayOriCurves[i];
     const int x = cell.XIdx;
     const int y = cell.YIdx;
     if (IsOdd(x)) continue;
@@ -142,7 +143,8 @@ TWavePathGenerator::TBounds TWavePathGenerator::BoundsOfOddByOdd() const {
 TWavePathGenerator::TBounds TWavePathGenerator::BoundsOfEvenColumns() const {
   TBounds bounds;
   const int lastX = FArrayOriCurves.back().XIdx;
-  for (const TCell& cell : std::views::reverse(FArrayOriCurves)) {
+  for (int i = CountOf(FArrayOriCurves) - 1; i >= 0; --i) {
+    const TCell& cell = FArrayOriCurves[i];
     const int x = cell.XIdx;
     const int y = cell.YIdx;
     if (x == 0 && y < FYCnt - 1 && IsOdd(y)) bounds.FirstColumn.push_back(cell.GetSubCurveOf({YPt, SPt}));
