@@ -45,6 +45,16 @@ void CheckWritable(const fs::path& path) {
     throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
 }
 
+void CheckOutputs(const TRunFiles& files) {
+  std::set<fs::path> taken;
+  for (const fs::path& output : {files.Out, files.Svg, files.Report}) {
+    if (output.empty()) continue;
+    CheckWritable(output);
+    if (!taken.insert(fs::absolute(output).lexically_normal()).second)
+      throw EFileError(Format("{}: named for two outputs, expected a file for each", output.string()));
+  }
+}
+
 using TOutputs = std::vector<std::pair<fs::path, std::string>>;
 
 /// No file gets its name before all have been written, so that a full disk leaves the old ones as a matching set.
@@ -77,9 +87,7 @@ class TRun {
     AppSys().RegisterService<ITechLibraryService>(std::make_shared<TTechLibrary>());
     InitializePackage();
     LoadJob();
-    for (const fs::path& output : {FFiles.Out, FFiles.Svg, FFiles.Report}) {
-      if (!output.empty()) CheckWritable(output);
-    }
+    CheckOutputs(FFiles);
     FJob.ApplySettings();
     OpenDrawing();
     RunSteps();

@@ -66,7 +66,8 @@ TExitCode Main(int argc, char** argv) {
     return run
         ->add_option_function<std::string>(
             name, [&path](const std::string& value) { path = value; }, help)
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check([](const std::string& value) { return value.empty() ? "the file name is empty" : ""; });
   };
   addFile("DRAWING", files.Drawing, "An ASCII .dxf, or a .xml that --out wrote")->required();
   addFile("--job", files.Job, "The steps to run (JSON)");

@@ -20,6 +20,17 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+/// The first line decides: what follows the drawing may end its lines otherwise.
+char LineEndOf(std::string_view text) {
+  const std::size_t next = text.find_first_not_of('\r', text.find_first_of("\r\n"));
+  return next != std::string_view::npos && text[next] == '\n' ? '\n' : '\r';
+}
+
+/// Padding may follow without a line end.
+bool IsEndOfFile(std::string_view type) {
+  return type.starts_with("EOF") && (type.size() == 3 || type[3] < 'A' || type[3] > 'Z');
+}
+
 }  // namespace
 
 void RefuseDxf(int line, std::string_view reason) { throw EFileError(Format("line {}: {}", line, reason)); }
@@ -55,8 +66,7 @@ int TDxfRecord::Integer(int code) const {
   return group ? group->Integer() : 0;
 }
 
-TDxfRecordReader::TDxfRecordReader(std::string_view text)
-    : FRest(text), FLineEnd(text.find('\n') != std::string_view::npos ? '\n' : '\r') {
+TDxfRecordReader::TDxfRecordReader(std::string_view text) : FRest(text), FLineEnd(LineEndOf(text)) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (FRest.starts_with(kByteOrderMark)) FRest.remove_prefix(kByteOrderMark.size());
   if (Trimmed(FRest).empty()) RefuseDxf(1, "the file is empty, expected an ASCII DXF drawing");
@@ -72,7 +82,7 @@ bool TDxfRecordReader::Next(TDxfRecord& record) {
   record.Type = UpperCase(FOpening.Word());
   record.Line = FOpening.Line;
   record.Groups.clear();
-  if (record.Type == "EOF") return false;
+  if (IsEndOfFile(record.Type)) return false;
 
   // An embedded object uses the codes of its entity for other things.
   bool isEmbedded = false;

@@ -23,6 +23,7 @@ constexpr int kVariableCode = 9;
 constexpr int kVertexCode = 10;
 constexpr int kFitPointCode = 11;
 constexpr int kKnotCode = 40;
+constexpr int kWeightCode = 41;
 constexpr int kBulgeCode = 42;
 constexpr int kInvisibleCode = 60;
 constexpr int kColorCode = 62;
@@ -117,7 +118,9 @@ class TScreening {
       return;
     }
     FTakesVertices = false;
-    if (record.Type == "SEQEND" || record.Type == "ATTDEF" || record.Integer(kPaperSpaceCode) != 0) return;
+    if (record.Type == "SEQEND" || record.Type == "ATTDEF") return;
+    // The members of a block that was made in a layout may keep that mark wherever the block is placed.
+    if (!FIsInBlock && record.Integer(kPaperSpaceCode) != 0) return;
     if (const std::string reason = ReasonToSkip(record); !reason.empty()) {
       ++FResult.Skipped[reason];
       return;
@@ -140,7 +143,10 @@ class TScreening {
     const bool isLwPolyline = record.Type == "LWPOLYLINE";
     const bool isMText = record.Type == "MTEXT";
     if (isLwPolyline) WriteCount(record, kVertexCountCode, kVertexCode, "vertices");
-    if (isSpline) WriteSplineCounts(record);
+    if (isSpline) {
+      WriteSplineCounts(record);
+      WriteWeights(record);
+    }
     if (isMText) WriteMText(record);
 
     bool hasVertex = false;
@@ -148,7 +154,10 @@ class TScreening {
       hasVertex |= group.Code == kVertexCode;
       if (isLwPolyline && group.Code == kBulgeCode && !hasVertex) continue;
       if (isSpline && group.Code >= kKnotCountCode && group.Code <= kFitPointCountCode) continue;
+      if (isSpline && group.Code == kWeightCode) continue;
       if (isMText && group.Code == kTextCode) continue;
+      // dxflib would drop a vertex that repeats the flag 128 of its polyline, as a face of a mesh.
+      if (group.Code == kFlagsCode && record.Type == "VERTEX") continue;
       CopyGroup(group);
     }
   }
@@ -185,6 +194,19 @@ class TScreening {
       WriteNumber(kControlPointCountCode, 0);
       WriteCount(record, kFitPointCountCode, kFitPointCode, "fit points");
     }
+  }
+
+  /// The weights come as a full list, or each follows its control point and is left out where it is 1.
+  void WriteWeights(const TDxfRecord& record) {
+    const int given = record.Count(kWeightCode);
+    const bool isSparse =
+        given > 0 && given < record.Count(kVertexCode) && record.Find(kWeightCode) > record.Find(kVertexCode);
+    std::vector<double> weights;
+    for (const TDxfGroup& group : record.Groups) {
+      if (group.Code == (isSparse ? kVertexCode : kWeightCode)) weights.push_back(1);
+      if (group.Code == kWeightCode) weights.back() = group.Real();
+    }
+    for (const double weight : weights) WriteNumber(kWeightCode, weight);
   }
 
   /// A character may straddle two chunks, so they are joined before they are decoded.

@@ -13,6 +13,8 @@ namespace {
 
 /// Programs round the angles that they write: a sweep this near to a full turn is one.
 constexpr double kFullTurnSlack = 1e-5;
+/// So is one that overshoots by this much, as an end written "6.284" does. Falling that short may be meant.
+constexpr double kFullTurnOvershoot = 1e-3;
 /// Smaller radii and text heights are none.
 constexpr double kLeastSize = 1e-9;
 
@@ -40,8 +42,10 @@ TVector3D NormalOf(const DL_Extrusion& extrusion) {
 /// Counter-clockwise from one angle to the other; whole turns give one, equal angles none.
 double SweepBetween(double from, double to) {
   const double sweep = FitRadian(to - from);
-  const bool isWhole = std::abs(to - from) > kPi && std::min(sweep, kTwoPi - sweep) < kFullTurnSlack;
-  return isWhole ? kTwoPi : sweep;
+  if (std::abs(to - from) < kPi) return sweep;
+  // From just below a full turn to just above zero is a short arc across the x axis.
+  const double overshoot = to > from ? kFullTurnOvershoot : kLeastSize;
+  return sweep < overshoot || kTwoPi - sweep < kFullTurnSlack ? kTwoPi : sweep;
 }
 
 TShapePtr MakePolyBezier(std::vector<TBezierSegment2D> cubics) {

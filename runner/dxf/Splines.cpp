@@ -8,6 +8,8 @@ namespace {
 constexpr int kMaxDegree = 64;
 constexpr int kMaxHalvings = 16;
 constexpr double kMaxWeightRatio = 1e9;
+/// Rounding may make equal knots descend by this share of their range.
+constexpr double kKnotNoise = 1e-9;
 
 /// A control point in homogeneous coordinates, where a rational curve is a polynomial one.
 struct TWeighted {
@@ -141,6 +143,19 @@ void CompleteKnots(TSpline& spline) {
   }
 }
 
+/// Takes out what is only a habit of the writing program.
+void Tidy(TSpline& spline) {
+  // A spline that is not rational may carry 0 or -1 for every weight.
+  std::vector<double>& weights = spline.Weights;
+  if (std::ranges::count(weights, weights.front()) == CountOf(weights)) std::ranges::fill(weights, 1);
+
+  std::vector<double>& knots = spline.Knots;
+  for (int i = 1; i < CountOf(knots); ++i) {
+    if (knots[i] < knots[i - 1] && knots[i - 1] - knots[i] < kKnotNoise * (knots.back() - knots.front()))
+      knots[i] = knots[i - 1];
+  }
+}
+
 void CheckNurbs(const TSpline& spline) {
   if (spline.Degree < 1 || spline.Degree > kMaxDegree)
     throw EConvertError(Format("expected a spline degree from 1 to {}", kMaxDegree));
@@ -179,6 +194,7 @@ double CubicTolerance(double size) { return std::clamp(size * 1e-5, 1e-9, 0.002)
 
 std::vector<TBezierSegment2D> NurbsToCubics(TSpline spline) {
   if (spline.ControlPoints.size() < 2) return {};
+  Tidy(spline);
   CheckNurbs(spline);
   if (spline.Degree >= CountOf(spline.ControlPoints)) {
     // Too few points for the degree: they are those of one Bezier.

@@ -42,6 +42,13 @@ TEST(DxfReader, EachCurveHasItsLengthAndPlace) {
       {"0 ARC 10 10 20 0 40 2 50 270 51 90", 2 * kPi, {{10, -2}, {12, 2}}},
       {"0 ARC 10 10 20 0 40 2 50 270 51 90 230 -1", 2 * kPi, {{-12, -2}, {-10, 2}}},
       {"0 ARC 10 0 20 0 40 1 50 0 51 360", kTwoPi, {{-1, -1}, {1, 1}}, true},
+      {"0 ARC 10 -1e6 20 0 40 1e6 50 359.9999 51 0.0001", 3.4907, {{0, -1.745}, {0, 1.745}}},
+      {"0 ELLIPSE 10 0 20 0 11 10 21 0 40 0.5 41 0 42 6.2832", 48.4422, {{-10, -5}, {10, 5}}, true},
+      {"0 POLYLINE 70 128 0 VERTEX 10 0 20 0 70 128 0 VERTEX 10 3 20 4 70 128 0 SEQEND", 5, {{0, 0}, {3, 4}}},
+      // Weights of 1 left out; weights that mean nothing; knots that descend by rounding.
+      {"0 SPLINE 71 2 10 2 20 0 10 2 20 2 41 0.70710678 10 0 20 2", kPi, {{0, 0}, {2, 2}}},
+      {"0 SPLINE 71 1 10 0 20 0 41 -1 10 3 20 4 41 -1", 5, {{0, 0}, {3, 4}}},
+      {"0 SPLINE 71 1 40 0 40 0 40 1.0000000000000002 40 1 10 0 20 0 10 3 20 4", 5, {{0, 0}, {3, 4}}},
       {"0 LINE 10 1 20 0 11 2 21 0 230 -1", 1, {{1, 0}, {2, 0}}},
       {"0 CIRCLE 10 0 20 0 40 10 220 0.8660254 230 0.5", 48.4422, {{-10, -5}, {10, 5}}, true},
       {"0 LWPOLYLINE 90 3 70 1 42 9 10 0 20 0 10 0 20 0 42 1 10 4 20 0", 4 + 2 * kPi, {{0, -2}, {4, 0}}, true},
@@ -119,7 +126,7 @@ TEST(DxfReader, FitPointSplinesPassThroughTheirPointsAndKeepTheirTangents) {
 TEST(DxfReader, InsertsPlaceTheirBlocksFromTheBasePoint) {
   const std::string blocks =
       "0 BLOCK 2 Outer 10 0 20 0 0 INSERT 2 BAR 10 5 20 0 50 90 0 ENDBLK "
-      "0 BLOCK 2 Bar 10 1 20 1 0 LINE 10 1 20 1 11 3 21 2 0 ENDBLK";
+      "0 BLOCK 2 Bar 10 1 20 1 0 LINE 67 1 10 1 20 1 11 3 21 2 0 ENDBLK";
   const struct {
     std::string Insert;
     TRect2D Box;
@@ -188,9 +195,13 @@ TEST(DxfReader, WhatIsSkippedIsCountedInOneWarning) {
                           "1 mesh POLYLINE"));
 }
 
-TEST(DxfReader, AnyLineEndWillDo) {
+TEST(DxfReader, AnyLineEndWillDoAndAnythingMayFollowTheEnd) {
   const std::string dxf = "\xEF\xBB\xBF\n999\nA comment\n" + Dxf("0 LINE 11 1");
-  for (const char* lineEnd : {"\r\n", "\r"}) EXPECT_EQ(CurvesOf(ReadDxf(ReplaceAll(dxf, "\n", lineEnd))).size(), 1U);
+  for (const char* lineEnd : {"\r\n", "\r"}) {
+    const std::string text = ReplaceAll(dxf, "\n", lineEnd);
+    for (const std::string& file : {text, text + "more\n", text.substr(0, text.find("EOF")) + "EOF\xFF\x1A"})
+      EXPECT_EQ(CurvesOf(ReadDxf(file)).size(), 1U);
+  }
 }
 
 TEST(DxfReader, RefusesWhatItCannotTrustAndNamesTheLine) {

@@ -156,6 +156,8 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {R"({"command": "Punch", "param": 140737488355328})", "expected an object"},
       {R"({"command": "Punch", "param": {"Target": 140737488355328}})", R"(expected {"at": [x, y]})"},
       {R"({"command": "Punch", "param": {"Address": {"at": [0, 0]}}})", "holds an address"},
+      {R"({"command": "CheckLead", "param": {"Pointer": 4096}})", "Pointer: holds an address"},
+      {R"({"command": "setLeadParams", "param": {"CommonGroupAddr": 4096}})", "CommonGroupAddr: holds an address"},
       {R"({"command": "Punch", "input": [{"key": "F1"}]})", "steps[1].input[0].key: expected one of"},
   };
   for (const auto& [step, text] : steps)
@@ -177,6 +179,8 @@ TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
     FFiles.Svg = svg;
     ExpectFailure(RunJob("{}"), TExitCode::BadInput, svg.string() + ": cannot write");
   }
+  FFiles.Svg = FFiles.Report;
+  ExpectFailure(RunJob("{}"), TExitCode::BadInput, "named for two outputs");
   FFiles.Svg.clear();
   for (const char* name : {"bad.dxf", "bad.xml", "bad.dwg"}) {
     FFiles.Drawing = FFolder / name;
