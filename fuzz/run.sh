@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the readers side by side.  Usage: fuzz/run.sh [seconds [dxf|xml|job ...]]
+# Fuzzes the readers side by side.  Usage: fuzz/run.sh [seconds [reader ...]]
 # Corpora, logs and findings stay in build-fuzz/fuzz/<reader>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+all=(dxf xml job countersink microjoint leadseal technology mapping)
 seconds=${1:-600}
 readers=("${@:2}")
-[ ${#readers[@]} -gt 0 ] || readers=(dxf xml job)
+[ ${#readers[@]} -gt 0 ] || readers=("${all[@]}")
 work=build-fuzz/fuzz
 
 scripts/install-packages.sh clang libclang-rt-14-dev
@@ -14,18 +15,36 @@ cmake --preset fuzz --log-level=WARNING
 cmake --build build-fuzz --target fuzzers dravik_runner
 
 export DRAVIK_HOME=$PWD/$work/home
-mkdir -p "$work"/{dxf,xml,job}/corpus
-cp fuzz/seeds/*.dxf "$work/dxf/corpus"
-cp fuzz/seeds/*.json examples/job.json examples/jobs/*.json "$work/job/corpus"
-# The XML seeds are what the program itself saves, technology included.
-save() { build-fuzz/bin/dravik run "$1" "${@:3}" --out "$work/xml/corpus/$(basename "$2").xml" >/dev/null 2>&1; }
-for drawing in fuzz/seeds/*.dxf; do save "$drawing" "$drawing"; done
-for job in examples/job.json examples/jobs/*.json; do save examples/sheet.dxf "$job" --job "$job"; done
+dravik=build-fuzz/bin/dravik
+
+# Every command and action, with the fields of its parameter as `list` shows them.
+seed_job() {
+  cp examples/job.json examples/jobs/*.json "$work/job/corpus"
+  "$dravik" list | awk -v folder="$work/job/corpus" '
+    function save(kind, rest) { printf "{\"steps\": [{\"%s\": \"%s\"%s}]}\n", kind, name, rest >(folder "/" kind "-" name) }
+    /^[A-Z]/ { section = $1 }
+    /^  [^ ]/ { name = $1; sub(/:$/, "", name); if (section == "Actions") save("action", "") }
+    /^ +param:/ { save("command", sub(/.*, by default /, "") ? ", \"param\": " $0 : "") }'
+}
+
+# Mostly what the program itself saves: the small jobs of seeds/xml make the package's shape and block classes.
+seed_xml() {
+  cp fuzz/seeds/xml/*.xml "$work/xml/corpus"
+  save() { "$dravik" run "$1" "${@:3}" --out "$work/xml/corpus/$(basename "$2").xml" >/dev/null; }
+  for drawing in fuzz/seeds/dxf/*.dxf; do save "$drawing" "$drawing"; done
+  for job in fuzz/seeds/xml/*.json; do save fuzz/seeds/xml/plates.dxf "$job" --job "$job"; done
+}
+
+for reader in "${readers[@]}"; do
+  mkdir -p "$work/$reader/corpus"
+  [ "$reader" = xml ] || cp "fuzz/seeds/$reader"/* "$work/$reader/corpus"
+  case $reader in job | xml) "seed_$reader" 2>"$work/$reader/seeding.log" ;; esac
+done
 
 declare -A pids
 for reader in "${readers[@]}"; do
   "build-fuzz/bin/fuzz_$reader" -max_total_time="$seconds" -timeout=25 -artifact_prefix="$work/$reader/" \
-    "$work/$reader/corpus" >"$work/$reader/log" 2>&1 &
+    -dict=fuzz/numbers.dict "$work/$reader/corpus" >"$work/$reader/log" 2>&1 &
   pids[$reader]=$!
 done
 
