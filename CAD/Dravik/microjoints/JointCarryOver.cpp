@@ -1,17 +1,29 @@
 #include "CAD/Dravik/microjoints/JointCarryOver.h"
 
 #include <algorithm>
+#include <set>
 
+#include "CAD/Dravik/common/CuttingShape.h"
 #include "host/kernel/VyNode.h"
 
 namespace dravik::microjoints {
 
 namespace {
 
+/// Near the end of an open path the joint moves back until it fits: cut short, it might not hold the part.
 void AddJoint(TZorCurve& path, double param, const TZorMicroConnect& joint) {
-  const auto addAt = [&](double start) { return path.AddMicroConnect(start, joint.Size, joint.Flags, joint.LeadIn); };
-  // Where an open path ends there is no room ahead. The joint then ends at its point, or the part would lose it.
-  if (!addAt(param)) addAt(path.ParamAtLength(-joint.Size, param));
+  if (!path.GetIsClosed()) param = std::min(param, path.ParamAtLength(-joint.Size, path.EndParam()));
+  path.AddMicroConnect(param, joint.Size, joint.Flags, joint.LeadIn);
+}
+
+/// A copy of `path` with its joints alone, and those without their leads.
+TCurvePtr WithBareJoints(const TZorCurve& path) {
+  TZorMiconList joints = path.GetMiconList();
+  ClearMicons(joints, TMiconKind::StopPoint);
+  for (TZorMicroConnect& joint : joints) joint.LeadIn = TZorLeadParam::Default();
+  TCurvePtr copy = CloneOf(path);
+  copy->AssignMiconList(std::move(joints));
+  return copy;
 }
 
 }  // namespace
@@ -48,9 +60,10 @@ TCurvePtr TJointCarryOver::GetNearCommonShape(TPoint2D point, const TVyNode& gro
     return NearestOf(candidates, point);
   };
   // The boxes at the point give a first guess, and its distance bounds the search for the nearest of all.
-  auto nearest = nearestWithin(0);
-  if (nearest && nearest->At.Distance > 0) nearest = nearestWithin(nearest->At.Distance);
-  return nearest && nearest->Curve->ToolPath().IsOn(point) ? nearest->Curve : nullptr;
+  auto nearest = nearestWithin(kCommonLineTolerance);
+  if (nearest && nearest->At.Distance > kCommonLineTolerance) nearest = nearestWithin(nearest->At.Distance);
+  // A shared edge is cut along one of its two sides, which need not coincide exactly.
+  return nearest && nearest->Curve->ToolPath().IsOn(point, kCommonLineTolerance) ? nearest->Curve : nullptr;
 }
 
 bool TJointCarryOver::IsServedByNeighbour(const TZorInsert& part, const std::vector<TPartContact>& contacts) const {
@@ -87,6 +100,7 @@ void TJointCarryOver::Collect(const TCurvePtr& curve, const TZorInsert& part, co
     }
 
     TWaiting& waiting = FWaiting[path];
+    waiting.Group = &PathOf(*group);
     TMicroPosRecord& record = waiting.Joints.emplace_back(TMicroPosRecord{path->ParamAtPoint(point), joint});
     if (isShared) {
       // There is no scrap beside a common line for a lead to lie in.
@@ -108,6 +122,19 @@ void TJointCarryOver::WritePaths() {
       path->SetPathStartParam(waiting.Start->Param);
       path->SetLeadIn(waiting.Start->LeadIn);
     }
+  }
+  for (const auto& [path, waiting] : FWaiting) SpareOnOtherPasses(*path, *waiting.Group);
+}
+
+void TJointCarryOver::SpareOnOtherPasses(const TZorCurve& path, const TGroupPath& group) {
+  const TCurvePtr source = WithBareJoints(path);
+  std::set<int> nearby;
+  for (const TZorMicroConnect& joint : source->GetMiconList()) {
+    const auto ids = group.Index.Search(source->PointAtParam(joint.StartParam), joint.Size + kCommonLineTolerance);
+    nearby.insert(ids.begin(), ids.end());
+  }
+  for (const int id : nearby) {
+    if (IsCuttingShape(*group.Curves[id])) group.Curves[id]->CopyMicroConnects(*source, false);
   }
 }
 

@@ -34,13 +34,14 @@ class TJointCarryOver {
     double Param = 0;
     TZorLeadParam LeadIn;
   };
-  struct TWaiting {
-    std::vector<TMicroPosRecord> Joints;
-    std::optional<TCutStart> Start;
-  };
   struct TGroupPath {
     TCurveList Curves;
     TBoxIndex Index;
+  };
+  struct TWaiting {
+    const TGroupPath* Group = nullptr;
+    std::vector<TMicroPosRecord> Joints;
+    std::optional<TCutStart> Start;
   };
   using TPartSet = std::unordered_set<const TZorInsert*>;
 
@@ -50,6 +51,8 @@ class TJointCarryOver {
   TCurvePtr GetNearCommonShape(TPoint2D point, const TVyNode& group);
   /// One of `contacts` has already put a joint on a line that it shares with `part`.
   bool IsServedByNeighbour(const TZorInsert& part, const std::vector<TPartContact>& contacts) const;
+  /// Over-cuts pass a stretch more than once, and a joint holds only if every pass leaves it out.
+  static void SpareOnOtherPasses(const TZorCurve& path, const TGroupPath& group);
 
   std::vector<TInsertPtr> FParts;
   bool FOneSideOnly;

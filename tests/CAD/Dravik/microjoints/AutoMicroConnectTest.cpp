@@ -199,12 +199,16 @@ TEST_F(AutoMicroConnectInGroup, StartsThePathWhereThePartStarts) {
 }
 
 TEST_F(AutoMicroConnectInGroup, KeepsTheJointsOfUntreatedPartsEvenAtTheEndOfAnOpenPath) {
-  Left->GetBound()->AddMicroConnect(2, 2);
   TAutoMicroConnectParams params = ForAllSizes({.Amount = 4});
   params.FIsApplyCoedge = false;
-  Drawing.RunWith(kCommand, params);
-  EXPECT_EQ(JointPlaces(*Shared), TPlaces{98});
-  EXPECT_EQ(JointPlaces(*Around), TPlaces{});
+  for (const double start : {2.0, 1.999}) {
+    Left->GetBound()->ClearMicroConnects(TMiconKind::All);
+    Left->GetBound()->AddMicroConnect(start, 2);
+    Drawing.RunWith(kCommand, params);
+    EXPECT_EQ(JointPlaces(*Shared), TPlaces{98});
+    EXPECT_EQ(Shared->GetMiconList().at(0).Size, 2);
+    EXPECT_EQ(JointPlaces(*Around), TPlaces{});
+  }
 }
 
 TEST_F(AutoMicroConnectInGroup, StartPassesOverJointsOnACommonLine) {
@@ -217,6 +221,25 @@ TEST_F(AutoMicroConnectInGroup, StartPassesOverJointsOnACommonLine) {
   curve->AddMicroConnect(1.5, 2);
   OptimizeStartPointWithMicroConnect(*curve, commonLines);
   EXPECT_EQ(curve->PathStartParam(), 1.5);
+}
+
+TEST(AutoMicroConnect, CarriesJointsOverFromBothSidesOfAnInexactCommonLine) {
+  const TCurvePtr shared = Line({100, 0}, {100, 100});
+  TestDrawing drawing{Part(Square()), Part(Outline(Rectangle({100.002, 0}, {160.002, 60})))};
+  drawing.Portion().GetTopNode().AddGroup(drawing.Shapes(), {shared});
+  drawing.RunWith(kCommand, ForAllSizes({.Amount = 4}));
+  EXPECT_EQ(JointPlaces(*shared), (TPlaces{30, 50}));
+}
+
+TEST(AutoMicroConnect, EveryPassOfAnOverCutSparesAJoint) {
+  const TCurvePtr overCut = Polyline({{100, 100}, {100, 0}, {160, 0}, {100, 0}});
+  const TCurvePtr rest = Polyline({{140, 0}, {200, 0}, {200, 100}});
+  TestDrawing drawing{Part(Square()), Part(Square(100))};
+  drawing.Portion().GetTopNode().AddGroup(drawing.Shapes(), {overCut, rest});
+  drawing.Select({drawing.Shapes().back()}).RunWith(kCommand, ForAllSizes({.Amount = 4}));
+  EXPECT_EQ(JointPlaces(*overCut), (TPlaces{50, 150, 168}));
+  EXPECT_EQ(JointPlaces(*rest), (TPlaces{110, 10}));
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
 TEST(AutoMicroConnect, FindsTheCommonLineBetweenCompensatedParts) {
