@@ -42,7 +42,7 @@ class TPieceWalk {
     for (const TSegInterval& way : waysBack) {
       if (CutTo(way.Start)) FPosition = way.End;
     }
-    if (waysBack.back().Start < FPosition) {
+    if (waysBack.back().Start <= FPosition) {
       CutTo(FCurve.EndParam());
       FPosition = 0;
     }
@@ -53,6 +53,8 @@ class TPieceWalk {
     for (const TSegInterval& way : waysBack) {
       if (way.Start > FStart) break;
       if (fEqual(way.Start, FPosition) || CutTo(way.Start)) FPosition = way.End;
+      // The cut start lies on this way back, which ends at the seam: going on would be a second round.
+      if (way.End < way.Start) return;
     }
     CutTo(FStart);
   }

@@ -207,6 +207,22 @@ TEST(CloseLight, DropsTheWaysBackWhereverTheSeamAndTheStartLie) {
   }
 }
 
+TEST(CloseLight, GoesRoundOnceFromAStartOnAnOverCut) {
+  std::vector<TPoint2D> ring{{0, 0}, {50, 0}, {52, 0}, {50, 0}, {50, 50}, {52, 50}, {50, 50}, {0, 50}};
+  const std::vector<TOverCutCurve> overCuts{{Polyline({{50, 50}, {52, 50}, {50, 50}}), 2},
+                                            {Polyline({{50, 0}, {52, 0}, {50, 0}}), 2}};
+  for (int seam = 0; seam < CountOf(ring); ++seam) {
+    for (const double fromJunction : {1.0, 2.0}) {
+      const TCurvePtr curve = Polygon(ring);
+      curve->SetPathStart({50 + fromJunction, 0});
+      double length = 0;
+      for (const TCurvePtr& piece : DivideAtOverCuts(*curve, overCuts)) length += piece->Length();
+      EXPECT_NEAR(length, 204 + fromJunction, 1e-9) << "seam " << seam;
+    }
+    std::ranges::rotate(ring, ring.begin() + 1);
+  }
+}
+
 TEST(CloseLight, DividesAllButTheCurvesToKeepAndRemembersIsoPieces) {
   TJunction junction;
   TPlainGenerator& generator = junction.Generator;
