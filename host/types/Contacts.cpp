@@ -80,10 +80,17 @@ class TContactProbe {
         const bool isThatEnd = isShared && point.Equals(cubic.EvalPoint((param + std::round(param)) / 2), FPair.Tol);
         if (!isThatEnd) tryFoot(param, point.DistanceTo(cubic.EvalPoint(param)));
       }
-    } else if (!isShared) {
+    } else if (!isShared && !IsClearOfCircle(point, other)) {
       const TNearestPoint foot = other.GetClosedPointTo(point);
       tryFoot(foot.Param, foot.Distance);
     }
+  }
+
+  /// Spares most far points the trigonometry of their foot on an arc.
+  bool IsClearOfCircle(TPoint2D point, const TLABSegline& segment) const {
+    if (!segment.IsArc()) return false;
+    const TArc2D& arc = segment.ToArc();
+    return std::abs(point.DistanceTo(arc.Center) - std::abs(arc.Radius)) > 2 * (FPair.Tol + FPair.Noise);
   }
 
   /// The ends of a circle's chord, which has its middle at `height` from the centre.

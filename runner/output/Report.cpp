@@ -16,36 +16,12 @@ namespace {
 constexpr double kChordTol = 0.005;
 constexpr int kCoordinateDigit = -9;
 
-TJson PointJson(TPoint2D point) {
-  // Adding zero turns a negative zero into a plain one.
-  return TJson::array({RoundTo(point.X, kCoordinateDigit) + 0.0, RoundTo(point.Y, kCoordinateDigit) + 0.0});
-}
-
-/// From the cut start, in the direction of the cut.
-TJson PointsJson(const TZorCurve& curve) {
-  const double start = curve.PathStartParam();
-  TJson points = TJson::array();
-  for (const TLABPolyline& stretch : {curve.Geometry().Sub(start, curve.EndParam()), curve.Geometry().Sub(0, start)}) {
-    const std::vector<TPoint2D> samples = stretch.Sample(kChordTol).Points;
-    for (std::size_t i = points.empty() ? 0 : 1; i < samples.size(); ++i) points.push_back(PointJson(samples[i]));
-  }
-  return points;
-}
-
-TJson LeadJson(const TCurvePtr& lead, bool isInvalid) {
-  if (!lead) return nullptr;
-  return {{"points", PointsJson(*lead)}, {"valid", !isInvalid}};
-}
-
-/// A joint is placed by the middle of its stretch.
-TJson JointsJson(const TZorCurve& curve) {
-  TJson joints = TJson::array();
-  for (const TZorMicroConnect& joint : curve.GetMiconList()) {
-    const double half = joint.IsStopPoint() ? 0 : curve.LengthBetween(joint.StartParam, joint.EndParam) / 2;
-    const TPoint2D middle = curve.PointAtParam(curve.ParamAtLength(half, joint.StartParam));
-    joints.push_back({{"at", PointJson(middle)}, {"size", joint.Size}, {"stop", joint.IsStopPoint()}});
-  }
-  return joints;
+/// A whole number keeps a decimal point, so that readers take it for a real.
+std::string NumberText(double value) {
+  if (!std::isfinite(value)) return "null";
+  std::string text = FloatToStr(value);
+  if (value == std::trunc(value) && text.find('e') == std::string::npos) text += ".0";
+  return text;
 }
 
 std::string_view KindOf(const TCurvePtr& curve) {
@@ -55,46 +31,111 @@ std::string_view KindOf(const TCurvePtr& curve) {
   return Is<TZorPolyBezier>(curve) ? "bezier" : "polyline";
 }
 
-TJson CurveJson(const TCurvePtr& curve) {
-  const TZorCurve& path = curve->ToolPath();
-  return {{"kind", KindOf(curve)},
-          {"port", curve->GetChannelPort()},
-          {"closed", curve->GetIsClosed()},
-          {"outer", curve->GetIsFill()},
-          {"flyGap", curve->GetIsFlyGap()},
-          {"fastPierce", curve->GetFastPierce()},
-          {"length", path.Length()},
-          {"points", PointsJson(path)},
-          {"leadIn", LeadJson(curve->GetLeadInCurve(), curve->GetLeadInInvalid())},
-          {"leadOut", LeadJson(curve->GetLeadOutCurve(), curve->GetLeadOutInvalid())},
-          {"microJoints", JointsJson(path)}};
-}
+/// Writes straight into one text. The report of a large sheet has millions of points, and making JSON values of them
+/// would take longer than any command does.
+class TReportWriter {
+ public:
+  std::string Write(const TCutPlan& plan, const std::vector<TStepResult>& steps) && {
+    FText += "{\n  \"steps\": ";
+    Lines(steps, &TReportWriter::Step);
+    FText += Format(",\n  \"cutLength\": {},\n  \"travelLength\": {},\n  \"pierces\": {},\n  \"curves\": ",
+                    NumberText(plan.CutLength), NumberText(plan.TravelLength), plan.Pierces.size());
+    Lines(plan.Curves, &TReportWriter::Curve);
+    FText += "\n}\n";
+    return std::move(FText);
+  }
 
-TJson StepJson(const TStepResult& step) {
-  return {{"status", NameOf(step.Status)}, {"messages", step.Messages}, {"seconds", RoundTo(step.Seconds, -6)}};
-}
+ private:
+  /// An array with each item on a line of its own.
+  template <class T>
+  void Lines(const std::vector<T>& items, void (TReportWriter::*write)(const T&)) {
+    FText += '[';
+    for (const T& item : items) {
+      Separate();
+      FText += "\n    ";
+      (this->*write)(item);
+    }
+    FText += items.empty() ? "]" : "\n  ]";
+  }
 
-/// Item by item, so that a large drawing is never held as one JSON value.
-template <class T>
-std::string ArrayText(const std::vector<T>& items, TJson (*toJson)(const T&)) {
-  std::string text;
-  for (const T& item : items) text.append(text.empty() ? "\n    " : ",\n    ").append(JsonToText(toJson(item)));
-  return text.empty() ? "[]" : "[" + text + "\n  ]";
-}
+  /// Comes before each item of an array.
+  void Separate() {
+    if (FText.back() != '[') FText += ',';
+  }
+
+  void Step(const TStepResult& step) {
+    FText += Format(R"({{"status":"{}","messages":{},"seconds":{}}})", NameOf(step.Status), JsonToText(step.Messages),
+                    NumberText(RoundTo(step.Seconds, -6)));
+  }
+
+  void Curve(const TCurvePtr& curve) {
+    const TZorCurve& path = curve->ToolPath();
+    FText += Format(R"({{"kind":"{}","port":{},"closed":{},"outer":{},"flyGap":{},"fastPierce":{},"length":{},)",
+                    KindOf(curve), curve->GetChannelPort(), curve->GetIsClosed(), curve->GetIsFill(),
+                    curve->GetIsFlyGap(), curve->GetFastPierce(), NumberText(path.Length()));
+    FText += R"("points":)";
+    Points(path);
+    FText += R"(,"leadIn":)";
+    Lead(curve->GetLeadInCurve(), curve->GetLeadInInvalid());
+    FText += R"(,"leadOut":)";
+    Lead(curve->GetLeadOutCurve(), curve->GetLeadOutInvalid());
+    FText += R"(,"microJoints":)";
+    Joints(path);
+    FText += '}';
+  }
+
+  void Lead(const TCurvePtr& lead, bool isInvalid) {
+    if (!lead) {
+      FText += "null";
+      return;
+    }
+    FText += R"({"points":)";
+    Points(*lead);
+    FText += Format(R"(,"valid":{}}})", !isInvalid);
+  }
+
+  /// A joint is placed by the middle of its stretch.
+  void Joints(const TZorCurve& curve) {
+    FText += '[';
+    for (const TZorMicroConnect& joint : curve.GetMiconList()) {
+      const double half = joint.IsStopPoint() ? 0 : curve.LengthBetween(joint.StartParam, joint.EndParam) / 2;
+      Separate();
+      FText += R"({"at":)";
+      Point(curve.PointAtParam(curve.ParamAtLength(half, joint.StartParam)));
+      FText += Format(R"(,"size":{},"stop":{}}})", NumberText(joint.Size), joint.IsStopPoint());
+    }
+    FText += ']';
+  }
+
+  /// From the cut start, in the direction of the cut.
+  void Points(const TZorCurve& curve) {
+    const TLABPolyline& geometry = curve.Geometry();
+    const double start = curve.PathStartParam();
+    FText += '[';
+    for (const TLABPolyline& stretch : {geometry.Sub(start, curve.EndParam()), geometry.Sub(0, start)}) {
+      const std::vector<TPoint2D> samples = stretch.Sample(kChordTol).Points;
+      // The second stretch begins with the last point of the first.
+      for (std::size_t i = FText.back() == '[' ? 0 : 1; i < samples.size(); ++i) {
+        Separate();
+        Point(samples[i]);
+      }
+    }
+    FText += ']';
+  }
+
+  void Point(TPoint2D point) {
+    // Adding zero turns a negative zero into a plain one.
+    const auto coordinate = [](double value) { return NumberText(RoundTo(value, kCoordinateDigit) + 0.0); };
+    FText.append("[").append(coordinate(point.X)).append(",").append(coordinate(point.Y)).append("]");
+  }
+
+  std::string FText;
+};
 
 }  // namespace
 
 std::string ReportText(const TCutPlan& plan, const std::vector<TStepResult>& steps) {
-  return Format(R"({{
-  "steps": {},
-  "cutLength": {},
-  "travelLength": {},
-  "pierces": {},
-  "curves": {}
-}}
-)",
-                ArrayText(steps, StepJson), JsonToText(plan.CutLength), JsonToText(plan.TravelLength),
-                plan.Pierces.size(), ArrayText(plan.Curves, CurveJson));
+  return TReportWriter().Write(plan, steps);
 }
 
 }  // namespace dravik::runner
