@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
