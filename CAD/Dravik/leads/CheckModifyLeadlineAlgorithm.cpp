@@ -17,6 +17,10 @@ constexpr int kStepsInHalfTurn = 18;
 constexpr double kMinTrialAngle = DegToRad(1);
 constexpr double kMaxTrialAngle = DegToRad(179);
 constexpr double kMinLeadLength = 0.001;
+/// Larger values are mistakes. Such arcs would take minutes to sample, and along such lines crossings get lost in the
+/// rounding, so they are illegal without being tested.
+constexpr double kMaxLeadLength = 100'000;
+constexpr double kMaxLeadRadius = 1000;
 /// A length that comes from coordinates may fall this short of the one that they were made with.
 constexpr double kLengthNoise = 1e-9;
 /// What lies nearer than this along a lead is the contour that it starts from.
@@ -24,6 +28,13 @@ constexpr double kMinFitDistance = 0.1;
 
 /// Only such a lead is turned, and fitted into the free space.
 bool HasStraightPiece(TLeadKind kind) { return kind == TLeadKind::Line || kind == TLeadKind::LineArc; }
+
+bool IsTooLong(TLeadKind kind, double length) { return HasStraightPiece(kind) && length > kMaxLeadLength; }
+
+/// No repair helps such a lead, as none changes a radius.
+bool IsTooWide(TLeadKind kind, double arcRadius, double holeRadius) {
+  return (kind != TLeadKind::Line && arcRadius > kMaxLeadRadius) || holeRadius > kMaxLeadRadius;
+}
 
 /// The length with which a lead at right angles to a round hole reaches its centre; nothing for any other lead.
 std::optional<double> LengthToHoleCenter(const TZorCurve& curve, TLeadKind kind, double angle) {
@@ -193,6 +204,8 @@ std::optional<TLeadLineCheckParam> TCheckModifyLeadlineAlgorithm::FindLeadIn(con
                                                                              const TLeadLineCheckParam& record,
                                                                              bool micro) const {
   if (record.LeadInType == TLeadKind::None) return record;
+  const double holeRadius = record.LeadInByHole ? record.LeadInHoleRadius : 0;
+  if (IsTooWide(record.LeadInType, record.LeadInRadius, holeRadius)) return std::nullopt;
   const bool isStraight = record.LeadInType == TLeadKind::Line;
   std::vector<double> angles{record.LeadInRadian};
   if (subject.Allowed.Angle && HasStraightPiece(record.LeadInType))
@@ -209,9 +222,9 @@ std::optional<TLeadLineCheckParam> TCheckModifyLeadlineAlgorithm::FindLeadIn(con
     }
     trial.LeadInRadian = angles[a];
     for (int l = 0; l < CountOf(lengths); ++l) {
+      if (IsTooLong(record.LeadInType, lengths[l])) continue;
       trial.LeadInLength = lengths[l];
       trial.DoesLeadInChanged = a > 0 || l > 0;
-      const double holeRadius = trial.LeadInByHole ? trial.LeadInHoleRadius : 0;
       if (CheckLeadLine(subject, CalcLeadInLine(subject.Curve, trial, micro), holeRadius)) return trial;
     }
   }
@@ -221,6 +234,7 @@ std::optional<TLeadLineCheckParam> TCheckModifyLeadlineAlgorithm::FindLeadIn(con
 std::optional<TLeadLineCheckParam> TCheckModifyLeadlineAlgorithm::FindLeadOut(const TSubject& subject,
                                                                               const TLeadLineCheckParam& record) const {
   if (record.LeadOutType == TLeadKind::None) return record;
+  if (IsTooWide(record.LeadOutType, record.LeadOutRadius, 0)) return std::nullopt;
   std::vector<double> angles{record.LeadOutRadian};
   if (subject.Allowed.Angle && HasStraightPiece(record.LeadOutType)) angles = CalcTryRadians(record.LeadOutRadian);
   std::vector<double> lengths{record.LeadOutLength};
@@ -234,6 +248,7 @@ std::optional<TLeadLineCheckParam> TCheckModifyLeadlineAlgorithm::FindLeadOut(co
     TLeadLineCheckParam trial = record;
     trial.LeadOutRadian = angles[a];
     for (int l = 0; l < CountOf(lengths); ++l) {
+      if (IsTooLong(record.LeadOutType, lengths[l])) continue;
       trial.LeadOutLength = lengths[l];
       trial.DoesLeadOutChanged = a > 0 || l > 0;
       if (CheckLeadLine(subject, CalcLeadOutLine(subject.Curve, trial, true), 0)) return trial;

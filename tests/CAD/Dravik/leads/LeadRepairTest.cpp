@@ -52,6 +52,33 @@ TEST(LeadLegality, NeedsALengthAndAClearRing) {
   EXPECT_FALSE(IsLegal(PartOf({LedSquare(pierced), NeighbourAt(6)})));
 }
 
+TEST(LeadLegality, RefusesSizesThatNoSheetHolds) {
+  using enum TLeadKind;
+  const struct {
+    TZorLeadParam Lead;
+    bool IsLegal;
+  } cases[] = {
+      {{.Kind = Line, .Length = 1e4, .ArcRadius = 1e30, .HoleRadius = 1e30}, true},
+      {{.Kind = Arc, .Length = 1e30, .ArcRadius = 1000}, true},
+      {{.Kind = Line, .Length = 1e30}, false},
+      {{.Kind = LineArc, .Length = 1e300, .ArcRadius = 2}, false},
+      {{.Kind = Arc, .ArcRadius = 1e4}, false},
+      {{.Kind = LineArc, .Length = 1e30, .ArcRadius = 1e30}, false},
+  };
+  for (auto [lead, isLegal] : cases) {
+    SCOPED_TRACE(testing::Message() << lead.Length << " long, radius " << lead.ArcRadius);
+    lead.Angle = kHalfPi;
+    const TCurvePtr square = LedSquare(lead);
+    square->SetLeadOut(lead);
+    const TLeadPair pair = Treated(PartOf({square}), {true, true, true});
+    EXPECT_EQ(pair.LeadIn.IsValid, isLegal);
+    EXPECT_EQ(pair.LeadOut.IsValid, isLegal);
+    EXPECT_FALSE(pair.LeadIn.IsChanged || pair.LeadOut.IsChanged);
+  }
+  EXPECT_FALSE(
+      IsLegal(PartOf({LedSquare({.Kind = Line, .Angle = kHalfPi, .Length = 5, .HasHole = true, .HoleRadius = 1e4})})));
+}
+
 TEST(LeadLegality, HoldsForEveryKindWindingAndCompensation) {
   for (const TLeadKind kind : {TLeadKind::Line, TLeadKind::Arc, TLeadKind::LineArc}) {
     for (int variant = 0; variant < 16; ++variant) {
