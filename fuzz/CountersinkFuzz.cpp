@@ -23,13 +23,18 @@ void UseSettingsFile(std::string_view text) {
   TCntSinkViewModel model;
   model.InitializeModelData();
   model.SetCurConfigName(model.GetAttrConfigs().back());
-  model.GetCurThickness();
-  model.GetMaterialType();
-  const std::vector<std::string> sizes = model.GetSizeStrs();
-  for (const std::string& size : {sizes.front(), sizes.back()}) {
-    model.SetCurTabName(size);
-    UseParameterText(model.GetCurParamText());
+  model.SetCurTabName(model.GetSizeStrs().back());
+  std::string parameter;
+  try {
+    model.GetCurThickness();
+    model.GetMaterialType();
+    parameter = model.GetCurParamText();
+  } catch (const EFileError&) {
+    // A value of the wrong kind is refused when it is asked for,
+  } catch (const ERangeError&) {
+    // and so is one that is too large.
   }
+  UseParameterText(parameter);
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ void ApplyToPlate(const std::string& xml) {
   shapes.Add(
       std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}}, {{40, 0}}, {{40, 30}}, {{0, 30}}}, true));
   MarkOutlinesAndHoles(shapes);
-  microjoints::TAutoTechSetter().AutoTechToPart(document.Drawing(), xml);
+  try {
+    microjoints::TAutoTechSetter().AutoTechToPart(document.Drawing(), xml);
+  } catch (const ERangeError&) {
+    // A kerf of kilometres is refused.
+  }
   fuzz::CheckSurvivesSaving(document);
 }
 

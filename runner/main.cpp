@@ -52,8 +52,14 @@ TExitCode Run(const TRunFiles& files) {
 
 TExitCode List(bool asJson) {
   InitializePackage();
-  fmt::print("{}", asJson ? ListingJson() : ListingText());
-  return TExitCode::Success;
+  try {
+    fmt::print("{}", asJson ? ListingJson() : ListingText());
+    return TExitCode::Success;
+  } catch (const Exception& error) {
+    // Some defaults come from the user's settings files.
+    fmt::print(stderr, "dravik: {}\n", error.what());
+    return TExitCode::BadInput;
+  }
 }
 
 TExitCode Main(int argc, char** argv) {

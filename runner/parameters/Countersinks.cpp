@@ -9,7 +9,11 @@ std::string DefaultCountersink() {
   countersink::TCntSinkViewModel model;
   model.InitializeModelData();
   model.SetCurConfigName(model.GetCurConfigName());
-  return model.GetCurParamText();
+  try {
+    return model.GetCurParamText();
+  } catch (const EFileError& error) {
+    throw EFileError(model.SettingsPath().string() + ": " + error.what());
+  }
 }
 
 }  // namespace
