@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/common/CuttingShape.h"
+#include "CAD/Dravik/microjoints/OtherPasses.h"
 #include "CAD/Dravik/microjoints/StartAtJoint.h"
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCircle.h"
@@ -54,10 +55,17 @@ std::vector<TZorLineShapeIntersect> TDrawLineMicro::GetInsertPos(const TLine2D& 
 }
 
 void TDrawLineMicro::Execute(const TLine2D& line, const drawn::TMicroParam& param) {
+  TPoint2D lastJoint;
+  TCurveList sparing;
   for (const TZorLineShapeIntersect& crossing : GetInsertPos(line, param)) {
+    // Another pass over the last joint has it already. One of its own could lie on the far side of the line.
+    const TPoint2D point = PointOf(crossing);
+    if (point.Equals(lastJoint, kCommonLineTolerance) && std::ranges::count(sparing, crossing.Shape) > 0) continue;
     FChanges.Track(crossing.Shape);
-    const TZorLeadParam leadIn = param.GetLeadIn(*crossing.Shape, !PtNotInCommonLine(PointOf(crossing)));
-    crossing.Shape->AddMicroConnect(crossing.ParamOnShape, param.FMiconSize, 0, leadIn);
+    const TZorLeadParam leadIn = param.GetLeadIn(*crossing.Shape, !PtNotInCommonLine(point));
+    if (!crossing.Shape->AddMicroConnect(crossing.ParamOnShape, param.FMiconSize, 0, leadIn)) continue;
+    lastJoint = point;
+    sparing = SpareOnOtherPasses(*crossing.Shape, crossing.Shape->GetMiconList().back(), FChanges);
   }
   if (param.FOptimizeStartPoint) {
     for (const auto& record : FChanges.Records()) OptimizeStartPointWithMicroConnect(*record.Curve);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CAD/Dravik/common/CuttingShape.h"
+#include "CAD/Dravik/microjoints/OtherPasses.h"
 #include "host/kernel/VyNode.h"
 
 namespace dravik::microjoints {
@@ -14,16 +15,6 @@ namespace {
 void AddJoint(TZorCurve& path, double param, const TZorMicroConnect& joint) {
   if (!path.GetIsClosed()) param = std::min(param, path.ParamAtLength(-joint.Size, path.EndParam()));
   path.AddMicroConnect(param, joint.Size, joint.Flags, joint.LeadIn);
-}
-
-/// A copy of `path` with its joints alone, and those without their leads.
-TCurvePtr WithBareJoints(const TZorCurve& path) {
-  TZorMiconList joints = path.GetMiconList();
-  ClearMicons(joints, TMiconKind::StopPoint);
-  for (TZorMicroConnect& joint : joints) joint.LeadIn = TZorLeadParam::Default();
-  TCurvePtr copy = CloneOf(path);
-  copy->AssignMiconList(std::move(joints));
-  return copy;
 }
 
 }  // namespace
@@ -127,7 +118,7 @@ void TJointCarryOver::WritePaths() {
 }
 
 void TJointCarryOver::SpareOnOtherPasses(const TZorCurve& path, const TGroupPath& group) {
-  const TCurvePtr source = WithBareJoints(path);
+  const TCurvePtr source = WithBareJoints(path, path.GetMiconList());
   std::set<int> nearby;
   for (const TZorMicroConnect& joint : source->GetMiconList()) {
     const auto ids = group.Index.Search(source->PointAtParam(joint.StartParam), joint.Size + kCommonLineTolerance);

@@ -69,6 +69,7 @@ class TCADNewMicroConnectCmd : public TCADBatchPathEditCmd {
   bool EditPickedCurve(const TCurvePtr& curve, TPoint2D point);
   bool DeleteFromPickedCurve(const TCurvePtr& curve, TPoint2D point, const TCurvePtr& common);
   bool DealWithCommonPart(TPoint2D point, const TCurvePtr& common);
+  bool DeleteFromPath(const TCurvePtr& common, std::optional<double> startParam);
   void EditBatchCurve(const TBatchShapeRec& placement, TPoint2D pickedPoint);
   void SetSimilarMicroCon();
 

@@ -1,8 +1,11 @@
 // What a click of the manual commands changes. ManualMicroConnectCmd.cpp has the dialogue with the user.
 
+#include <algorithm>
+
 #include "CAD/Dravik/common/CuttingShape.h"
 #include "CAD/Dravik/countersink/ZorCountersink.h"
 #include "CAD/Dravik/microjoints/ManualMicroConnectCmd.h"
+#include "CAD/Dravik/microjoints/OtherPasses.h"
 #include "CAD/Dravik/microjoints/StartAtJoint.h"
 #include "CAD/Dravik/similar/SimilarShapes.h"
 #include "host/kernel/Cadcfg.h"
@@ -61,7 +64,7 @@ bool TCADNewMicroConnectCmd::DealWithCommonPart(TPoint2D point, const TCurvePtr&
   if (!common) return false;
   const TNearestPoint at = common->GetClosedPointTo(point);
   if (IsLeadInStop(*common, at.Param)) return SetLeadInStop(common);
-  if (FToDel) return DeleteEntry(common, EntryNear(point, *common));
+  if (FToDel) return DeleteFromPath(common, EntryNear(point, *common));
 
   // Two placements can bring the same click to one place of their shared edge.
   if (FChanges.Contains(*common) &&
@@ -69,7 +72,19 @@ bool TCADNewMicroConnectCmd::DealWithCommonPart(TPoint2D point, const TCurvePtr&
     return false;
   const TCommonLines& commonLines = CommonLinesAround(*common);
   const bool isShared = commonLines.Contains(at.Point);
-  return AddEntryAndAdaptStart(common, at.Param, FMicroParam.GetLeadIn(*common, isShared), !isShared, commonLines);
+  if (!AddEntryAndAdaptStart(common, at.Param, FMicroParam.GetLeadIn(*common, isShared), !isShared, commonLines))
+    return false;
+  SpareOnOtherPasses(*common, common->GetMiconList().back(), FChanges);
+  return true;
+}
+
+bool TCADNewMicroConnectCmd::DeleteFromPath(const TCurvePtr& common, std::optional<double> startParam) {
+  TZorMiconList joints = common->GetMiconList();
+  ClearMicons(joints, TMiconKind::StopPoint);
+  if (!DeleteEntry(common, startParam)) return false;
+  if (!PlacesStopPoints())
+    DropFromOtherPasses(*common, *std::ranges::find(joints, *startParam, &TZorMicroConnect::StartParam), FChanges);
+  return true;
 }
 
 void TCADNewMicroConnectCmd::InternalCommit() {

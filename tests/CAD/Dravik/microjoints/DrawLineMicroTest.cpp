@@ -65,6 +65,28 @@ TEST(DrawLineMicro, SharedEdgesGetNoLeadAndMayBeTheOnlyOnesOfAGroup) {
   }
 }
 
+TEST(HandPlacedJoint, EveryPassOfAnOverCutSparesTheSameStretch) {
+  for (const bool isDrawn : {true, false}) {
+    const TCurvePtr overCut = Polyline({{100, 100}, {100, 0}, {160, 0}, {100, 0}});
+    const TCurvePtr rest = Polyline({{200, 100}, {200, 0}, {140, 0}});
+    TestDrawing drawing{Part(Square()), Part(Outline(Rectangle({100, 0}, {200, 100})))};
+    drawing.Portion().GetTopNode().AddGroup(drawing.Shapes(), {overCut, rest});
+    if (isDrawn) {
+      drawing.Run("DrawLineMicro").Click({150, -10}).Click({150, 10});
+    } else {
+      drawing.Run("MicroConnect").Click({150, 0});
+    }
+    EXPECT_TRUE(StartAt(overCut, {{150, 0}, {152, 0}}));
+    EXPECT_TRUE(StartAt(rest, {{152, 0}}));
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+
+    drawing.Run("MicroConnectClear").Click({151, 0});
+    EXPECT_TRUE(StartAt(overCut, {}));
+    EXPECT_TRUE(StartAt(rest, {}));
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+}
+
 TEST(DrawLineMicro, ShiftSnapsTheDirection) {
   const std::pair<double, double> degrees[] = {{20, 0}, {40, 45}, {70, 90}, {140, 135}, {-40, -45}, {200, 180}};
   for (const auto& [drawn, snapped] : degrees) {
