@@ -7,7 +7,6 @@
 #include "host/kernel/ShapeOverlap.h"
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorLine.h"
-#include "host/kernel/ZorPoint.h"
 
 namespace dravik::cleanup {
 
@@ -55,8 +54,6 @@ TPairVerdict TOverlapRules::DealWithShapesOverlap(const TShapePtr& current, cons
 }
 
 TOverlapRelation TOverlapRules::CheckShapesOverlap(const TShapePtr& current, const TShapePtr& neighbour) const {
-  if (Is<TZorPoint>(current) || Is<TZorPoint>(neighbour))
-    return TZorShapeOverlap::CheckPointOverlap(*neighbour, *current, FTolerance);
   if (!IsSameClass(*current, *neighbour) && !IsLineOrArc(current) && !IsLineOrArc(neighbour))
     return TOverlapRelation::None;
 

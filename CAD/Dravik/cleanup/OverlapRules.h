@@ -20,7 +20,7 @@ struct TPairVerdict {
 };
 
 /// Decides which of two shapes is redundant, wholly or at its ends. The middle of a shape is never cut out, and neither
-/// shape is changed.
+/// shape is changed. Points have a pass of their own and do not come here.
 class TOverlapRules {
  public:
   explicit TOverlapRules(double tolerance) : FTolerance(tolerance) {}

@@ -59,6 +59,36 @@ TEST(CutPathEngine, CutsTheFirstPartWholeAndTheRestOfTheSecondFromThere) {
   EXPECT_TRUE(second.IsScrapOnRight());
 }
 
+TEST(CutPathEngine, SortsTheInnerContoursOfEachPartFromWhereTheHeadStands) {
+  TZorShapeList parts;
+  for (const double x : {0, 100}) {
+    parts.push_back(
+        Part(Outline(Rectangle({x, 0}, {x + 100, 50})),
+             {Circle({x + 80, 25}, 3), Line({x + 60, 25}, {x + 50, 25}), Rectangle({x + 10, 20}, {x + 20, 30})}));
+  }
+  TCoedgeParam param;
+  param.InnerSorts = {.InnerSort = true, .ModifyInnerStart = true, .CanReverse = true};
+  const TGeneratorRun run = RunEngine(parts, param);
+  ASSERT_THAT(run.Lengths(), Are({40, 10, 6 * kPi, 300, 40, 10, 6 * kPi, 250}));
+  EXPECT_EQ(run.Curves[1]->GetPathStart(), (TPoint2D{50, 25}));
+
+  param.AlgParams.FIsArray = true;
+  EXPECT_THAT(RunEngine(parts, param).Lengths(), Are({6 * kPi, 10, 40, 300, 6 * kPi, 10, 40, 250}));
+}
+
+TEST(CutPathEngine, CutsACommonCircleOnceWithTheJointsOfBoth) {
+  for (const double kerf : {0.0, 0.1}) {
+    const TCurvePtr disc = Outline(Circle({50, 50}, 20 - kerf));
+    const TCurvePtr hole = Circle({50, 50}, 20 + kerf);
+    for (const TCurvePtr& circle : {disc, hole}) circle->SetCompensation({kerf, 0, TCompensationStyle::TowardScrap});
+    disc->AddMicroConnect(0.25, 1);
+    hole->AddMicroConnect(0.5, 1);
+    const TGeneratorRun run = RunEngine({Part(disc), Part(Outline(Rectangle(100, 100)), {hole})});
+    ASSERT_THAT(run.Lengths(), Are({40 * kPi, 400}));
+    EXPECT_EQ(run.Curves[0]->GetMiconList().size(), 2U);
+  }
+}
+
 TEST(CutPathEngine, WithoutItTheGeneratorFails) {
   AppSys().RegisterObject(ICutPathGenerator::kObjectName, {});
   commonline::TSinglePartPathGenerator generator({});

@@ -1,6 +1,7 @@
 // Recognising the array.
 #include "CAD/Dravik/commonline/variants/WavePathGenerator.h"
 
+#include "host/cutpath/IndexedList.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorPolyCurve.h"
 
@@ -36,6 +37,18 @@ bool RunsAlong(const TCurveList& curves, const TCurveList& others) {
   return true;
 }
 
+/// Every piece after the first starts on an earlier one, and so needs no full pierce.
+bool HangsTogether(const TCurveList& chain) {
+  TIndexedCurves earlier;
+  for (const TCurvePtr& piece : chain) {
+    const TPoint2D start = piece->GetPathStart();
+    const auto passesStart = [&](const TCurvePtr& cut) { return cut->IsOn(start, kJoinTol); };
+    if (piece != chain.front() && std::ranges::none_of(earlier.Near(start, kJoinTol), passesStart)) return false;
+    earlier.Add(piece);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TWavePathGenerator::CheckIsValidPath() {
@@ -44,8 +57,9 @@ bool TWavePathGenerator::CheckIsValidPath() {
   if (!FFullArray && FYCnt % 2 == 0) return false;
   TCurveList chain = FXCnt == 1 || FYCnt == 1 ? CalcSingLineWathPaths() : CalcWavePaths();
 
-  // The pattern knows only the cells' corners and numbers. On any other layout it would miss sides or cut across parts.
-  if (!RunsAlong(FOriCurves, chain) || !RunsAlong(chain, FOriCurves)) return false;
+  // The pattern knows only the cells' corners and numbers. On any other layout it would miss sides, cut across parts,
+  // or start a piece in whole sheet.
+  if (!RunsAlong(FOriCurves, chain) || !RunsAlong(chain, FOriCurves) || !HangsTogether(chain)) return false;
   if (chain.front()->GetIsClosed()) chain.front()->SetLeadInSaved(false);
   SetChain(std::move(chain));
   return true;

@@ -27,6 +27,8 @@ TEST(ScanLinesShape, UngroupsIntoPlainLinesAndJoinsThoseThatTouch) {
     EXPECT_NEAR(TotalLength(drawing.Curves()), 30 - secondStart, 1e-9);
     EXPECT_TRUE(drawing.UndoAndRedoRestore());
   }
+  TestDrawing mixed{Block({ScanLines({{{0, 0}, {10, 0}}}), Circle({0, 30}, 2)})->NewInsert({})};
+  EXPECT_NEAR(TotalLength(mixed.SelectAll().Run("ungroup").Curves()), 10 + 4 * kPi, 1e-9);
   TestDrawing plain{Block({Line({0, 0}, {10, 0}), Line({10, 0}, {20, 0})})->NewInsert({})};
   EXPECT_EQ(plain.SelectAll().Run("ungroup").Shapes().size(), 2u);
 }

@@ -185,5 +185,19 @@ TEST(SortBlockCommand, SortsTheOneSelectedInsertAlsoInTheHeatStyle) {
   }
 }
 
+TEST(SortTour, AdvancesAlongTheFixedAxis) {
+  for (const int fixedDir : {1, 2}) {
+    TestDrawing drawing;
+    for (int cell = 0; cell < 25; ++cell) drawing.Add(Circle({cell % 5 * 20.0, cell / 5 * 20.0}, 3));
+    const TCurveList order = drawing.SelectAll().RunWith("sort", TSortParam{.OuterAIFixDir = fixedDir}).Curves();
+    double front = 0;
+    for (const TCurvePtr& hole : order) {
+      const double reached = fixedDir == 1 ? hole->GetStartPoint().X : hole->GetStartPoint().Y;
+      EXPECT_GT(reached, front - 21) << "direction " << fixedDir << " goes back more than one row";
+      front = std::max(front, reached);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik::sequence

@@ -29,6 +29,16 @@ TEST(SplitArea, CutsAPartThroughItsHole) {
   }
 }
 
+TEST(SplitArea, PacksUncutHolesWithTheirPiecesAndLeavesOtherContours) {
+  const TCurvePtr apart = Circle({200, 10}, 5);
+  TestDrawing drawing{Rectangle(100, 60), Circle({50, 10}, 5), apart};
+  Split(drawing, kAcross, {.AddBlock = true});
+  EXPECT_EQ(drawing.Shapes().size(), 3U);
+  EXPECT_EQ(drawing.Curves().size(), 4U);
+  EXPECT_FALSE(apart->IsDeleted());
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
 TEST(SplitArea, CutsEveryChordAndNothingElse) {
   const auto plate = [] { return Rectangle(100, 60); };
   const auto hole = [] { return Circle({50, 30}, 10); };

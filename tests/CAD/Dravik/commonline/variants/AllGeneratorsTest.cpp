@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "host/geometry/VPolyline2D.h"
 #include "tests/kit/CommonLines.h"
 
 namespace dravik::commonline {
@@ -28,6 +30,29 @@ TEST(AllGenerators, KeepMarksThatCoincideApartFromTheCuts) {
     for (const int port : {1, kMarkPort}) {
       const TCutCoverage coverage = MeasureCoverage(OnPort(run.Contours, port), OnPort(run.Curves, port));
       EXPECT_EQ(coverage.Never.Length + coverage.Stray.Length, 0) << name << " on channel " << port;
+    }
+  }
+}
+
+TEST(AllGenerators, CutEverySideWhenTheSettingsAreMixed) {
+  const TVPolyline2D plate{{{-5, -5}, {155, -5}, {155, 105}, {-5, 105}, {-5, -5}}};
+  const TZorShapeList parts = OctagonGrid(3, 2);
+  for (int mix = 0; mix < 8; ++mix) {
+    TCoedgeParam param;
+    param.Cuts = {.FOverCutLength = 2,
+                  .FLightDis = 0.5,
+                  .FCloseLight = (mix & 1) != 0,
+                  .IsoOverCut = (mix & 2) != 0,
+                  .FIsoFirst = (mix & 4) != 0,
+                  .EdgeFirst = true};
+    param.AlgParams = {.Plate = &plate, .FArrayDirection = 1 + mix % 4, .FIsArray = true};
+    for (const char* name : {"TSinglePartChecker", "TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti",
+                             "TLadderPath", "TCTypePathGenerator", "TUnicursalPathGenerator"}) {
+      const TGeneratorRun run = RunGenerator(name, parts, param);
+      const TCutCoverage coverage = run.Coverage();
+      EXPECT_TRUE(run.IsOk()) << name << mix;
+      EXPECT_EQ(coverage.Never.Length + coverage.Stray.Length, 0) << name << mix;
+      EXPECT_TRUE(CheckFastPierce({run.Curves.begin(), run.Curves.end()})) << name << mix;
     }
   }
 }

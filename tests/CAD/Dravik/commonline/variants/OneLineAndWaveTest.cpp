@@ -160,6 +160,8 @@ TEST(WavePath, RefusesWhatItsPatternDoesNotFit) {
       {{Part(rounded)}, 1},
       {RectangleParts({{{0, 0}, {100, 50}}, {{110, 0}, {210, 50}}}), 1},
       {OctagonGrid(2, 2), 1},
+      // Out of order: every side would be cut, but the second piece would be pierced fast in whole sheet.
+      {RectangleParts({{{200, 0}, {300, 50}}, {{0, 0}, {100, 50}}, {{100, 0}, {200, 50}}}), 2},
   };
   for (const auto& entry : cases) EXPECT_TRUE(IsRefused(RunWave(entry.first, entry.second))) << &entry - cases;
 }
