@@ -34,6 +34,10 @@ TPolyBezierPtr CurveOf(TBezierSegments segments, bool closed) {
 void TakeOver(TZorPolyCurve& result, const TZorPolyCurve& source) {
   // Closing comes first: only a closed curve accepts a cut start.
   result.SetClosed(source.GetIsClosed());
+  // The winding decides the side of the leads and of the kerf, and the area of an open curve need not tell it.
+  const bool isDirectionGiven = source.GetFlagBit(TZorPolyCurve::kDirectionGivenBit);
+  if (!source.GetIsClosed() && (isDirectionGiven || result.IsClockwise() != source.IsClockwise()))
+    result.SetGivenDirection(source.IsClockwise());
   result.AssignStyle(source);
   result.AssignTech(source);
 }

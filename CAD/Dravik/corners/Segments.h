@@ -48,7 +48,7 @@ std::vector<TZorPolyPoint> VerticesOf(const TPolySegments& segments, bool closed
 TPolylinePtr CurveOf(const TPolySegments& segments, bool closed);
 TPolyBezierPtr CurveOf(TBezierSegments segments, bool closed);
 
-/// Gives a treated curve the closed mark, the style and the technology of the curve that it replaces.
+/// Gives a treated curve the closed mark, the winding, the style and the technology of the curve that it replaces.
 void TakeOver(TZorPolyCurve& result, const TZorPolyCurve& source);
 
 }  // namespace dravik::corners

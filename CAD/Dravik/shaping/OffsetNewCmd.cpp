@@ -23,7 +23,7 @@ TCompensationStyle CompensationStyleOf(TOffsetStyle style, bool isOuter) {
     case TOffsetStyle::Outward: return TCompensationStyle::Outward;
     case TOffsetStyle::TowardMaterial: return isOuter ? TCompensationStyle::Inward : TCompensationStyle::Outward;
   }
-  return TCompensationStyle::None;
+  return TCompensationStyle::TowardScrap;
 }
 
 /// The tool path that the curve would have, with its technology carried over; none when that collapses.
@@ -80,7 +80,9 @@ void TCADOffsetNewCmd::InternalCommit() {
 TCurveList TCADOffsetNewCmd::CopiesOf(const TZorCurve& curve, ICADOffsetService& service) const {
   const TCompensationStyle style = CompensationStyleOf(FSettings->NewStyle, curve.GetIsFill());
   const bool grows = style == TCompensationStyle::Outward || (style != TCompensationStyle::Inward && curve.GetIsFill());
-  const double size = grows && style != TCompensationStyle::None ? FSettings->NewSize : FSettings->NewSize2;
+  const bool isKnownStyle =
+      FSettings->NewStyle >= TOffsetStyle::TowardScrap && FSettings->NewStyle <= TOffsetStyle::TowardMaterial;
+  const double size = grows && isKnownStyle ? FSettings->NewSize : FSettings->NewSize2;
   if (!(std::abs(size) > kNegligibleSize)) return {};
 
   TCurveList pieces;

@@ -116,6 +116,20 @@ TEST(AutoRoundCorner, RoundsTheLivePolylinesInTheirPlaces) {
   EXPECT_EQ(drawing.Redo().Curves(), curves);
 }
 
+TEST(CornerCommands, KeepTheKerfOfAnOpenPieceOnItsSide) {
+  for (const std::string command : {"Rounding", "AutoRoundCorner", "RoundCorner"}) {
+    // The inner corner of a counter-clockwise outline, which by itself turns clockwise.
+    const TCurvePtr piece = Polygon({{0, 0}, {40, 0}, {40, 20}, {20, 20}, {20, 40}, {0, 40}})->Sub(2, 4);
+    piece->SetCompensation({0.5, 0, TCompensationStyle::Outward});
+    TestDrawing drawing{piece};
+    drawing.SelectAll().Run(command, Thousandths(2));
+    if (command == "Rounding") drawing.Confirm();
+    if (command == "RoundCorner") drawing.Click({20, 20});
+    EXPECT_EQ(CountArcs(drawing.OnlyCurve()), 1) << command;
+    EXPECT_NEAR(drawing.OnlyCurve().CompensationPath()->GetStartPoint().Y, 20.5, 1e-9) << command;
+  }
+}
+
 TEST(ReleaseCorner, CutsThreeQuartersOfACircleAboutTheCorner) {
   for (const bool clockwise : {false, true}) {
     TestDrawing drawing{Rectangle(100, 60)};

@@ -13,11 +13,8 @@ TEST(OffsetNew, GivesOutlinesAndHolesTheSizeAndSideOfTheStyle) {
     TCADOffsetParam Param;
     double OutlineOffset;
     double HoleRadius;
-  } cases[] = {{{TowardScrap, 2, 1}, 2, 9},
-               {{Inward, 2, 1}, -1, 9},
-               {{Outward, 2, 1}, 2, 12},
-               {{TowardMaterial, 2, 1}, -1, 12},
-               {{TowardMaterial, 25, 15}, -15, 20}};
+  } cases[] = {{{TowardScrap, 2, 1}, 2, 9},      {{Inward, 2, 1}, -1, 9},         {{Outward, 2, 1}, 2, 12},
+               {{TowardMaterial, 2, 1}, -1, 12}, {{TOffsetStyle{7}, 2, 1}, 1, 9}, {{TowardMaterial, 25, 15}, -15, 20}};
   for (const auto& [param, outlineOffset, holeRadius] : cases) {
     TestDrawing drawing{Outline(Rectangle(100, 60)), Circle({50, 30}, 10)};
     drawing.SelectAll().RunWith("OffsetNew", param);
