@@ -12,6 +12,8 @@ class TShowProgressTool;
 /// A sort never throws: after a failure it answers the input order and "ResultStatus" is "1".
 class IVySorter {
  public:
+  static constexpr std::string_view kGuid = "{A37C3D2C-417F-4F86-B825-84E7471CB7E7}";
+
   struct TResult {
     TVyNodeList SortedNodes;
     TVyNodeList ReversedNodes;
