@@ -2,13 +2,13 @@
 
 #include "host/kernel/ZorCurve.h"
 
+#include "CAD/Dravik/common/LeadKindCode.h"
+
 namespace dravik::microjoints {
 
 TZorLeadParam TMicroConnectLeadParam::GetUserLeadIn() const {
   TZorLeadParam lead = TZorLeadParam::Default();
-  // A drawing that holds a lead of an unknown kind could be saved but not opened again.
-  const auto kind = static_cast<TLeadKind>(UserLeadInType);
-  if (kind >= TLeadKind::None && kind <= TLeadKind::LineArc) lead.Kind = kind;
+  lead.Kind = LeadKindOrNone(UserLeadInType);
   lead.Length = UserLeadInLength;
   lead.Angle = UserLeadInAngle;
   lead.ArcRadius = UserLeadInRadius;

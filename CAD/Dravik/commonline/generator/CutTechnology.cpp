@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/common/LeadKindCode.h"
+
 namespace dravik::commonline {
 namespace {
 
@@ -20,7 +22,7 @@ void SetCurveLeadIn(TZorCurve& curve, const TCodgeLeadlnParams& settings, bool z
   TZorLeadParam lead = curve.GetLeadIn();
   lead.HasHole = fGreat(settings.LeadHoleRadius, 0);
   if (lead.HasHole) lead.HoleRadius = settings.LeadHoleRadius;
-  lead.Kind = static_cast<TLeadKind>(settings.LeadInType);
+  lead.Kind = LeadKindOrNone(settings.LeadInType);
   if (zeroAngle) lead.Kind = std::min(lead.Kind, TLeadKind::Line);
   lead.Length = settings.LeadInLength;
   lead.ArcRadius = settings.LeadInRadius;

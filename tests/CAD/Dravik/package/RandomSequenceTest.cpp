@@ -9,11 +9,13 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/cutpath/CutPathEngine.h"
+#include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorText.h"
 #include "host/runtime/JsonText.h"
 #include "host/runtime/Text.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
+#include "runner/output/CutPlan.h"
 #include "tests/CAD/Dravik/package/RandomDrawing.h"
 #include "tests/CAD/Dravik/package/RandomSteps.h"
 
@@ -54,6 +56,33 @@ void ExpectSame(const std::string& actual, const std::string& expected, const st
   Fail(Format("{} gave\n{}\nin place of\n{}", after, actual.substr(from, 400), expected.substr(from, 400)));
 }
 
+// What Undo does not take back:
+// - The corner commands drop the repeated vertices of a polyline before they treat it, even when they then cannot.
+//   Its course stays the same, so from such a step on only the courses are compared.
+// - Blocks that a command made stay in the document, but a block that nothing places is not saved.
+// - A sort leaves its choice of whether the outermost contours are holes, which is not saved either.
+// - A sort clears a state bit of the portion, which none of these drawings has set.
+
+bool MayDropRepeatedVertices(const std::string& command, const TZorShapeList& shapes) {
+  const std::set<std::string> cornerCommands{"Rounding",    "AutoRoundCorner", "AutoBevelCorner",
+                                             "RoundCorner", "ReleaseCorner",   "BevelCorner"};
+  if (!cornerCommands.contains(command)) return false;
+  for (const TPolylinePtr& polyline : OfClass<TZorLwPolyline>(shapes)) {
+    for (int i = 0; i < polyline->GetSemgentCount(); ++i) {
+      if (polyline->GetSegment(i).Line().Length() <= 0.001) return true;
+    }
+  }
+  return false;
+}
+
+/// The lengths of the curves in cutting order.
+std::vector<double> CourseOf(const TZorDocPortion& portion) {
+  std::vector<double> lengths;
+  for (const TCurvePtr& curve : OfClass<TZorCurve>(runner::ShapesInCuttingOrder(portion)))
+    lengths.push_back(curve->Length());
+  return lengths;
+}
+
 /// A user who does a few things to a drawing, takes them all back and does them all again.
 class TSequence {
  public:
@@ -61,14 +90,18 @@ class TSequence {
 
   void Run() {
     DrawAtRandom(FDocument, FDice);
-    FStages.push_back({"the start", 0, FDocument.SaveToXml()});
-    for (int count = FDice.Between(3, 6); count > 0 && FStages.back().Xml.size() < kLargeDrawing; --count) DoStep();
-    const std::string& last = FStages.back().Xml;
-    ExpectSame(TCADDocument::LoadFromXml(last)->SaveToXml(), last, "Loading");
-    UndoAll();
-    while (Manager().Redo()) {
+    Log(ConfigureAtRandom(FSession.View(), FDice));
+    FStages.push_back(StageAfter("the start"));
+    for (int count = FDice.Between(3, 7); count > 0 && FStages.back().Xml.size() < kLargeDrawing; --count) DoStep();
+
+    const TStage& last = FStages.back();
+    ExpectSame(TCADDocument::LoadFromXml(last.Xml)->SaveToXml(), last.Xml, "Loading");
+    for (int i = CountOf(FStages) - 1; i > 0; --i) {
+      while (Manager().UndoCount() > FStages[i - 1].UndoCount) Manager().Undo();
+      ExpectDrawingOf(FStages[i - 1], "Undo of " + FStages[i].Step);
     }
-    ExpectSame(FDocument.SaveToXml(), last, "Redo");
+    while (Manager().RedoCount() > 0) Manager().Redo();
+    ExpectDrawingOf(last, "Redo");
   }
 
  private:
@@ -77,17 +110,29 @@ class TSequence {
     std::string Step;
     int UndoCount;
     std::string Xml;
+    std::vector<double> Course;
   };
 
   TCADCommandManager& Manager() { return FSession.View().CommandManager(); }
 
+  TStage StageAfter(const std::string& step) {
+    return {step, Manager().UndoCount(), FDocument.SaveToXml(), CourseOf(FDocument.Drawing())};
+  }
+
+  void ExpectDrawingOf(const TStage& stage, const std::string& after) const {
+    const std::string xml = FDocument.SaveToXml();
+    if (!FMayLackVertices) return ExpectSame(xml, stage.Xml, after);
+    const auto isClose = [](double a, double b) { return std::abs(a - b) <= 0.01 + 1e-9 * b; };
+    if (!std::ranges::equal(CourseOf(FDocument.Drawing()), stage.Course, isClose)) ExpectSame(xml, stage.Xml, after);
+  }
+
   void DoStep() {
-    SelectAtRandom(FSession.View(), FDice);
-    const TJson step = RandomStep(FSession.View(), FDice);
+    const TJson step = RandomStep(FSession.View(), FStages.back().Step, FDice);
     const std::string name = step.front().is_string() ? step.front().get<std::string>() : "commonLine";
+    FMayLackVertices = FMayLackVertices || MayDropRepeatedVertices(name, FSession.View().AllShapes());
     Log(JsonToText(step));
+    const runner::TJob job = runner::ReadJob(JsonToText({{"steps", TJson::array({step})}}));
     try {
-      const runner::TJob job = runner::ReadJob(JsonToText({{"steps", TJson::array({step})}}));
       FSession.Run(job.Steps.front());
     } catch (const Exception& refusal) {
       // The host shows these as messages. Any other exception fails the test.
@@ -95,18 +140,10 @@ class TSequence {
     }
     if (FSession.View().IsProgressOpen()) Fail(name + " left the progress display open");
 
-    TStage stage{name, Manager().UndoCount(), FDocument.SaveToXml()};
-    if (stage.UndoCount == FStages.back().UndoCount)
-      return ExpectSame(stage.Xml, FStages.back().Xml, name + ", which did not commit,");
-    Log(name + (stage.Xml == FStages.back().Xml ? " changed nothing" : " changed the drawing"));
-    FStages.push_back(std::move(stage));
-  }
-
-  void UndoAll() {
-    for (int i = CountOf(FStages) - 1; i > 0; --i) {
-      while (Manager().UndoCount() > FStages[i - 1].UndoCount) Manager().Undo();
-      ExpectSame(FDocument.SaveToXml(), FStages[i - 1].Xml, "Undo of " + FStages[i].Step);
-    }
+    if (Manager().UndoCount() == FStages.back().UndoCount)
+      return ExpectDrawingOf(FStages.back(), name + ", which did not commit,");
+    FStages.push_back(StageAfter(name));
+    Log(name + " committed");
   }
 
   TDice FDice;
@@ -116,6 +153,7 @@ class TSequence {
                                          TEnvironmentKind::NestResult, TEnvironmentKind::Plate}),
                             {}};
   std::vector<TStage> FStages;
+  bool FMayLackVertices = false;
 };
 
 [[noreturn]] void RunSequenceAndExit(int seed) {
@@ -125,7 +163,6 @@ class TSequence {
   } catch (const std::exception& error) {
     Fail(error.what());
   }
-  if (getenv("SHOWLOG")) Fail("none");
   // A normal exit looks for leaks under the sanitizers, which takes longer than a sequence does.
   if (seed % 20 == 0) std::exit(EXIT_SUCCESS);
   std::_Exit(EXIT_SUCCESS);

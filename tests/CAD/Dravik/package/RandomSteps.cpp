@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/microjoints/AutoMicroConnectParams.h"
 #include "CAD/Dravik/microjoints/LeadSealParams.h"
+#include "host/kernel/Cadcfg.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/nesting/PathGenerators.h"
 #include "host/runtime/JsonText.h"
@@ -45,8 +46,13 @@ class TStepMaker {
 
   TJson Action() { return WithInput({{"action", FDice.OneOf(CommandRegistry().Actions()).Name}}); }
 
-  TJson Command() {
-    const std::string name = FDice.OneOf(CommandRegistry().Commands()).Name;
+  TJson ConfigSection(const std::string& name) {
+    TJson section = RecordToJson(TCADConfig{}).at(name);
+    Vary(section, {});
+    return {{name, section}};
+  }
+
+  TJson Command(const std::string& name) {
     TJson param = DefaultsOf(name);
     if (FDice.OneIn(20)) {
       param = 0;
@@ -63,6 +69,7 @@ class TStepMaker {
 
   /// The type of each default tells what the field can hold.
   void Vary(TJson& value, const std::string& key) {
+    if (key == "Pointer" || key == "CommonGroupAddr") return;  // A job cannot set an address.
     if (value.is_structured()) {
       for (auto& [name, member] : value.items()) Vary(member, name);
     } else if (value.is_null()) {
@@ -76,7 +83,7 @@ class TStepMaker {
     } else if (value.is_number()) {
       if (key.ends_with("SortType")) value = FDice.OneIn(10) ? 100 : FDice.Between(0, 20);
       else if (key == "BridgeWidth") value = FDice.OneOf({500, 4000});
-      else if (FDice.OneIn(2)) value = FDice.OneOf({0, 1, 1, 1, 2, 2, 3, 4, 5});
+      else if (key != "Index" && key != "Count" && FDice.OneIn(2)) value = FDice.OneOf({0, 1, 1, 1, 2, 2, 3, 4, 5});
     }
   }
 
@@ -121,8 +128,7 @@ class TStepMaker {
   bool FIsExtreme;
 };
 
-}  // namespace
-
+/// Selects nothing, everything, one shape or several.
 void SelectAtRandom(TCADView& view, TDice& dice) {
   TZorShapeList shapes = view.AllShapes();
   const int choice = dice.Between(0, 7);
@@ -134,10 +140,44 @@ void SelectAtRandom(TCADView& view, TDice& dice) {
   view.Select(shapes);
 }
 
-TJson RandomStep(const TCADView& view, TDice& dice) {
+/// Commands that have work only after another one.
+const std::map<std::string, std::string> kSequels{
+    {"multicut", "breakMultiCut"},
+    {"PicMultiCut", "breakMultiCut"},
+    {"NewCountersink", "CountersinkToCircle"},
+    {"SetCountersink", "CountersinkToCircle"},
+    {"FlyScan", "ungroup"},
+    {"MicroConnect", "MicroConnectClear"},
+};
+
+}  // namespace
+
+std::string ConfigureAtRandom(const TCADView& view, TDice& dice) {
+  std::string applied;
+  for (const char* name : {"LeadDefaults", "LeadEditItems", "FlyCut", "OffsetConfig", "Coedge", "RemoveDup",
+                           "SmallLine", "ConnectNear", "Smooth"}) {
+    if (!dice.OneIn(3)) continue;
+    const TJson section = TStepMaker(view, dice).ConfigSection(name);
+    try {
+      CADConfig().LoadFromJson(section);
+      applied += JsonToText(section);
+    } catch (const EConvertError&) {
+      // The configuration refuses negative sizes and keeps its defaults.
+    }
+  }
+  return applied;
+}
+
+TJson RandomStep(TCADView& view, const std::string& previous, TDice& dice) {
   TStepMaker maker(view, dice);
-  if (dice.OneIn(10)) return maker.CommonLine();
-  return dice.OneIn(25) ? maker.Action() : maker.Command();
+  SelectAtRandom(view, dice);
+  if (dice.OneIn(8)) {
+    if (!dice.OneIn(4)) view.Select(view.AllShapes());
+    return maker.CommonLine();
+  }
+  if (dice.OneIn(25)) return maker.Action();
+  if (kSequels.contains(previous) && dice.OneIn(2)) return maker.Command(kSequels.at(previous));
+  return maker.Command(dice.OneOf(CommandRegistry().Commands()).Name);
 }
 
 }  // namespace dravik::test

@@ -6,11 +6,11 @@
 
 namespace dravik::test {
 
-/// Selects nothing, everything, one shape or several.
-void SelectAtRandom(TCADView& view, TDice& dice);
+/// Varies the sections of the configuration from which commands take their settings, and answers what it set.
+std::string ConfigureAtRandom(const TCADView& view, TDice& dice);
 
-/// A step of a job: any registered command or action, or a common-line generator. Its parameters are sensible in two
+/// Changes the selection and answers a step of a job to follow the one named `previous`: any registered command or action, or a common-line generator. Its parameters are sensible in two
 /// steps of three and otherwise partly zero, negative or huge; its input is aimed at the geometry of the view.
-TJson RandomStep(const TCADView& view, TDice& dice);
+TJson RandomStep(TCADView& view, const std::string& previous, TDice& dice);
 
 }  // namespace dravik::test

@@ -88,6 +88,8 @@ TEST(CurvePieces, AreJoinedWhileTheCutGoesOn) {
 
 TEST(Leads, ComeFromTheSettingsAndAreResetButForAKeptGap) {
   const TCurvePtr curve = Rectangle(10, 10);
+  SetCurveLeadIn(*curve, {.LeadInType = 9});
+  EXPECT_EQ(curve->GetLeadIn().Kind, TLeadKind::None) << "an unknown kind could not be loaded again";
   SetCurveLeadIn(*curve, {.LeadInAngle = 45, .LeadInType = 3});
   EXPECT_EQ(curve->GetLeadIn(), (TZorLeadParam{TLeadKind::LineArc, DegToRad(45), 2, 0.5, true, 0.5}));
   SetCurveLeadIn(*curve, {.LeadInType = 3, .LeadInAddHole = true, .LeadHoleRadius = 0}, true);
