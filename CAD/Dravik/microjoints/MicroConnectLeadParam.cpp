@@ -1,8 +1,7 @@
 #include "CAD/Dravik/microjoints/MicroConnectLeadParam.h"
 
-#include "host/kernel/ZorCurve.h"
-
 #include "CAD/Dravik/common/LeadKindCode.h"
+#include "host/kernel/ZorCurve.h"
 
 namespace dravik::microjoints {
 

@@ -1,11 +1,10 @@
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "CAD/Dravik/package.h"
 #include "host/cutpath/CutPathEngine.h"

@@ -77,13 +77,17 @@ class TStepMaker {
     } else if (value.is_boolean()) {
       if (FDice.OneIn(3)) value = !value.get<bool>();
     } else if (value.is_number() && FIsExtreme && FDice.OneIn(4)) {
-      value = value.is_number_float() ? TJson(FDice.OneOf({0.0, -1.0, -1e6, 1e-9, 1e6, 1e300})) : TJson(ExtremeInteger());
+      value =
+          value.is_number_float() ? TJson(FDice.OneOf({0.0, -1.0, -1e6, 1e-9, 1e6, 1e300})) : TJson(ExtremeInteger());
     } else if (value.is_number_float()) {
       if (FDice.OneIn(value == 0 ? 1 : 3)) value = FDice.OneOf({0.0, 0.1, 0.5, 1.0, 2.0, 3.0, 5.0, 30.0});
     } else if (value.is_number()) {
-      if (key.ends_with("SortType")) value = FDice.OneIn(10) ? 100 : FDice.Between(0, 20);
-      else if (key == "BridgeWidth") value = FDice.OneOf({500, 4000});
-      else if (key != "Index" && key != "Count" && FDice.OneIn(2)) value = FDice.OneOf({0, 1, 1, 1, 2, 2, 3, 4, 5});
+      if (key.ends_with("SortType"))
+        value = FDice.OneIn(10) ? 100 : FDice.Between(0, 20);
+      else if (key == "BridgeWidth")
+        value = FDice.OneOf({500, 4000});
+      else if (key != "Index" && key != "Count" && FDice.OneIn(2))
+        value = FDice.OneOf({0, 1, 1, 1, 2, 2, 3, 4, 5});
     }
   }
 
@@ -103,16 +107,11 @@ class TStepMaker {
 
   TJson Input() {
     switch (FDice.Between(0, 15)) {
-      case 0:
-        return {{"move", Pick()}};
-      case 1:
-        return {{"rightClick", Pick()}};
-      case 2:
-        return {{"key", FDice.OneOf({"Enter", "Escape", "Space", "Tab", "Backspace", "Delete", "Shift"})}};
-      case 3:
-        return {{"type", FDice.OneOf({"0", "1", "2", "4", "0.05", "-3", "1e9", "20,20", "{}", "x"})}};
-      default:
-        return {{"click", Pick()}};
+      case 0: return {{"move", Pick()}};
+      case 1: return {{"rightClick", Pick()}};
+      case 2: return {{"key", FDice.OneOf({"Enter", "Escape", "Space", "Tab", "Backspace", "Delete", "Shift"})}};
+      case 3: return {{"type", FDice.OneOf({"0", "1", "2", "4", "0.05", "-3", "1e9", "20,20", "{}", "x"})}};
+      default: return {{"click", Pick()}};
     }
   }
 

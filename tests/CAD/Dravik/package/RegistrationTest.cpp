@@ -96,12 +96,12 @@ TEST(Package, RegistersEverythingUnderItsExactNameModuleByModule) {
   EXPECT_EQ(IVySorter::kGuid, "{A37C3D2C-417F-4F86-B825-84E7471CB7E7}");
   EXPECT_EQ(IZorCalculator::kGuid, "{BE380277-120A-423C-BF4D-A3BD8B3F3985}");
   EXPECT_EQ(ICutPathGenerator::kGuid, "{82B29BDD-FF7A-4437-8F8E-B316E58D4EF5}");
-  EXPECT_THAT(PathGeneratorNames(),
-              testing::IsSupersetOf({"TSinglePathWithMainAfter", "TUnicursalPathGenerator", "TSinglePartPathGenerator",
-                                     "TSinglePathWithMainAfterForMulti", "TLadderPath", "TCTypePathGenerator",
-                                     "TSnakePathGenerator", "TOneLinePathGenerator", "TWavePathGenerator",
-                                     "TSinglePartChecker", "TSingleMainAfterChecker", "TLadderPathChecher",
-                                     "TUnicursalChecker", "TCTypeChecker"}));
+  EXPECT_THAT(
+      PathGeneratorNames(),
+      testing::IsSupersetOf({"TSinglePathWithMainAfter", "TUnicursalPathGenerator", "TSinglePartPathGenerator",
+                             "TSinglePathWithMainAfterForMulti", "TLadderPath", "TCTypePathGenerator",
+                             "TSnakePathGenerator", "TOneLinePathGenerator", "TWavePathGenerator", "TSinglePartChecker",
+                             "TSingleMainAfterChecker", "TLadderPathChecher", "TUnicursalChecker", "TCTypeChecker"}));
 
   const std::string builtIn = DravikStrs::SSelectPartToDel;
   TBraxLocaleResource german;
