@@ -1,6 +1,7 @@
 #include "CAD/Dravik/sequence/InOutVyNodeTreeNode.h"
 
 #include "CAD/Dravik/sequence/VyNodeExt.h"
+#include "host/kernel/VyCoedgeNode.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
@@ -23,6 +24,18 @@ void Dissolve(TSqInOutTreeNode& node) {
 TSqInOutVyNodeTreeNode::TSqInOutVyNodeTreeNode(IVyNode& data, int oriOrder) : TSqInOutTreeNode(data, oriOrder) {
   const TInsertPtr insert = As<TZorInsert>(data.NodeShape());
   if (insert ? insert->GetOutline() != nullptr : data.NodeIsClosed()) SetClosed(data.NodeArea());
+}
+
+// A fly-cut or a group has only its box for a loop, whose corners may stick out of the contour that holds all its
+// curves, as those of a bolt circle do in a round flange. It contains nothing, so one of its curves can stand for it.
+TLABPolyline TSqInOutVyNodeTreeNode::BuildOutlineLoop() const {
+  if (const auto* group = dynamic_cast<const TVyCoedgeNode*>(&Data())) return group->Members().front()->NodeLoop();
+  if (const TInsertPtr insert = As<TZorInsert>(Data().NodeShape()); insert && !insert->GetOutline()) {
+    for (const TCurvePtr& curve : insert->GetLeafCurves()) {
+      if (!curve->GetIsFlyGap()) return curve->NodeLoop();
+    }
+  }
+  return Data().NodeLoop();
 }
 
 void TSqInOutVyNodeTreeNode::SetIsFill(bool isFill) {

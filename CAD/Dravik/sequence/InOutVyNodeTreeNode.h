@@ -13,7 +13,7 @@ class TSqInOutVyNodeTreeNode : public TSqInOutTreeNode {
   TMarkGroups RemoveMark() override;
 
  protected:
-  TLABPolyline BuildOutlineLoop() const override { return Data().NodeLoop(); }
+  TLABPolyline BuildOutlineLoop() const override;
   void SetIsFill(bool isFill) override;
 
  private:

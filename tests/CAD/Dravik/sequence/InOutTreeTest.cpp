@@ -46,6 +46,9 @@ TEST(InOutTree, TheFirstPointOffTheBoundaryDecides) {
       {"leaving", ell, Line({2, 2}, {8, 8}), true},
       {"entering", ell, Line({8, 8}, {2, 2}), false},
       {"open container", Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Circle({5, 5}, 1), false},
+      {"bolt circle whose box sticks out", Circle({0, 0}, 50),
+       Block({Circle({40, 0}, 3), Circle({0, 40}, 3), Circle({-40, 0}, 3), Circle({0, -40}, 3)})->NewInsert({0, 0}),
+       true},
       {"part", Part(Rectangle(10, 10)), Circle({5, 5}, 1), true},
       {"insert that is no part", Block({Rectangle(10, 10)})->NewInsert({0, 0}), Circle({5, 5}, 1), false}};
   for (const auto& [name, outer, inner, contains] : cases) {
