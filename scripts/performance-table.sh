@@ -26,7 +26,7 @@ trap 'rm -r "$work"' EXIT
 # An empty home keeps the user's own settings out of the figures.
 export DRAVIK_HOME="$work/home"
 
-# One row for each two successive sizes of a benchmark. A size is the number that ends the name of a run.
+# One row for each two successive sizes of a benchmark. A size is the first argument in the name of a run.
 rows() {
   jq -r --arg program "$1" '
     def figure: if . >= 100 then round
@@ -35,10 +35,10 @@ rows() {
     def ratio: if . >= 6.05 then "**\(tenths)**" else tenths end;
     [.benchmarks[]
      | if .error_occurred then error("\(.name): \(.error_message)") else . end
-     | (.name | capture("^(?<name>.*?)(/(?<size>[0-9]+))?(/iterations:[0-9]+)?$"))
+     | (.name | capture("^(?<name>.*?)(/(?<size>[0-9]+)(?<variant>(/[0-9]+)*))?(/iterations:[0-9]+)?$"))
        + {family: .family_index, ms: (.cpu_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[.time_unit])}]
     | group_by(.family)[] | range(0; length; 2) as $i | .[$i] as $small | .[$i + 1] as $large
-    | [$program, "`\($small.name)`", $small.size, ($small.ms | figure)]
+    | [$program, "`\($small.name + $small.variant)`", $small.size, ($small.ms | figure)]
       + if $large then [$large.size, ($large.ms | figure), ($large.ms / $small.ms | ratio)] else ["", "", ""] end
     | "| \(map(. // "" | tostring) | join(" | ")) |"'
 }
