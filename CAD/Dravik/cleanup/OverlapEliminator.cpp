@@ -4,7 +4,6 @@
 
 #include "CAD/Dravik/cleanup/OverlapRules.h"
 #include "CAD/Dravik/cleanup/ProgressStep.h"
-#include "CAD/Dravik/cleanup/SegmentRelation.h"
 #include "containers/Collection.h"
 #include "host/geometry/RTree2D.h"
 #include "host/kernel/Cadstrs.h"
@@ -38,9 +37,9 @@ class TEliminationPass {
   void ComparePoints(const TShapePtr& shape) {
     const TRect2D box = SearchBox(*shape);
     for (const TShapePtr& neighbour : FAccepted.PickUpContents(box)) {
-      const TOverlapRelation relation = TZorShapeOverlap::CheckPointOverlap(*neighbour, *shape, FTolerance);
-      if (relation == TOverlapRelation::SecondOnFirst) return FDelList.push_back(shape);
-      if (IsFirstRedundant(relation)) {
+      const TPairVerdict verdict = FRules.DealWithPointOverlap(*shape, *neighbour);
+      if (verdict.Current.Clip == TPolyClip::pcDel) return FDelList.push_back(shape);
+      if (verdict.Neighbour.Clip == TPolyClip::pcDel) {
         ReplaceAccepted(neighbour, nullptr);
         break;
       }

@@ -35,14 +35,43 @@ TVerdict ClippedTo(const TCurvePtr& source, double from, double to) {
   return {TPolyClip::pcClipped, piece};
 }
 
+/// How much is done to the sheet along a shape.
+enum class TWork { None, Mark, Cut };
+
+TWork WorkOf(const TZorShape& shape) {
+  if (IsCuttingPort(shape.GetChannelPort())) return TWork::Cut;
+  return shape.GetChannelPort() == kMarkPort ? TWork::Mark : TWork::None;
+}
+
+/// `verdict` without its change to a shape that does more than the other.
+TPairVerdict SparingMoreWork(TPairVerdict verdict, const TZorShape& current, const TZorShape& neighbour) {
+  if (WorkOf(current) > WorkOf(neighbour)) verdict.Current = {};
+  if (WorkOf(neighbour) > WorkOf(current)) verdict.Neighbour = {};
+  return verdict;
+}
+
+/// Removes the shape that lies wholly on the other, if one does. The neighbour is the first of `relation`.
+TPairVerdict DelCovered(TOverlapRelation relation, const TZorShape& current, const TZorShape& neighbour) {
+  if (relation == TOverlapRelation::Coincide && WorkOf(neighbour) > WorkOf(current)) return {.Current = kRemoved};
+  TPairVerdict verdict;
+  if (IsFirstRedundant(relation)) verdict.Neighbour = kRemoved;
+  if (relation == TOverlapRelation::SecondOnFirst) verdict.Current = kRemoved;
+  return SparingMoreWork(verdict, current, neighbour);
+}
+
 }  // namespace
 
 TPairVerdict TOverlapRules::DealWithShapesOverlap(const TShapePtr& current, const TShapePtr& neighbour) const {
   const TOverlapRelation relation = CheckShapesOverlap(current, neighbour);
-  if (IsFirstRedundant(relation)) return {.Neighbour = kRemoved};
-  if (relation == TOverlapRelation::SecondOnFirst) return {.Current = kRemoved};
-  if (relation != TOverlapRelation::Partial) return {};
+  if (relation != TOverlapRelation::Partial) return DelCovered(relation, *current, *neighbour);
+  return SparingMoreWork(DealWithPartialOverlap(current, neighbour), *current, *neighbour);
+}
 
+TPairVerdict TOverlapRules::DealWithPointOverlap(const TZorShape& current, const TZorShape& neighbour) const {
+  return DelCovered(TZorShapeOverlap::CheckPointOverlap(neighbour, current, FTolerance), current, neighbour);
+}
+
+TPairVerdict TOverlapRules::DealWithPartialOverlap(const TShapePtr& current, const TShapePtr& neighbour) const {
   const auto currentPolyline = As<TZorLwPolyline>(current);
   const auto neighbourPolyline = As<TZorLwPolyline>(neighbour);
   if (currentPolyline && neighbourPolyline) return DelLwPolylineRedundant(currentPolyline, neighbourPolyline);

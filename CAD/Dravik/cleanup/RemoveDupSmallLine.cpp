@@ -111,7 +111,9 @@ TCurvePtr TRemoveDupSmallLine::WithoutSpikes(const TCurvePtr& curve) const {
       As<TZorPolyBezier>(result)->SetSegments(std::move(cubics));
     }
   }
-  if (result) result->AssignPlaces(*curve);
+  // A narrow slot passes for a spike as a whole, but it is a contour and must still be cut.
+  if (!result || !fGreat(std::abs(result->Area()), std::abs(curve->Area()) / 2)) return nullptr;
+  result->AssignPlaces(*curve);
   return result;
 }
 

@@ -25,7 +25,7 @@ class TRemoveDupSmallLine {
     int Span = 1;
   };
 
-  /// Null for a curve without spikes.
+  /// Null for a curve without spikes, and for one that would lose half its area with them.
   TCurvePtr WithoutSpikes(const TCurvePtr& curve) const;
   /// Works on the vertices of a polyline or the segments of a poly-Bezier, and answers whether it changed them.
   template <class TItem>

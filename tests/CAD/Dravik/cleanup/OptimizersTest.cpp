@@ -46,6 +46,7 @@ TEST(Spikes, TeethGoAndNotchesStayFromAnyStartInEitherWinding) {
       {"notch", Tooth(0.05, -3), 4999.85, 306},
       {"wide tooth", Tooth(0.3, 3), 5000.9, 306},
       {"long tooth", Tooth(0.05, 6), 5000.3, 312},
+      {"a slot by itself", {{0, 0}, {0.15, 0}, {0.15, 4}, {0, 4}}, 0.6, 8.3},
       {"at a step", {{0, 0}, {100, 0}, {100, 53}, {99.85, 53}, {99.85, 50}, {0, 50}}, 5000, 300},
   };
   for (auto c : cases) {

@@ -71,6 +71,35 @@ TEST(RemoveDup, TrimsOnlyEnds) {
   }
 }
 
+TEST(RemoveDup, NeverGivesUpACutForAMarkNorAMarkForAnUncutLine) {
+  const struct {
+    TShapePtr Kept, Other;
+    int Left;
+  } cases[] = {
+      {OnAxis(0, 10), OnAxis(0, 10), 1},
+      {OnAxis(0, 10), OnAxis(2, 8), 1},
+      {OnAxis(0, 10), OnAxis(-5, 15), 2},
+      {OnAxis(0, 10), OnAxis(5, 15), 2},
+      {OnAxis(0, 10), Polyline({{5, 0}, {15, 0}, {15, 5}}), 2},
+      {Point(5, 0), OnAxis(0, 10), 2},
+      {Point(5, 0), Point(5, 0), 1},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [keptPort, otherPort] : {std::pair(2, kMarkPort), {1, kUncutPort}, {kMarkPort, kUncutPort}}) {
+      for (const bool isKeptFirst : {true, false}) {
+        const TShapePtr kept = CloneOf(c.Kept);
+        const TShapePtr other = CloneOf(c.Other);
+        kept->SetChannelPort(keptPort);
+        other->SetChannelPort(otherPort);
+        TestDrawing drawing{isKeptFirst ? kept : other, isKeptFirst ? other : kept};
+        CADConfig().RemoveDup.RemovePoints = true;
+        EXPECT_EQ(CountOf(drawing.SelectAll().Run("RemoveDup").Shapes()), c.Left) << &c - cases;
+        EXPECT_FALSE(kept->IsDeleted()) << &c - cases;
+      }
+    }
+  }
+}
+
 TEST(RemoveDup, KeepsCurvesOfPiecesShorterThanTheTolerance) {
   TestDrawing drawing;
   std::vector<TPoint2D> fine;
