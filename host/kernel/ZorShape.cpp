@@ -1,5 +1,6 @@
 #include "host/kernel/ZorShape.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include <pugixml.hpp>
@@ -23,6 +24,18 @@ const TZorShape& TopShapeOf(const TZorShape& shape) {
 }  // namespace
 
 TZorShape::~TZorShape() = default;
+
+TZorShapes* TZorShape::Owner() const {
+  const auto last = std::find_if(FListings.rbegin(), FListings.rend(),
+                                 [](const TPlace& place) { return place.Collection->IsOwning(); });
+  return last == FListings.rend() ? nullptr : last->Collection;
+}
+
+void TZorShape::TellOwnersOfChange() {
+  for (const TPlace& place : FListings) {
+    if (place.Collection->IsOwning()) place.Collection->Changed();
+  }
+}
 
 TZorInsert* TZorShape::ParentInsert() const { return Owner() ? Owner()->Insert() : nullptr; }
 
@@ -55,7 +68,9 @@ void TZorShape::SetDeleted(bool deleted) {
   if (deleted) SetSelected(false);
   if (deleted == IsDeleted()) return;
   TZorObject::SetDeleted(deleted);
-  for (TZorShapes* owner : FOwners) owner->PresenceChanged(*this);
+  for (const TPlace& place : FListings) {
+    if (place.Collection->IsOwning()) place.Collection->PresenceChanged(*this);
+  }
 }
 
 std::set<int> TZorShape::GetUsedChannels() const { return {GetChannelPort()}; }
@@ -64,7 +79,7 @@ void TZorShape::SetKind(int kind) {
   if (kind == GetKind()) return;
   Set(FAttributes.Kind, kind);
   // The kind decides which shape is an insert's outline.
-  for (TZorShapes* owner : FOwners) owner->Changed();
+  TellOwnersOfChange();
 }
 
 void TZorShape::AddBendingInfo(int port) {
@@ -136,7 +151,7 @@ void TZorShape::Draw(TGeoGeometry& geometry) const {
 void TZorShape::ShapeChanged() {
   ++FRevision;
   FBoundBox.reset();
-  for (TZorShapes* owner : FOwners) owner->Changed();
+  TellOwnersOfChange();
 }
 
 void TZorShape::SaveToXmlNode(pugi::xml_node node) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,7 +43,7 @@ class TZorShape : public TZorObject, public IVyNode {
 
   /// The collection of a portion, an insert or a common-line group that holds this shape, or null. Of several, the
   /// one that received it last.
-  TZorShapes* Owner() const { return FOwners.empty() ? nullptr : FOwners.back(); }
+  TZorShapes* Owner() const;
   /// The insert whose own shape this is, or null.
   TZorInsert* ParentInsert() const;
   TZorDocPortion* GetPortion() const;
@@ -182,8 +183,19 @@ class TZorShape : public TZorObject, public IVyNode {
     bool IsBendingLine = false;
   };
 
+  /// Where it stands in one collection. The shape keeps this itself, so that no collection has to look it up.
+  struct TPlace {
+    TZorShapes* Collection;
+    std::list<TShapePtr>::const_iterator Position;
+    /// Valid while the collection's indices are.
+    int Index = 0;
+  };
+
+  void TellOwnersOfChange();
+
   TAttributes FAttributes;
-  std::vector<TZorShapes*> FOwners;
+  /// In the order of arrival. Being listed does not change a shape.
+  mutable std::vector<TPlace> FListings;
   TShapePtr FLink;
   std::uint64_t FSelectionStamp = 0;
   std::uint64_t FRevision = 0;

@@ -15,13 +15,22 @@ bool IsLive(const TShapePtr& shape) { return !shape->IsDeleted(); }
 
 }  // namespace
 
-TZorShapes::TZorShapes(const TZorShapeList& shapes) {
+// Delegating makes the destructor run, and the shapes forget this collection, should one of them be refused.
+TZorShapes::TZorShapes(const TZorShapeList& shapes) : TZorShapes() {
   for (const TShapePtr& shape : shapes) Add(shape);
 }
 
 TZorShapes::~TZorShapes() {
-  if (!IsOwning()) return;
-  for (const TShapePtr& shape : FShapes) std::erase(shape->FOwners, this);
+  for (const TShapePtr& shape : FShapes) Unlist(*shape);
+}
+
+TZorShape::TPlace* TZorShapes::PlaceOf(const TZorShape& shape) const {
+  const auto place = std::ranges::find(shape.FListings, this, &TZorShape::TPlace::Collection);
+  return place == shape.FListings.end() ? nullptr : &*place;
+}
+
+void TZorShapes::Unlist(const TZorShape& shape) const {
+  std::erase_if(shape.FListings, [&](const TZorShape::TPlace& place) { return place.Collection == this; });
 }
 
 TZorDocPortion* TZorShapes::EnclosingPortion() const {
@@ -47,16 +56,16 @@ const TShapePtr& TZorShapes::GetShape(int index) const {
 }
 
 int TZorShapes::IndexOf(const TZorShape& shape) const {
-  const auto place = FPlaces.find(&shape);
-  if (place == FPlaces.end()) return -1;
+  const auto* place = PlaceOf(shape);
+  if (!place) return -1;
   UpdateIndices();
-  return place->second.Index;
+  return place->Index;
 }
 
 void TZorShapes::UpdateIndices() const {
   if (FByIndex.size() == FShapes.size()) return;
   for (auto position = begin(); position != end(); ++position) {
-    FPlaces.at(position->get()).Index = CountOf(FByIndex);
+    PlaceOf(**position)->Index = CountOf(FByIndex);
     FByIndex.push_back(position);
   }
 }
@@ -80,12 +89,12 @@ TShapePtr TZorShapes::LastLive() const {
 }
 
 void TZorShapes::Add(TShapePtr shape) {
-  if (!FPlaces.contains(shape.get())) PlaceBefore(std::move(shape), end());
+  if (!shape || !Contains(*shape)) PlaceBefore(std::move(shape), end());
 }
 
 void TZorShapes::InsertAfter(TShapePtr shape, const TZorShape& reference) {
-  const auto place = FPlaces.find(&reference);
-  PlaceBefore(std::move(shape), place == FPlaces.end() ? end() : std::next(place->second.Position));
+  const auto* place = PlaceOf(reference);
+  PlaceBefore(std::move(shape), place ? std::next(place->Position) : end());
 }
 
 void TZorShapes::InsertAt(int index, TShapePtr shape) {
@@ -98,8 +107,8 @@ void TZorShapes::InsertAt(int index, TShapePtr shape) {
 void TZorShapes::PlaceBefore(TShapePtr shape, TPosition position) {
   Assert(shape != nullptr, "A collection cannot hold a null shape.");
   TZorShape& placed = *shape;
-  if (const auto place = FPlaces.find(&placed); place != FPlaces.end()) {
-    FShapes.splice(position, FShapes, place->second.Position);
+  if (const auto* place = PlaceOf(placed)) {
+    FShapes.splice(position, FShapes, place->Position);
     FByIndex.clear();
     return Changed();
   }
@@ -107,13 +116,12 @@ void TZorShapes::PlaceBefore(TShapePtr shape, TPosition position) {
 
   const bool keepsIndices = position == end() && FByIndex.size() == FShapes.size();
   const TPosition inserted = FShapes.insert(position, std::move(shape));
-  FPlaces.emplace(&placed, TPlace{inserted, GetCount() - 1});
+  placed.FListings.push_back({this, inserted, GetCount() - 1});
   if (keepsIndices) {
     FByIndex.push_back(inserted);
   } else {
     FByIndex.clear();
   }
-  if (IsOwning()) placed.FOwners.push_back(this);
   PresenceChanged(placed);
 }
 
@@ -127,13 +135,12 @@ void TZorShapes::Admit(TZorInsert& insert) const {
 }
 
 bool TZorShapes::Remove(const TZorShape& shape) {
-  const auto place = FPlaces.find(&shape);
-  if (place == FPlaces.end()) return false;
-  const TShapePtr removed = *place->second.Position;
-  FShapes.erase(place->second.Position);
-  FPlaces.erase(place);
+  const auto* place = PlaceOf(shape);
+  if (!place) return false;
+  const TShapePtr removed = *place->Position;
+  FShapes.erase(place->Position);
+  Unlist(*removed);
   FByIndex.clear();
-  std::erase(removed->FOwners, this);
   PresenceChanged(*removed);
   return true;
 }
@@ -170,7 +177,7 @@ void TZorShapes::ExplodeAllText() { ExplodeAll<TZorText>(); }
 void TZorShapes::SequenceLoad(const TZorShapeList& order) {
   std::unordered_set<const TZorShape*> waiting;
   for (const TShapePtr& shape : order) {
-    if (FPlaces.contains(shape.get())) waiting.insert(shape.get());
+    if (Contains(*shape)) waiting.insert(shape.get());
   }
   std::list<TShapePtr> ordered;
   const auto takeUpToNextListed = [&](TPosition first) {
@@ -179,7 +186,7 @@ void TZorShapes::SequenceLoad(const TZorShapeList& order) {
   };
   takeUpToNextListed(begin());
   for (const TShapePtr& shape : order) {
-    if (waiting.erase(shape.get()) > 0) takeUpToNextListed(FPlaces.at(shape.get()).Position);
+    if (waiting.erase(shape.get()) > 0) takeUpToNextListed(PlaceOf(*shape)->Position);
   }
   FShapes.swap(ordered);
   FByIndex.clear();

@@ -49,7 +49,7 @@ class TZorShapes {
   const TShapePtr& GetShape(int index) const;
   /// -1 for a stranger.
   int IndexOf(const TZorShape& shape) const;
-  bool Contains(const TZorShape& shape) const { return FPlaces.contains(&shape); }
+  bool Contains(const TZorShape& shape) const { return PlaceOf(shape) != nullptr; }
   /// Of the live shapes.
   TRect2D GetBoundBox() const;
   /// Null when no shape is live.
@@ -89,12 +89,11 @@ class TZorShapes {
   friend class TZorShape;
 
   using TPosition = std::list<TShapePtr>::const_iterator;
-  struct TPlace {
-    TPosition Position;
-    mutable int Index = 0;
-  };
 
   bool IsOwning() const { return FPortion || FInsert || FGroup; }
+  /// Null for a stranger.
+  TZorShape::TPlace* PlaceOf(const TZorShape& shape) const;
+  void Unlist(const TZorShape& shape) const;
   void PlaceBefore(TShapePtr shape, TPosition position);
   void Admit(TZorInsert& insert) const;
   void UpdateIndices() const;
@@ -109,7 +108,6 @@ class TZorShapes {
   TVyCoedgeNode* FGroup = nullptr;
   std::uint64_t FRevision = 0;
   std::list<TShapePtr> FShapes;
-  std::unordered_map<const TZorShape*, TPlace> FPlaces;
   /// The places by index; empty while out of date.
   mutable std::vector<TPosition> FByIndex;
 };
