@@ -10,6 +10,7 @@
 
 namespace dravik {
 
+/// An item was inserted twice, or asked of an empty tree.
 class ERTreeError : public Exception {
  public:
   using Exception::Exception;

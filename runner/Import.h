@@ -5,6 +5,7 @@
 
 namespace dravik::runner {
 
+/// What is done to a drawing between reading it and the first step of the job.
 struct TImportOptions {
   /// Colours, layers and line types become ports, bending marks and countersinks.
   bool Mapping = true;

@@ -100,4 +100,12 @@ TExitCode Main(int argc, char** argv) {
 }  // namespace
 }  // namespace dravik::runner
 
-int main(int argc, char** argv) { return static_cast<int>(dravik::runner::Main(argc, argv)); }
+int main(int argc, char** argv) {
+  try {
+    return static_cast<int>(dravik::runner::Main(argc, argv));
+  } catch (const std::exception& error) {
+    // A run reports its own failures; what is left is a console that cannot be written to.
+    std::fprintf(stderr, "dravik: %s\n", error.what());
+    return static_cast<int>(dravik::runner::TExitCode::BadInput);
+  }
+}

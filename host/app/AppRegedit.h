@@ -19,6 +19,7 @@ struct IAppRegeditIntf : IInterface {
   virtual void ReadRecord(std::string_view section, const TFields& fields, const std::vector<std::string>& names) = 0;
 };
 
+/// Serves the records from a settings store, which must outlive it.
 class TAppRegedit final : public IAppRegeditIntf {
  public:
   explicit TAppRegedit(TSettingsStore& store) : FStore(store) {}

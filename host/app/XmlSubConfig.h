@@ -12,7 +12,6 @@ class TXmlSubConfig : public TAppSettingSection {
  public:
   int GetInt(std::string_view key, int fallback = 0) const { return GetInteger(key, fallback); }
   bool GetBool(std::string_view key, bool fallback = false) const { return GetBoolean(key, fallback); }
-  void SetInt(std::string_view key, int value) { SetInteger(key, value); }
   void SetBool(std::string_view key, bool value) { SetBoolean(key, value); }
 
   /// Takes the keyed values from the root element, whatever its name, and fills `fields` from it by name: a plain

@@ -144,6 +144,7 @@ struct TOriShape {
   void ReOrderBy(const TOriCurveList& order);
 };
 
+/// The parts and skeletons of the sheet, as the caller gave them.
 class TOriShapes {
  public:
   TOriShape& AddOriShape(TVHPolygon outline, TShapePtr data);
@@ -162,6 +163,7 @@ class TOriShapes {
   std::unordered_map<const TZorShape*, TOriShape*> FIndex;
 };
 
+/// A contour of an ori shape, with the paths that cut it.
 class TOriCurve : public TCutCurveItem {
  public:
   TOriCurve(const TCutCurveInfo& info, TOriShape& oriShape, TCutOriCurveType kind)
@@ -188,6 +190,7 @@ class TOriCurve : public TCutCurveItem {
   TCutPathList UnCutPaths(TCutPathType kind) const;
 };
 
+/// The contours of all ori shapes.
 class TOriCurves : public TCutCurveItems<TOriCurve> {
  public:
   /// Also appends it to the curves of `oriShape`.
@@ -207,6 +210,7 @@ struct TCutPathState {
   bool FastPierce = false;
 };
 
+/// A stretch of a contour that is cut in one go: a free piece, or a segment in common with a neighbour.
 class TCutPath : public TCutCurveItem {
  public:
   TCutPath(const TCutCurveInfo& info, TCutPathType kind, TOriCurve* oriCurve);
@@ -233,6 +237,7 @@ class TCutPath : public TCutCurveItem {
   bool FIsOverCurve = false;
 };
 
+/// The paths that the contours are divided into.
 class TCutPaths : public TCutCurveItems<TCutPath> {
  public:
   /// Also appends it to the paths of `oriCurve`.
@@ -258,11 +263,13 @@ class TIsoCutPath : public TConnectCutPath {
       : TConnectCutPath(info, std::move(members), TCutPathType::Iso) {}
 };
 
+/// The cuts round all iso parts of the sheet.
 class TIsoCutPaths : public TCutCurveItems<TIsoCutPath> {
  public:
   TIsoCutPath& AddIsoCutPath(TCutPathList members, const TCutCurveInfo& info) { return Add(info, std::move(members)); }
 };
 
+/// A short cut past the end of a path.
 struct TOverCutPath {
   /// The path that it extends.
   TCutPath* Path = nullptr;

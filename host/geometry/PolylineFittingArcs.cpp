@@ -43,16 +43,11 @@ bool Follows(const std::vector<TLABSegline>& arcs, const TBezierSegment2D& bezie
   return true;
 }
 
-double ControlLength(const TBezierSegment2D& bezier) {
-  return bezier.StartPt.DistanceTo(bezier.Control1) + bezier.Control1.DistanceTo(bezier.Control2) +
-         bezier.Control2.DistanceTo(bezier.EndPt);
-}
-
 void AppendArcs(const TBezierSegment2D& bezier, double tolerance, int depth, std::vector<TLABSegline>& chain) {
   const std::vector<TLABSegline> arcs = Biarc(bezier);
   if (Follows(arcs, bezier, tolerance)) {
     chain.insert(chain.end(), arcs.begin(), arcs.end());
-  } else if (depth == kMaxDepth || ControlLength(bezier) <= tolerance) {
+  } else if (depth == kMaxDepth || bezier.ControlLength() <= tolerance) {
     // Only a cusp gets here, and it has no tangent to keep.
     chain.emplace_back(TLine2D{bezier.StartPt, bezier.EndPt});
   } else {
@@ -73,7 +68,7 @@ TLABPolyline TPolylineFitting::FitBezierSmoothly(const TLABPolyline& chain, doub
       continue;
     }
     const TBezierSegment2D bezier = segment.ToBezier();
-    const double size = ControlLength(bezier) + bezier.StartPt.Length();
+    const double size = bezier.ControlLength() + bezier.StartPt.Length();
     if (!std::isfinite(size + tolerance)) throw ERangeError("Cannot fit arcs with a number that is not finite.");
     const double finest = std::max(kFinestTolerance, size * kFinestShareOfSize);
     if (bezier.IsLinear(finest))

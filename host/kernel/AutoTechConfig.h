@@ -21,6 +21,7 @@ enum class TCompensationMode {
   OutlinesInward = 3,  ///< And holes outward.
 };
 
+/// How automatic technology compensates for the kerf.
 struct TCompensationConfig {
   bool Enabled = false;
   bool OpenContours = false;
@@ -36,6 +37,7 @@ struct TCompensationConfig {
 /// Any other value stands for ByRatio.
 enum class TStartMode { Automatic = 0, ByRatio = 1, Keep = 2, OnBox = 3 };
 
+/// The leads that automatic technology gives.
 struct TLeadLineConfig {
   bool Enabled = false;
   bool OpenContours = false;
@@ -67,6 +69,7 @@ struct TLeadLineConfig {
                 BoxPosition, SnapToVertex, PreferLongEdge, PreferVertex, VertexDistance, SeparateInner)
 };
 
+/// Where automatic technology lets the cut pause to cool.
 struct TCoolingPointConfig {
   bool Enabled = false;
   bool AtCorners = true;
@@ -77,6 +80,7 @@ struct TCoolingPointConfig {
   DRAVIK_FIELDS(Enabled, AtCorners, AtLeadIn, MaxAngle)
 };
 
+/// How automatic technology treats corners.
 struct TCornerConfig {
   bool Enabled = false;
   /// 0 reshapes the corners; any other value gives them rings.

@@ -65,6 +65,7 @@ struct TOldFormatConfig {
   DRAVIK_FIELDS(Enabled, CountersinksAsCircles)
 };
 
+/// The stored settings of the fly-cuts.
 struct TFlyCutConfig {
   double AngleTolerance = DegToRad(3);
   double InterceptTolerance = 0.1;
@@ -93,6 +94,7 @@ struct TOffsetConfig {
   DRAVIK_FIELDS(UseArcOffset)
 };
 
+/// The settings that hold for all common-line paths.
 struct TCoedgeConfig {
   /// No curve of a common-line path is pierced fast.
   bool ForbidFastPierce = false;

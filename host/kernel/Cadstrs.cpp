@@ -17,7 +17,7 @@ struct TEntry {
 };
 
 constexpr TEntry kEntries[] = {
-#define DRAVIK_STRING(name, text) {&name, #name, text},
+#define DRAVIK_STRING(name, text) {&(name), #name, text},
 #include "host/kernel/CadstrsList.h"
 #undef DRAVIK_STRING
 };

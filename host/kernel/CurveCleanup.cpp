@@ -47,7 +47,7 @@ int StraightRunLength(const TSeglines& segments, int first, double tol) {
 }
 
 /// `segments` from the start of their last run, if that run goes on across the seam.
-TSeglines StartingAtCorner(TSeglines segments, double tol) {
+TSeglines StartingAtCorner(const TSeglines& segments, double tol) {
   int lastRun = 0;
   for (int i = 0; i < CountOf(segments); i += StraightRunLength(segments, i, tol)) lastRun = i;
   TSeglines rotated = segments;
@@ -80,7 +80,7 @@ bool RemoveColinear(TZorPolyCurve& curve, double tol) {
   // Rounding errors must not part the segments of one line.
   tol = std::max(tol, 1e-9);
   TSeglines segments = curve.Geometry().Segments();
-  if (curve.GetIsClosed()) segments = StartingAtCorner(std::move(segments), tol);
+  if (curve.GetIsClosed()) segments = StartingAtCorner(segments, tol);
   TLABPolyline merged;
   for (int first = 0; first < CountOf(segments);) {
     const int last = first + StraightRunLength(segments, first, tol) - 1;

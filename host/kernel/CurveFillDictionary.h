@@ -16,9 +16,6 @@ class TCurveFillDictionary {
   void Undo() const { Write(false); }
   void Redo() const { Write(true); }
 
-  /// The curves with their old flags.
-  const TOrderedMap<TCurvePtr, bool>& OldFills() const { return FOldFills; }
-
  private:
   void Write(bool opposite) const;
 

@@ -10,6 +10,7 @@
 
 namespace dravik {
 
+/// The micro-joints that automatic technology gives.
 struct TMicroJointConfig {
   bool Enabled = false;
   /// The whole parameter object as JSON. Unless it is empty, it holds in place of the values below.
@@ -27,6 +28,7 @@ struct TMicroJointConfig {
                 SecondBound)
 };
 
+/// The gaps and over-cuts that automatic technology gives.
 struct TLeadSealConfig {
   bool Enabled = false;
   /// The whole parameter object as JSON. Unless it is empty, it holds in place of the values below.

@@ -45,6 +45,14 @@ struct TZorLeadParam {
 
   /// No lead.
   static TZorLeadParam Default() { return {}; }
+  /// The same settings, of no kind and no length: nothing is cut for it.
+  TZorLeadParam WithoutExtent() const {
+    TZorLeadParam lead = *this;
+    lead.Kind = TLeadKind::None;
+    lead.Length = 0;
+    return lead;
+  }
+
   friend bool operator==(const TZorLeadParam&, const TZorLeadParam&) = default;
 
   /// How far a lead-out moves the end of the cut along the curve: its OffsetPos, and the negative Length of no lead.

@@ -15,12 +15,6 @@ void TZorArc::SetRadius(double radius) { SetByArc({FArc.Center, radius, FArc.Sta
 
 void TZorArc::SetStartAngle(double angle) { SetByArc({FArc.Center, FArc.Radius, angle, FArc.SweepAngle}); }
 
-void TZorArc::SetEndAngle(double angle) {
-  const double sense = IsClockwise() ? -1 : 1;
-  FArc.SweepAngle = std::copysign(FitRadian(sense * (FitRadian(angle) - GetStartAngle())), sense);
-  ShapeChanged();
-}
-
 void TZorArc::SetClockWise(bool clockwise) {
   FArc.SweepAngle = std::copysign(FArc.SweepAngle, clockwise ? -1.0 : 1.0);
   ShapeChanged();

@@ -22,8 +22,6 @@ class TZorArc : public TZorCurve {
   double GetAngleSweep() const { return FArc.SweepAngle; }
   /// Keeps the sweep.
   void SetStartAngle(double angle);
-  /// Keeps the start and the sense; the start angle itself gives no sweep.
-  void SetEndAngle(double angle);
   /// Sets the sign of the sweep. The sense outlasts a sweep of zero.
   void SetClockWise(bool clockwise);
   bool IsClockwise() const override { return std::signbit(FArc.SweepAngle); }

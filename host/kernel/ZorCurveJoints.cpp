@@ -69,7 +69,7 @@ double CarryParam(const TZorCurve& source, double param, const TZorCurve& target
 /// `curve` has only its stop points left.
 TCurvePtr PieceBetweenJoints(const TZorCurve& curve, const TCutStretch& cut, const TZorMicroConnect* jointBefore) {
   const TCutCourse course(curve);
-  const TCurvePtr piece = curve.SubForward(course.ParamAt(cut.From), course.ParamAt(cut.To));
+  TCurvePtr piece = curve.SubForward(course.ParamAt(cut.From), course.ParamAt(cut.To));
   if (!piece) return nullptr;
   if (jointBefore) {
     piece->SetLeadIn(jointBefore->LeadIn);

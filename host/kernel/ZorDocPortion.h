@@ -5,6 +5,7 @@
 
 namespace dravik {
 
+/// The sheet of a portion, and how it lies on the machine.
 struct TPortionSettings {
   /// The sheet; invalid for a drawing that has none.
   TRect2D Extent;

@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+/// One straight segment as a shape of the drawing.
 class TZorLine : public TZorCurve {
  public:
   TZorLine() = default;

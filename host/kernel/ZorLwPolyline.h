@@ -12,6 +12,7 @@ struct TZorPolyPoint {
   friend bool operator==(const TZorPolyPoint&, const TZorPolyPoint&) = default;
 };
 
+/// One segment of a polyline: straight, or an arc given by its bulge.
 struct TZorLwPolySegment {
   TPoint2D StartPt;
   TPoint2D EndPt;

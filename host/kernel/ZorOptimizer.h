@@ -26,7 +26,6 @@ class TZorShapesOptimizer {
 class TZorOptimizerStack {
  public:
   int ListCount() const { return CountOf(FOptimizers); }
-  TZorShapesOptimizer& GetOptimizer(int index) const { return *FOptimizers.at(index); }
   void AddOptimizer(std::unique_ptr<TZorShapesOptimizer> optimizer) { FOptimizers.push_back(std::move(optimizer)); }
   void Clear() { FOptimizers.clear(); }
 

@@ -52,7 +52,8 @@ void TZorPolyCurve::ConnectWith(const TZorCurve& other) { AddChain(other.Geometr
 
 void TZorPolyCurve::Reshape(const TLABPolyline& chain) {
   const auto before = CloneOf(*this);
-  const TLABPolyline copy = chain;
+  // `chain` may be the geometry that is about to be cleared.
+  const TLABPolyline copy = chain;  // NOLINT(performance-unnecessary-copy-initialization)
   SetClosed(false);
   ClearGeometry();
   Fill(*this, copy, before->GetIsClosed());

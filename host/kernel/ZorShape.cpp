@@ -194,7 +194,7 @@ double TZorShape::NodeArea() const { return GetBoundBox().Area(); }
 
 TVHPolygon BoxPolygon(const TRect2D& box) {
   if (!box.IsValid()) return {};
-  return {{TVPolyline2D{{box.Min, box.XMaxYMin(), box.Max, box.XMinYMax(), box.Min}}}};
+  return {{TVPolyline2D::FromRect(box)}};
 }
 
 TLABPolyline BoxLoop(const TRect2D& box) {

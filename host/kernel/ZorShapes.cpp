@@ -97,13 +97,6 @@ void TZorShapes::InsertAfter(TShapePtr shape, const TZorShape& reference) {
   PlaceBefore(std::move(shape), place ? std::next(place->Position) : end());
 }
 
-void TZorShapes::InsertAt(int index, TShapePtr shape) {
-  if (index < 0 || index > GetCount()) throw ERangeError("Shape index out of range.");
-  if (index == 0 || index == GetCount()) return PlaceBefore(std::move(shape), index == 0 ? begin() : end());
-  UpdateIndices();
-  PlaceBefore(std::move(shape), FByIndex[index]);
-}
-
 void TZorShapes::PlaceBefore(TShapePtr shape, TPosition position) {
   Assert(shape != nullptr, "A collection cannot hold a null shape.");
   TZorShape& placed = *shape;

@@ -62,7 +62,6 @@ class TZorShapes {
   /// Puts `shape` directly after `reference`, which stays; at the end when that is not here. A shape that is already
   /// here moves.
   void InsertAfter(TShapePtr shape, const TZorShape& reference);
-  void InsertAt(int index, TShapePtr shape);
   /// Takes the shape out for good. The removal that can be undone is TZorObject::Remove.
   bool Remove(const TZorShape& shape);
   void Clear();

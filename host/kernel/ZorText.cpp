@@ -60,11 +60,6 @@ void TZorText::SetAlignPos(TPoint2D position) {
   ShapeChanged();
 }
 
-void TZorText::SetTextRotation(double degrees) {
-  FRotation = degrees;
-  ShapeChanged();
-}
-
 TMatrix2D TZorText::Frame() const {
   const double forward = FFormat.IsMirrored ? -FFormat.Height : FFormat.Height;
   const TMatrix2D upright{

@@ -38,14 +38,11 @@ class TZorText : public TZorShape {
   void SetText(std::string text);
   const TTextFormat& GetFormat() const { return FFormat; }
   void SetFormat(TTextFormat format);
-  double GetTextHeight() const { return FFormat.Height; }
   void SetTextHeight(double height);
   /// The point that the alignment refers to, and that the text turns about.
-  TPoint2D GetAlignPos() const { return FAlignPos; }
   void SetAlignPos(TPoint2D position);
   /// In degrees, counter-clockwise.
   double GetTextRotation() const { return FRotation; }
-  void SetTextRotation(double degrees);
   /// The content and the whole format are exactly equal. Moving and turning a text changes neither.
   bool HasSameLettering(const TZorText& other) const { return FText == other.FText && FFormat == other.FFormat; }
 

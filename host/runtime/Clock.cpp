@@ -15,8 +15,6 @@ std::int64_t SteadyNanoseconds() {
 
 }  // namespace
 
-std::int64_t GetTickCount() { return SteadyNanoseconds() / kNanosecondsPerMillisecond; }
-
 std::string LocalTimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -5,9 +5,6 @@
 
 namespace dravik {
 
-/// Milliseconds since an arbitrary moment. It never runs backwards.
-std::int64_t GetTickCount();
-
 /// The local date and time as fourteen digits, from the year to the second.
 std::string LocalTimeStamp();
 

@@ -11,6 +11,7 @@ class Exception : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A broken precondition or invariant: what Assert throws.
 class EAssertionFailed : public Exception {
  public:
   using Exception::Exception;

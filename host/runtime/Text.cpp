@@ -66,7 +66,6 @@ std::optional<bool> TryStrToBool(std::string_view text) {
 }
 
 int StrToInt(std::string_view text) { return Required(TryStrToInt(text), text, "integer"); }
-std::int64_t StrToInt64(std::string_view text) { return Required(TryStrToInt64(text), text, "integer"); }
 double StrToFloat(std::string_view text) { return Required(TryStrToFloat(text), text, "floating point"); }
 
 std::string UpperCase(std::string_view text) { return MapCharacters(text, ToUpper); }

@@ -27,7 +27,6 @@ std::optional<bool> TryStrToBool(std::string_view text);
 
 /// These throw EConvertError where the Try forms answer nothing.
 int StrToInt(std::string_view text);
-std::int64_t StrToInt64(std::string_view text);
 double StrToFloat(std::string_view text);
 
 inline int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }

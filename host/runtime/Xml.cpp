@@ -73,11 +73,6 @@ void FailXml(pugi::xml_node node, std::string_view problem) {
   throw EFileError(Format("XML element {}: {}", node.path(), problem));
 }
 
-pugi::xml_node FindOrAddChild(pugi::xml_node node, const char* name) {
-  const pugi::xml_node child = node.child(name);
-  return child ? child : node.append_child(name);
-}
-
 std::string ReadAttributeString(pugi::xml_node node, const char* name, std::string_view fallback) {
   const pugi::xml_attribute attribute = node.attribute(name);
   return std::string(attribute ? attribute.value() : fallback);

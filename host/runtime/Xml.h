@@ -28,9 +28,6 @@ void SaveXmlFile(const pugi::xml_document& document, const std::filesystem::path
 /// Throws EFileError with the path of the element and the problem.
 [[noreturn]] void FailXml(pugi::xml_node node, std::string_view problem);
 
-/// The first child element of that name; it is appended when there is none.
-pugi::xml_node FindOrAddChild(pugi::xml_node node, const char* name);
-
 /// A missing attribute or a null node gives the fallback. A malformed or non-finite value throws EFileError.
 std::string ReadAttributeString(pugi::xml_node node, const char* name, std::string_view fallback = {});
 bool ReadAttributeBool(pugi::xml_node node, const char* name, bool fallback = false);

@@ -24,6 +24,7 @@ struct TSkeletonConnectInfo {
   TPoint2D PointB;
 };
 
+/// Finds the contours that the lines which cut up the skeleton run between.
 class TSkeletonInfoAlgo {
  public:
   /// Cut-up lines stop a little short of the parts, so a contour within this distance counts as touched (mm).

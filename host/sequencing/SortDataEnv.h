@@ -44,6 +44,7 @@ struct TSortDataPack {
   int Last = -1;
 };
 
+/// Orders the items of a pack by a sweep across the sheet.
 class TDirSorter {
  public:
   /// Sweeps in `dir`, by the edge of each box that the sweep meets first. Boxes within `tol` of each other form a
@@ -53,6 +54,7 @@ class TDirSorter {
                              double tol = 1);
 };
 
+/// Orders the items of a pack for a short travel.
 class TIronShackleSorter2 {
  public:
   /// Links neighbour to neighbour into a short open chain through the centres, from `startPt`. With `useThiessen` the

@@ -16,11 +16,6 @@ constexpr double kShortestSpan = 0x1p-18;
 constexpr double kStandstill = 1e-9;       // A speed, relative to the control polygon.
 constexpr double kFinestChordTol = 1e-10;  // Relative to the control polygon; it bounds the number of samples.
 
-double PolygonLength(const TBezierSegment2D& bezier) {
-  return bezier.StartPt.DistanceTo(bezier.Control1) + bezier.Control1.DistanceTo(bezier.Control2) +
-         bezier.Control2.DistanceTo(bezier.EndPt);
-}
-
 /// The polar form: the curve's point for three equal parameters, a control point of a part of it for mixed ones.
 TPoint2D Blossom(const TBezierSegment2D& bezier, double u, double v, double w) {
   const TPoint2D first = Lerp(bezier.StartPt, bezier.Control1, u);
@@ -32,7 +27,7 @@ TPoint2D Blossom(const TBezierSegment2D& bezier, double u, double v, double w) {
 /// Measures stretches of one cubic by adaptive Gauss-Legendre quadrature.
 class TLengthGauge {
  public:
-  explicit TLengthGauge(const TBezierSegment2D& bezier) : FForm(bezier), FTol(kLengthTol * PolygonLength(bezier)) {
+  explicit TLengthGauge(const TBezierSegment2D& bezier) : FForm(bezier), FTol(kLengthTol * bezier.ControlLength()) {
     // The speed has a kink where the curve all but stops, and quadrature must not straddle that.
     const TPoint2D first = bezier.Control1 - bezier.StartPt;
     const TPoint2D second = bezier.Control2 - bezier.Control1;
@@ -82,21 +77,12 @@ class TLengthGauge {
   TRoots FBreaks;
 };
 
-/// Halves `piece`, which ends at the parameter `to`, until it is flat, and reports the end of each chord.
-template <class TReport>
-void Flatten(const TBezierSegment2D& piece, double to, double span, double chordTol, const TReport& report) {
-  if (span <= kShortestSpan || piece.IsLinear(chordTol)) return report(piece.EndPt, to);
+/// Halves `piece`, which covers `span` of the parameter range, until it is flat, and appends the end of each chord.
+void Flatten(const TBezierSegment2D& piece, double span, double chordTol, std::vector<TPoint2D>& points) {
+  if (span <= kShortestSpan || piece.IsLinear(chordTol)) return points.push_back(piece.EndPt);
   const auto [head, tail] = piece.Split(0.5);
-  Flatten(head, to - span / 2, span / 2, chordTol, report);
-  Flatten(tail, to, span / 2, chordTol, report);
-}
-
-template <class TReport>
-void ForEachSample(const TBezierSegment2D& bezier, double chordTol, const TReport& report) {
-  report(bezier.StartPt, 0.0);
-  const double size = PolygonLength(bezier);
-  if (!std::isfinite(size)) return report(bezier.EndPt, 1.0);
-  Flatten(bezier, 1, 1, std::fmax(chordTol, kFinestChordTol * size), report);
+  Flatten(head, span / 2, chordTol, points);
+  Flatten(tail, span / 2, chordTol, points);
 }
 
 /// The cubic whose parts before and after the parameter `joint` leave and arrive as `first` and `next` do.
@@ -139,7 +125,7 @@ TPoint2D TBezierSegment2D::Derivative(double param) const {
 }
 
 TPoint2D TBezierSegment2D::TangentVector(double param) const {
-  const double standstill = kStandstill * PolygonLength(*this);
+  const double standstill = kStandstill * ControlLength();
   const TPoint2D velocity = Derivative(param);
   if (velocity.Length() > standstill) return velocity.Normal();
   // From a standstill the curve leaves along its acceleration, and it arrives against it.
@@ -192,21 +178,21 @@ TNearestPoint TBezierSegment2D::GetClosedPointTo(TPoint2D point) const {
   return nearest;
 }
 
+double TBezierSegment2D::ControlLength() const {
+  return StartPt.DistanceTo(Control1) + Control1.DistanceTo(Control2) + Control2.DistanceTo(EndPt);
+}
+
 bool TBezierSegment2D::IsLinear(double tol) const {
   const TLine2D chord{StartPt, EndPt};
   return chord.IsOn(Control1, tol) && chord.IsOn(Control2, tol);
 }
 
 std::vector<TPoint2D> TBezierSegment2D::GetSamplePoints(double chordTol) const {
-  std::vector<TPoint2D> points;
-  ForEachSample(*this, chordTol, [&](TPoint2D point, double) { points.push_back(point); });
+  const double size = ControlLength();
+  if (!std::isfinite(size)) return {StartPt, EndPt};
+  std::vector<TPoint2D> points{StartPt};
+  Flatten(*this, 1, std::fmax(chordTol, kFinestChordTol * size), points);
   return points;
-}
-
-std::vector<double> TBezierSegment2D::GetSampleParams(double chordTol) const {
-  std::vector<double> params;
-  ForEachSample(*this, chordTol, [&](TPoint2D, double param) { params.push_back(param); });
-  return params;
 }
 
 std::pair<TBezierSegment2D, TBezierSegment2D> TBezierSegment2D::Split(double param) const {

@@ -35,12 +35,12 @@ struct TBezierSegment2D {
   /// The tight box.
   TRect2D GetBoundBox() const;
   TNearestPoint GetClosedPointTo(TPoint2D point) const;
+  /// The length of the control polygon: a cheap upper bound of the curve's own.
+  double ControlLength() const;
   /// The control points lie within `tol` of the chord.
   bool IsLinear(double tol = kDefaultEpsilon) const;
   /// Both ends and enough points between them for the chords to stay within `chordTol`.
   std::vector<TPoint2D> GetSamplePoints(double chordTol) const;
-  /// The parameters of those points.
-  std::vector<double> GetSampleParams(double chordTol) const;
 
   std::pair<TBezierSegment2D, TBezierSegment2D> Split(double param) const;
   TBezierSegment2D Sub(double from, double to) const;

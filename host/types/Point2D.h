@@ -76,6 +76,7 @@ constexpr TPoint2D MidPoint(TPoint2D a, TPoint2D b) { return (a + b) * 0.5; }
 struct TPoint {
   std::int64_t X = 0;
   std::int64_t Y = 0;
+  // NOLINTNEXTLINE(modernize-use-nullptr): it sees the 0 that the generated comparison tests against.
   friend constexpr auto operator<=>(const TPoint&, const TPoint&) = default;
 };
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kRootTol = 1e-14;
 constexpr double kRoundingError = 2 * std::numeric_limits<double>::epsilon();
-/// Roots further out come from a leading coefficient that is rounding noise.
-constexpr double kLargestRoot = 1e30;
 
 }  // namespace
 
@@ -91,14 +89,6 @@ TRoots TPolynomial::RootsIn(double low, double high) const {
   for (const double turn : slope.RootsIn(low, high)) searchUpTo(turn);
   searchUpTo(high);
   return roots;
-}
-
-TRoots TPolynomial::Roots() const {
-  // Cauchy's bound, doubled to keep the roots clear of it.
-  double largest = 0;
-  for (int i = 0; i < FDegree; ++i) largest = std::max(largest, std::abs(FCoefficients[i] / FCoefficients[FDegree]));
-  const double bound = std::min(2 * (1 + largest), kLargestRoot);
-  return RootsIn(-bound, bound);
 }
 
 }  // namespace dravik

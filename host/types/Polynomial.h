@@ -41,8 +41,6 @@ class TPolynomial {
 
   /// The roots from `low` to `high`, a multiple one once. A constant has none.
   TRoots RootsIn(double low, double high) const;
-  /// All real roots.
-  TRoots Roots() const;
 
  private:
   void DropLeadingZeros();

@@ -13,6 +13,7 @@ class TCADView;
 
 using TPortionList = std::vector<TZorDocPortion*>;
 
+/// Gives shapes the technology of a set that the caller passes as XML, and takes technology off.
 struct ICADNewAutoTechService : IInterface {
   static constexpr std::string_view kGuid = "{AA0BFD91-2C80-424C-8DD7-B5FD19D6995E}";
 
@@ -24,6 +25,7 @@ struct ICADNewAutoTechService : IInterface {
   virtual void ClearPartAutoTech(TZorDocPortion& portion) = 0;
 };
 
+/// Gives portions the technology that their document asks for.
 struct ICADAutoTechService : IInterface {
   static constexpr std::string_view kGuid = "{6EF8B8AF-DB19-4EA5-A5C9-A293058A4E3C}";
 
@@ -39,6 +41,7 @@ struct ICADNewAutoTechExService : IInterface {
   virtual bool AutoTechToParts(const TPortionList& portions, const std::string& xml) = 0;
 };
 
+/// Carries joints and stop points over from one set of curves to another.
 struct ICADMapTechService : IInterface {
   static constexpr std::string_view kGuid = "{496DCB52-D20E-4006-A7F0-1BC4BE0B4F7E}";
 

@@ -26,16 +26,8 @@ struct TCurveState {
   friend bool operator==(const TCurveState&, const TCurveState&) = default;
 };
 
-/// A whole copy of a curve, for changes that touch its geometry or its direction.
-struct TCurveCopy {
-  TCurvePtr Copy;
-
-  static TCurveCopy Of(const TZorCurve& curve) { return {CloneOf(curve)}; }
-  void ApplyTo(TZorCurve& curve) const { curve.Assign(*Copy); }
-};
-
 /// The undo pattern of a command that changes curves in place: Track each curve before changing it, Finish when all
-/// is done, then Undo and Redo at will. TState is TCurveState, TCurveCopy or a record with the same two operations.
+/// is done, then Undo and Redo at will. TState is TCurveState or a record with the same two operations.
 template <class TState = TCurveState>
 class TChangeRecords {
  public:

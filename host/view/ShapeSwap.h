@@ -16,10 +16,6 @@ class TShapeSwap {
   void AddAfter(const TZorShape& reference, const TShapePtr& shape);
   /// Puts the new shapes, in order, in the place of the old one and removes that.
   void Replace(const TShapePtr& oldShape, const TZorShapeList& newShapes);
-  /// For a shape that something else has already put into the drawing.
-  void NoteAdded(const TShapePtr& shape) { FAdded.push_back(shape); }
-  /// For a shape that something else has already removed.
-  void NoteRemoved(const TShapePtr& shape) { FRemoved.push_back(shape); }
 
   const TZorShapeList& Removed() const { return FRemoved; }
   const TZorShapeList& Added() const { return FAdded; }

@@ -58,7 +58,7 @@ TShapePtr MakePolyBezier(std::vector<TBezierSegment2D> cubics) {
 /// Null for a text that shows nothing.
 std::shared_ptr<TZorText> MakeLettering(std::string content, const TTextFormat& format) {
   if (Trim(content).empty() || format.Height < kLeastSize) return nullptr;
-  const auto text = std::make_shared<TZorText>(std::move(content), TPoint2D{}, format.Height);
+  auto text = std::make_shared<TZorText>(std::move(content), TPoint2D{}, format.Height);
   text->SetFormat(format);
   return text;
 }

@@ -67,7 +67,7 @@ std::u32string CharactersOfFile(const std::string& bytes, std::string_view codeP
   // Many programs write UTF-8 whatever their header says. Text in a single-byte code page is hardly ever valid UTF-8
   // by chance; text in an Asian one can be.
   if (std::ranges::find(kAsianEncodings, encoding) == kAsianEncodings.end()) {
-    const std::u32string asUtf8 = Characters(bytes, "UTF-8").value_or(std::u32string{kReplacement});
+    std::u32string asUtf8 = Characters(bytes, "UTF-8").value_or(std::u32string{kReplacement});
     if (asUtf8.find(kReplacement) == std::u32string::npos) return asUtf8;
   }
   if (auto characters = Characters(bytes, encoding)) return *characters;

@@ -1,5 +1,5 @@
-#include "CAD/Dravik/flycut/CircleFlyParam.h"
-#include "CAD/Dravik/flycut/PicMultiCutParam.h"
+#include "CAD/Dravik/flycut/circles/CircleFlyParam.h"
+#include "CAD/Dravik/flycut/multicut/PicMultiCutParam.h"
 #include "runner/parameters/Parameter.h"
 
 namespace dravik::runner {

@@ -1,6 +1,6 @@
-#include "CAD/Dravik/microjoints/AutoCurveStopParam.h"
 #include "CAD/Dravik/microjoints/ClearAllMicroCmd.h"
 #include "CAD/Dravik/microjoints/MicroParam.h"
+#include "CAD/Dravik/microjoints/stops/AutoCurveStopParam.h"
 #include "runner/parameters/Parameter.h"
 
 namespace dravik::runner {

@@ -91,7 +91,8 @@ TParameter Number(std::string command, std::string meaning, std::int64_t fallbac
           }};
 }
 
-TParameter JsonText(std::string command, std::function<std::string()> makeDefault, std::string optionalKeys) {
+TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault,
+                    const std::string& optionalKeys) {
   return {std::move(command), "an object", makeDefault, [=](const TJson& given, const TShapeFinder&) {
             return TArgument{TCmdParam::Text(OverDefaults(given, makeDefault(), optionalKeys))};
           }};

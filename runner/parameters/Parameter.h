@@ -89,7 +89,8 @@ TParameter Record(std::string command) {
 }
 
 /// A JSON text, checked and completed by OverDefaults.
-TParameter JsonText(std::string command, std::function<std::string()> makeDefault, std::string optionalKeys = "{}");
+TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault,
+                    const std::string& optionalKeys = "{}");
 
 /// An object with a JSON form of its own, checked and completed by OverDefaults. A default-constructed T holds the
 /// defaults; `write(object)` gives its text and `read(object, text)` sets it. Both may be member functions.

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include "CAD/Dravik/flycut/ZorScanLines.h"
+#include "CAD/Dravik/flycut/linear/ZorScanLines.h"
 #include "host/kernel/VyNode.h"
 #include "host/kernel/ZorText.h"
 #include "runner/output/Picture.h"

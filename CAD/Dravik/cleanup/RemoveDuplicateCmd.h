@@ -27,6 +27,7 @@ class TRemoveDuplicateCmd : public TCADCommand {
   bool FIsRemovePoint = false;
 };
 
+/// Starts the removal of duplicates from the menu.
 class TCADRemoveDupAction : public TCADAction {
  public:
   bool StateEnable(TCADView& view) const override;

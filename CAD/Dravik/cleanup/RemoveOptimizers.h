@@ -7,6 +7,7 @@ namespace dravik::cleanup {
 
 // Each optimiser works with the values of the configuration in Optimize, and with explicit ones in OptimizeParam.
 
+/// Removes the curves that other curves duplicate.
 class TRemoveDupOptimizer : public TZorShapesOptimizer {
  public:
   void Optimize(TZorShapes& shapes, const TCADConfig* config) override;
@@ -15,6 +16,7 @@ class TRemoveDupOptimizer : public TZorShapesOptimizer {
   bool IsRemoveDupPoint = false;
 };
 
+/// Removes the points that lie on other points.
 class TRemoveDupPointOptimizer : public TZorShapesOptimizer {
  public:
   /// Goes by the switch for points alone, not by that of the whole section.
@@ -22,12 +24,14 @@ class TRemoveDupPointOptimizer : public TZorShapesOptimizer {
   void OptimizeParam(TZorShapes& shapes, double tolerance);
 };
 
+/// Removes the curves that are too small to cut.
 class TRemoveTrivialOptimizer : public TZorShapesOptimizer {
  public:
   void Optimize(TZorShapes& shapes, const TCADConfig* config) override;
   void OptimizeParam(TZorShapes& shapes, double tolerance);
 };
 
+/// Removes the short lines that run along other curves.
 class TRemoveDupSmallLineOptimizer : public TZorShapesOptimizer {
  public:
   /// Also needs the master switch of the global configuration.

@@ -21,6 +21,7 @@ using TBezierCorner = TCorner<TBezierSegment2D>;
 /// The legs between which the corner lies are square to each other, within 0.002 rad.
 bool IsRightAngle(TPoint2D firstLeg, TPoint2D secondLeg);
 
+/// Fits the arc that rounds the corner between two segments.
 struct TRoundCorner {
   /// What is left of two cubics, and the arc between them.
   struct TBezierFillet {

@@ -21,7 +21,7 @@ void ReplaceLastSegment(TZorLwPolyline& polyline, const TLABSegline& segment) {
 
 /// A lengthened clone, with the joints where they were.
 TCurvePtr ExtendShape(const TZorCurve& source, const TCurveExtension& extension) {
-  const TCurvePtr curve = CloneOf(source);
+  TCurvePtr curve = CloneOf(source);
   const TLABSegline& segment = extension.Segment;
   if (const auto line = As<TZorLine>(curve)) {
     extension.IsAtStart ? line->SetStartPoint(segment.EndPoint()) : line->SetEndPoint(segment.EndPoint());

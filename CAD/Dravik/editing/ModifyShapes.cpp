@@ -126,7 +126,7 @@ std::optional<TLine2D> TPreModifyShape::CheckASegIsLine(const TZorCurve& curve, 
 }
 
 TShapePtr TPreModifyShape::ShapeSizeRound(const TZorShape& shape, int digits) {
-  const TShapePtr clone = CloneOf(shape);
+  TShapePtr clone = CloneOf(shape);
   const TRect2D box = clone->GetBoundBox();
   const TPoint2D size{RoundTo(box.Width(), -digits), RoundTo(box.Height(), -digits)};
   if (!size.IsFinite()) return clone;

@@ -1,5 +1,5 @@
 #include "CAD/Dravik/Modules.h"
-#include "CAD/Dravik/flycut/RadarScanCmd.h"
+#include "CAD/Dravik/flycut/radar/RadarScanCmd.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik {

@@ -1,10 +1,10 @@
 #include "CAD/Dravik/Modules.h"
-#include "CAD/Dravik/flycut/CircleFlyCmd.h"
-#include "CAD/Dravik/flycut/FlyScanCutCmd.h"
-#include "CAD/Dravik/flycut/RunwayShapeFlyCmd.h"
 #include "CAD/Dravik/flycut/ScanMarkCmd.h"
-#include "CAD/Dravik/flycut/UngroupFlyScanCmd.h"
-#include "CAD/Dravik/flycut/ZorScanLines.h"
+#include "CAD/Dravik/flycut/circles/CircleFlyCmd.h"
+#include "CAD/Dravik/flycut/linear/FlyScanCutCmd.h"
+#include "CAD/Dravik/flycut/linear/UngroupFlyScanCmd.h"
+#include "CAD/Dravik/flycut/linear/ZorScanLines.h"
+#include "CAD/Dravik/flycut/runway/RunwayShapeFlyCmd.h"
 #include "host/view/CommandRegistry.h"
 
 namespace dravik {

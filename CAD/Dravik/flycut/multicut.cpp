@@ -1,7 +1,7 @@
 #include "CAD/Dravik/Modules.h"
-#include "CAD/Dravik/flycut/MultiCutBlock.h"
-#include "CAD/Dravik/flycut/MultiCutCmds.h"
-#include "CAD/Dravik/flycut/PickMultiCutCmd.h"
+#include "CAD/Dravik/flycut/multicut/MultiCutBlock.h"
+#include "CAD/Dravik/flycut/multicut/MultiCutCmds.h"
+#include "CAD/Dravik/flycut/multicut/PickMultiCutCmd.h"
 #include "host/view/CommandRegistry.h"
 
 void dravik::modules::multicut() {

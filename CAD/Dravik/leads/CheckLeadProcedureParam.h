@@ -23,6 +23,7 @@ enum class TCheckFrom {
   SetLeads = 5,   ///< Leads or joints set by rule: offers a repair; a failure in a message box.
 };
 
+/// What a check of the leads covers, and who asks for it.
 struct TCheckLeadProcedureParam {
   TCADView* CADView = nullptr;
   /// The check of a drawing covers all of it, whatever ApplyAll, ApplyPlates, CheckShapes and PartGroupPointer say.

@@ -65,7 +65,7 @@ class TCADClearLeadParamsCmd : public TSetLeadParamsCmdInDraw {
 
  protected:
   /// There is nothing left to check.
-  void AfterCommit() override { TCADCommand::AfterCommit(); }
+  void AfterCommit() override { TCADCommand::AfterCommit(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 }  // namespace dravik::leads

@@ -48,7 +48,8 @@ std::vector<double> PreferVertex(const TZorCurve& curve) {
   const int count = EdgeCount(curve);
   std::vector<double> params;
   if (count > 0 && IsVertex(curve, 0)) params.push_back(0);
-  for (auto [step, start] = CalcIterParam(count); start < count;) {
+  const auto [step, first] = CalcIterParam(count);
+  for (auto start = first; start < count;) {
     int vertex = Ceil(start);
     while (vertex < count && curve.Geometry()[vertex - 1].Length() < kLeastSegmentLength) ++vertex;
     if (vertex < count && IsVertex(curve, vertex)) params.push_back(vertex);

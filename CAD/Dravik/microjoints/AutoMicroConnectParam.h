@@ -9,6 +9,7 @@ enum class TAutoMiconType {
   abLength = 1,  ///< One joint for each given distance.
 };
 
+/// Keeps micro-joints away from corners.
 struct TAvoidCornerParam {
   bool AvoidCorner = false;
   /// The clearance between a joint and a corner.
@@ -20,6 +21,7 @@ struct TAvoidCornerParam {
   friend bool operator==(const TAvoidCornerParam&, const TAvoidCornerParam&) = default;
 };
 
+/// Keeps micro-joints off short segments.
 struct TAvoidSmallLineParam {
   bool AvoidSmallLine = false;
   /// Shorter segments get no joint.

@@ -1,8 +1,8 @@
 #include "CAD/Dravik/Modules.h"
-#include "CAD/Dravik/microjoints/AutoCurveStopCmd.h"
-#include "CAD/Dravik/microjoints/DrawLineMicroCmd.h"
 #include "CAD/Dravik/microjoints/ExplodeMiconCmd.h"
 #include "CAD/Dravik/microjoints/bridge/BridgeJointCmd.h"
+#include "CAD/Dravik/microjoints/manual/DrawLineMicroCmd.h"
+#include "CAD/Dravik/microjoints/stops/AutoCurveStopCmd.h"
 #include "host/view/CommandRegistry.h"
 
 void dravik::modules::bridges() {

@@ -1,6 +1,6 @@
 #include "CAD/Dravik/Modules.h"
 #include "CAD/Dravik/microjoints/ClearAllMicroCmd.h"
-#include "CAD/Dravik/microjoints/ManualMicroConnectCmd.h"
+#include "CAD/Dravik/microjoints/manual/ManualMicroConnectCmd.h"
 #include "host/view/CommandRegistry.h"
 
 void dravik::modules::uManualMicroConnectCmd() {

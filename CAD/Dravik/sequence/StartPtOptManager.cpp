@@ -24,6 +24,7 @@ std::vector<TNodePoint> TStartPtOptManager::OptimizeOuterSPt(const std::vector<i
     throw Exception("[Error] TStartPtOptManager.OptimizeOuterSPt: 数据数量不匹配");
   }
   std::vector<TNodePolygon> outlines;
+  outlines.reserve(ids.size());
   for (int i = 0; i < CountOf(ids); ++i) outlines.push_back({ids[i], &polygons[i]});
   return TSPtOptCalculator::OptimizeSPt(outlines, lines, mayMove);
 }

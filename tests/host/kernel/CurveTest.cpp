@@ -156,9 +156,7 @@ TEST(Curve, AnOpenCurveWhoseEndsMeetHasNoSeam) {
 TEST(Curve, ArcSettersKeepTheSense) {
   TZorArc arc(TArc2D{{}, 1, kHalfPi, 0});
   arc.SetClockWise(true);
-  arc.SetEndAngle(kPi);
-  EXPECT_NEAR(arc.GetAngleSweep(), -1.5 * kPi, 1e-12);
-  arc.SetEndAngle(kHalfPi);
+  arc.SetStartAngle(kPi);
   EXPECT_TRUE(arc.GetAngleSweep() == 0 && arc.IsClockwise());
 }
 

@@ -42,7 +42,7 @@ std::unique_ptr<TCADDocument> RichDocument() {
   path->GetShapes().Add(Outline({0, 0}, {9, 9}));
   path->SetFlagBit(31, true);
   AddTo(drawing, path->NewInsert({0, 200}));
-  AddTo(drawing, std::make_shared<TZorText>(" <A>\n\"ö\"\t", TPoint2D{4, 5}, 7))->SetTextRotation(30);
+  AddTo(drawing, std::make_shared<TZorText>(" <A>\n\"ö\"\t", TPoint2D{4, 5}, 7))->RotateBy(0.5, {4, 5});
   AddTo(drawing, std::make_shared<TZorPoint>(TPoint2D{0.1, 1e-9}))->AddBendingInfo(kMarkPort);
 
   document->AddPortion(std::make_shared<TZorDocPortion>()).Settings = {.Extent = {{0, 0}, {3000, 1500}}};

@@ -31,8 +31,10 @@ TEST(Shapes, KeepSlotsAndIndicesThroughEveryEdit) {
   expectOrder({0, 1, 7, 2, 3});
   shapes.InsertAfter(lines[0], *lines[3]);
   shapes.InsertAfter(lines[2], *lines[2]);
-  shapes.InsertAt(0, LineAt(8));
-  shapes.InsertAt(4, LineAt(9));
+  const TShapePtr first = LineAt(8);
+  shapes.InsertAfter(first, *lines[1]);
+  shapes.InsertAfter(lines[1], *first);
+  shapes.InsertAfter(LineAt(9), *lines[2]);
   expectOrder({8, 1, 7, 2, 9, 3, 0});
   shapes.Remove(*lines[3]);
   shapes.Add(LineAt(6));

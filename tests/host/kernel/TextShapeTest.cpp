@@ -52,7 +52,7 @@ TEST(TextShape, AlignsItsLinesAboutThePoint) {
 TEST(TextShape, TransformsAsItsOutlinesDoAndKeepsItsFormatWhenOnlyMoved) {
   TZorText text("Rg", {3, 4}, 7.3);
   text.SetFormat({.Height = 7.3, .WidthFactor = 0.9, .ObliqueAngle = 15});
-  text.SetTextRotation(20);
+  text.RotateBy(0.35, {3, 4});
   for (const TMatrix2D& matrix :
        {TMatrix2D::Rotation(2, {9, 1}), TMatrix2D::Scaling(-1, 1), TMatrix2D::Scaling(2, -0.5)}) {
     const auto moved = CloneOf(text);

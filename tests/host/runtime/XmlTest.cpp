@@ -19,7 +19,7 @@ std::string Nested(int depth) {
 TEST(Xml, AttributesSurviveARoundTrip) {
   const std::string awkward = " <折弯> & \"x\"\n\t";
   pugi::xml_document written;
-  const pugi::xml_node node = FindOrAddChild(written, "Root");
+  const pugi::xml_node node = written.append_child("Root");
   WriteAttributeFloat(node, "F", 2);
   WriteAttributeFloat(node, "F", 1.0 / 3);
   WriteAttributeInteger(node, "I", -5'000'000'000);

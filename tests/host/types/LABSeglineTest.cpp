@@ -97,7 +97,6 @@ TEST(BezierSegment2D, FitConnectUndoesASplit) {
   EXPECT_TRUE(joined.Control1.Equals(cubic.Control1) && joined.Control2.Equals(cubic.Control2));
   EXPECT_EQ(TBezierSegment2D::FitConnect({{0, 0}, {0, 0}, {1, 0}, {1, 0}}, TBezierSegment2D::Straight({1, 0}, {9, 0})),
             TBezierSegment2D::Straight({0, 0}, {9, 0}));
-  EXPECT_TRUE(cubic.EvalPoint(cubic.GetSampleParams(0.01).at(5)).Equals(cubic.GetSamplePoints(0.01).at(5)));
 }
 
 }  // namespace

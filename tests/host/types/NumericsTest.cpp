@@ -19,7 +19,7 @@ TEST(Polynomial, FindsEachRealRootOnce) {
       {{1, std::nan(""), 1}, {}},
   };
   for (const auto& [polynomial, expected] : cases) {
-    const TRoots roots = polynomial.Roots();
+    const TRoots roots = polynomial.RootsIn(-1000, 1000);
     ASSERT_EQ(roots.size(), CountOf(expected));
     for (int i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], expected[i], 1e-10);
   }

@@ -21,6 +21,7 @@ struct TCoedgeResult {
   TShapePtr OriShapeB;
 };
 
+/// A straight edge that two curves have in common.
 struct TCoedgeLineResult : TCoedgeResult {
   /// The edge as it lies on each curve. What is cut is side A.
   TLine2D CoedgeLineA;
@@ -32,6 +33,7 @@ struct TCoedgeLineResult : TCoedgeResult {
   static bool CheckPointOnLine(TPoint2D point, const TLine2D& line, double tol);
 };
 
+/// An arc that two curves have in common.
 struct TCoedgeArcResult : TCoedgeResult {
   /// The edge as it lies on each curve. What is cut is side A.
   TArc2D CoedgeArcA;

@@ -10,12 +10,6 @@ namespace {
 /// The lead has no length, so its angle is only stored; the machine's files have it in degrees.
 TZorLeadParam GapLeadOut(double gap) { return {.Kind = TLeadKind::Line, .Angle = 90.0, .OffsetPos = -gap}; }
 
-TZorLeadParam WithoutExtent(TZorLeadParam lead) {
-  lead.Kind = TLeadKind::None;
-  lead.Length = 0;
-  return lead;
-}
-
 }  // namespace
 
 void SetCurveLeadIn(TZorCurve& curve, const TCodgeLeadlnParams& settings, bool zeroAngle) {
@@ -31,9 +25,9 @@ void SetCurveLeadIn(TZorCurve& curve, const TCodgeLeadlnParams& settings, bool z
 }
 
 void ResetLead(TZorCurve& curve) {
-  TZorLeadParam leadOut = WithoutExtent(curve.GetLeadOut());
+  TZorLeadParam leadOut = curve.GetLeadOut().WithoutExtent();
   if (!leadOut.KeepOffsetPos) leadOut.OffsetPos = 0;
-  curve.SetLeadIn(WithoutExtent(curve.GetLeadIn()));
+  curve.SetLeadIn(curve.GetLeadIn().WithoutExtent());
   curve.SetLeadOut(leadOut);
 }
 

@@ -12,10 +12,6 @@ namespace {
 /// Joining moves each end of a piece by up to the joining tolerance.
 constexpr double kVertexSnapDistance = 2 * kJoinTol;
 
-bool IsMixed(const TCurveLoop& loop) {
-  return std::ranges::any_of(loop, [&](const TTaggedCurve& member) { return member.second != loop.front().second; });
-}
-
 /// Where a piece lies on a path that was joined from it. It is measured off from its middle: the path passes an end
 /// that has an over-cut twice, and an end at the seam has two parameters.
 TSegInterval RangeOn(const TZorCurve& path, const TZorCurve& piece) {
@@ -40,7 +36,7 @@ void TIsoPartGroup::ReplaceIsoCurve(const TCurvePtr& curve, const TCurvePtr& rep
   const auto isoIdx = IsoPartOf(curve);
   if (!isoIdx) return;
   // `curve` may refer to the very handle that is overwritten.
-  const TCurvePtr old = curve;
+  const TCurvePtr old = curve;  // NOLINT(performance-unnecessary-copy-initialization)
   FIsoReflect.erase(old);
   FIsoReflect[replacement] = *isoIdx;
   FIsoCurves.Add(replacement);
@@ -102,7 +98,7 @@ TCurvePtr TIsoPartGroup::AddIso(const TCurvePtr& curve, std::vector<TPoint2D>& p
 
 TSortedIsoCurves TIsoPartGroup::FindSortedIsoCurves(const TCurvePtr& curve) {
   // `curve` may refer into a list that is about to lose pieces.
-  const TCurvePtr first = curve;
+  const TCurvePtr first = curve;  // NOLINT(performance-unnecessary-copy-initialization)
   const auto isoIdx = IsoPartOf(first);
   if (!isoIdx) return {{first}, false};
   TCurveList others;

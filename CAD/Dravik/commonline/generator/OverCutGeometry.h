@@ -24,6 +24,7 @@ struct TOverCutCurve {
 /// An over-cut is looked for by its junction.
 inline TRect2D IndexBoxOf(const TOverCutCurve& overCut) { return TRect2D::Around(overCut.OverCutCurve->GetEndPoint()); }
 
+/// A cut that has been extended past a junction.
 struct TOverCut {
   /// A new curve: the cut with the over-cut at one end. It may run the other way than before.
   TCurvePtr Extended;

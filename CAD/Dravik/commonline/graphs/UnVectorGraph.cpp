@@ -38,10 +38,6 @@ bool IsSliver(const TCurveLoop& loop) {
          (endsLieAt(b.GetStartPoint(), b.GetEndPoint()) || endsLieAt(b.GetEndPoint(), b.GetStartPoint()));
 }
 
-bool HasOneTag(const TCurveLoop& loop) {
-  return std::ranges::all_of(loop, [&](const TTaggedCurve& tagged) { return tagged.second == loop.front().second; });
-}
-
 /// Null when the curves do not join.
 TCurvePtr OutlineOf(const TCurveLoop& loop) {
   const std::vector<TJoinedCurve> joined = TZorConnear::Join(CurvesOf(loop), kJoinTol);
@@ -49,6 +45,10 @@ TCurvePtr OutlineOf(const TCurveLoop& loop) {
 }
 
 }  // namespace
+
+bool IsMixed(const TCurveLoop& loop) {
+  return std::ranges::any_of(loop, [&](const TTaggedCurve& member) { return member.second != loop.front().second; });
+}
 
 /// The depth-first search for loops, over the edges that no earlier loop has used.
 ///
@@ -209,7 +209,7 @@ TCurveLoops TUnVectorGraph::searchLoop(bool needCalcOuter) {
     }
   }
   CompleteLoops(loops);
-  std::erase_if(loops, [](const TCurveLoop& loop) { return IsSliver(loop) || HasOneTag(loop); });
+  std::erase_if(loops, [](const TCurveLoop& loop) { return IsSliver(loop) || !IsMixed(loop); });
   if (needCalcOuter) SetOuterLoopApart(loops);
   return loops;
 }

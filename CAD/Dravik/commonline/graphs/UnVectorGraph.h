@@ -20,6 +20,9 @@ using TTaggedCurve = std::pair<TCurvePtr, int>;
 using TCurveLoop = std::vector<TTaggedCurve>;
 using TCurveLoops = std::vector<TCurveLoop>;
 
+/// The curves of the loop do not all have the same tag.
+bool IsMixed(const TCurveLoop& loop);
+
 TCurveList CurvesOf(const TCurveLoop& loop);
 
 /// The graph whose vertices are the end points of curves and whose edges are the curves. It finds the loops that open

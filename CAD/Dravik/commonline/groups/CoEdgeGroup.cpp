@@ -47,12 +47,6 @@ TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
   return pieces;
 }
 
-TZorLeadParam WithoutLead(TZorLeadParam lead) {
-  lead.Kind = TLeadKind::None;
-  lead.Length = 0;
-  return lead;
-}
-
 }  // namespace
 
 TCoEdgeGroup::TCoEdgeGroup(const TCoedgeCombine& combine)
@@ -130,8 +124,8 @@ void TCoEdgeGroup::AddOtherShapes(const TRefShape& ref, TZorShapes& path) {
 void TCoEdgeGroup::ResetLeads() {
   for (const TCurveList* curves : {&FCommonSegs, &FIsoSegs}) {
     for (const TCurvePtr& curve : *curves) {
-      curve->SetLeadIn(WithoutLead(curve->GetLeadIn()));
-      curve->SetLeadOut(WithoutLead(curve->GetLeadOut()));
+      curve->SetLeadIn(curve->GetLeadIn().WithoutExtent());
+      curve->SetLeadOut(curve->GetLeadOut().WithoutExtent());
     }
   }
 }

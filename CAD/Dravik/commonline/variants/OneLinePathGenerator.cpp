@@ -123,7 +123,7 @@ TCurveList TOneLinePathGenerator::CalcPathOf(const TShapePtr& part, bool onlyNew
   }
   if (pieces.size() == 1) return pieces;
 
-  const TCurveList paths = JoinAll(pieces);
+  TCurveList paths = JoinAll(pieces);
   if (const TCurvePtr outline = insert->GetOutline()) {
     for (const TCurvePtr& path : paths) CalcClockwiseWhenNotClosed(*path, outline->ToolPath());
   }

@@ -1,7 +1,7 @@
 #include "CAD/Dravik/corners/SingleCorner.h"
-#include "CAD/Dravik/microjoints/CornerStops.h"
 #include "CAD/Dravik/microjoints/LeadInPause.h"
 #include "CAD/Dravik/microjoints/autotech/TechSteps.h"
+#include "CAD/Dravik/microjoints/stops/CornerStops.h"
 
 namespace dravik::microjoints {
 namespace {

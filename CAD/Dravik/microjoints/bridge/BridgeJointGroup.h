@@ -42,6 +42,7 @@ class TBridgeJointGroup {
   struct TGap {
     double Start = 0;
     double End = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): it sees the 0 that the generated comparison tests against.
     friend auto operator<=>(const TGap&, const TGap&) = default;
   };
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "CAD/Dravik/flycut/CircleFlyParam.h"
+#include "CAD/Dravik/flycut/circles/CircleFlyParam.h"
 #include "tests/kit/TestDrawing.h"
 
 namespace dravik::flycut {

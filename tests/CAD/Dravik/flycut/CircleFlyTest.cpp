@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CAD/Dravik/flycut/CircleFlyParam.h"
 #include "CAD/Dravik/flycut/FlyScanParams.h"
+#include "CAD/Dravik/flycut/circles/CircleFlyParam.h"
 #include "host/kernel/Cadcfg.h"
 #include "tests/kit/CutCoverage.h"
 #include "tests/kit/TestDrawing.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "CAD/Dravik/flycut/CircleConnection.h"
-#include "CAD/Dravik/flycut/CircleList.h"
 #include "CAD/Dravik/flycut/FlyScanParams.h"
-#include "CAD/Dravik/flycut/FuzzyCircle.h"
-#include "CAD/Dravik/flycut/TransitionLine.h"
+#include "CAD/Dravik/flycut/circles/CircleConnection.h"
+#include "CAD/Dravik/flycut/circles/CircleList.h"
+#include "CAD/Dravik/flycut/circles/FuzzyCircle.h"
+#include "CAD/Dravik/flycut/circles/TransitionLine.h"
 #include "host/kernel/ZorText.h"
 #include "tests/kit/Shapes.h"
 

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "CAD/Dravik/flycut/ScanLineResult.h"
+#include "CAD/Dravik/flycut/linear/ScanLineResult.h"
 #include "tests/CAD/Dravik/flycut/FlyCutChecks.h"
 
 namespace dravik::flycut {
@@ -92,9 +92,9 @@ TEST(FlyScan, CrowdedJointsMoveInwardsAndThoseWithoutRoomGo) {
     stretches.push_back({joint.StartParam * 50, joint.EndParam * 50});
   ExpectPoints(stretches, {{3, 4.5}, {5, 6.5}, {43, 44.5}, {45.5, 47}});
 
-  const auto stub = Line({0, 0}, {7, 0});
-  stub->AddMicroConnect(0.1, 2);
-  EXPECT_TRUE(FitPieceMicroJoints(stub->ToLine2D(), stub->GetMiconList()).empty());
+  const auto shortLine = Line({0, 0}, {7, 0});
+  shortLine->AddMicroConnect(0.1, 2);
+  EXPECT_TRUE(FitPieceMicroJoints(shortLine->ToLine2D(), shortLine->GetMiconList()).empty());
 }
 
 TEST(ScanLines, HoldThePiecesThatAreCollinearAndDoNotOverlap) {

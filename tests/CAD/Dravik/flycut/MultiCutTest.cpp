@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CAD/Dravik/flycut/MultiCutBlock.h"
-#include "CAD/Dravik/flycut/PicMultiCutParam.h"
+#include "CAD/Dravik/flycut/multicut/MultiCutBlock.h"
+#include "CAD/Dravik/flycut/multicut/PicMultiCutParam.h"
 #include "host/kernel/ZorPoint.h"
 #include "tests/kit/TestDrawing.h"
 

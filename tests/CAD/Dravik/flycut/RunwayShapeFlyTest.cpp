@@ -1,4 +1,4 @@
-#include "CAD/Dravik/flycut/RunwayShape.h"
+#include "CAD/Dravik/flycut/runway/RunwayShape.h"
 #include "tests/CAD/Dravik/flycut/FlyCutChecks.h"
 
 namespace dravik::flycut {

@@ -1,7 +1,7 @@
 #include <pugixml.hpp>
 
 #include "CAD/Dravik/flycut/FlyScanParams.h"
-#include "CAD/Dravik/flycut/ZorScanLines.h"
+#include "CAD/Dravik/flycut/linear/ZorScanLines.h"
 #include "host/kernel/GeoGeometry.h"
 #include "host/kernel/ShapeXml.h"
 #include "host/runtime/Xml.h"

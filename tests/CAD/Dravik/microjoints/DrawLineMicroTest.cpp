@@ -1,4 +1,4 @@
-#include "CAD/Dravik/microjoints/DrawLineMicro.h"
+#include "CAD/Dravik/microjoints/manual/DrawLineMicro.h"
 #include "host/kernel/Cadstrs.h"
 #include "tests/CAD/Dravik/microjoints/PickedJoints.h"
 

@@ -1,6 +1,6 @@
 #include "CAD/Dravik/DravikStrs.h"
-#include "CAD/Dravik/microjoints/CalcMicroOnCurve.h"
 #include "CAD/Dravik/microjoints/MicroParam.h"
+#include "CAD/Dravik/microjoints/manual/CalcMicroOnCurve.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorPoint.h"

@@ -1,5 +1,5 @@
 #include "CAD/Dravik/leads/ClearMiconParam.h"
-#include "CAD/Dravik/microjoints/AutoCurveStopParam.h"
+#include "CAD/Dravik/microjoints/stops/AutoCurveStopParam.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "tests/CAD/Dravik/microjoints/PickedJoints.h"
 
