@@ -25,22 +25,15 @@ std::optional<TLine2D> WholeLineOf(const TZorCurve& curve, const TLine2D& edge) 
   return std::nullopt;
 }
 
-/// Each joint that starts on the segment starts there on the segment too.
+/// Each joint spares on the segment what it spares on the curve, wherever it starts and whichever way it runs.
 void CopyJointsOnto(TZorCurve& segment, const TZorCurve& curve) {
   const TZorCurve& path = curve.ToolPath();
   if (path.GetMiconList().empty()) return;
-  // The second curve may run a hair beside the segment, and must not lose its joints for that.
-  const double tol = kDefaultEpsilon + std::min(path.DistanceTo(ParamMidPoint(segment)), kPointTol);
-  for (const TZorMicroConnect& joint : path.GetMiconList()) {
-    if (joint.IsStopPoint() && !joint.Extra.empty()) continue;
-    auto param = CheckAPtIsOn(segment, path.PointAtParam(joint.StartParam), tol);
-    if (!param) continue;
-    // Near the segment's end there is only room for a joint of the opposite direction where it really lies.
-    const bool lacksRoom = fSmall(segment.LengthBetween(*param, segment.EndParam()), joint.Size);
-    if (lacksRoom && segment.IsOn(path.PointAtParam(joint.EndParam), tol)) {
-      param = std::min(*param, segment.ParamAtPoint(path.PointAtParam(joint.EndParam)));
-    }
-    segment.AddMicroConnect(*param, joint.Size, joint.Flags);
+  const TCurvePtr placed = CloneOf(segment);
+  placed->CopyMicroConnects(path, /*replace=*/true);
+  // A common segment takes over neither the joints' own leads nor their extra data.
+  for (const TZorMicroConnect& joint : placed->GetMiconList()) {
+    if (!joint.IsStopPoint() || joint.Extra.empty()) segment.AddMicroConnect(joint.StartParam, joint.Size, joint.Flags);
   }
 }
 

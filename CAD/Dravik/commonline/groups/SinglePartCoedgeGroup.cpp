@@ -1,5 +1,7 @@
 #include "CAD/Dravik/commonline/groups/SinglePartCoedgeGroup.h"
 
+#include <algorithm>
+
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
@@ -11,7 +13,7 @@ bool StartsNearer(const TZorCurve& curve, TPoint2D point) {
   return point.DistanceTo(curve.GetStartPoint()) < point.DistanceTo(curve.GetEndPoint());
 }
 
-/// Lets `segment` run out along `spur` and back, at its end near `point`.
+/// Lets `segment` run out along `spur` and back, at its end near `point`. The spur is left reversed.
 void AddSpur(TZorPolyCurve& segment, TZorCurve& spur, TPoint2D point) {
   if (auto* polyline = dynamic_cast<TZorLwPolyline*>(&segment)) {
     const int last = polyline->GetPointCount() - 1;
@@ -23,6 +25,14 @@ void AddSpur(TZorPolyCurve& segment, TZorCurve& spur, TPoint2D point) {
   spur.ReverseDir();
   segment.ConnectWith(spur);
   if (isAtStart) segment.ReverseDir();
+}
+
+/// Continues `curve` with `stretch`, at the end where that starts.
+void Extend(TZorPolyCurve& curve, const TZorCurve& stretch) {
+  const bool isAtStart = StartsNearer(curve, stretch.GetStartPoint());
+  if (isAtStart) curve.ReverseDir();
+  curve.ConnectWith(stretch);
+  if (isAtStart) curve.ReverseDir();
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ void TSinglePartCoedgeGroup::AddContour(const TRefShape& ref, TZorShapes& path) 
   const TCurveList pieces = Uncut(GetCurves(ref, FIslListDic));
   TCurveList contour = pieces;
   contour.insert(contour.end(), segments.begin(), segments.end());
+  RestoreSpannedCorners(contour);
   for (const TJoinedCurve& joined : ConnectSegs(contour)) {
     TZorCurve& curve = *joined.Curve;
     if (!curve.GetIsClosed() && !AnyEndsNear(pieces, curve.GetStartPoint())) curve.ReverseDir();
@@ -106,6 +117,32 @@ void TSinglePartCoedgeGroup::SetOverCutLength(const TCurvePtr& segment, const TC
   if (isReversed) rest->ReverseDir();
   // In place, as a common segment is listed for both its sides.
   other->Assign(*rest);
+  NoteTrim(other, spur);
+}
+
+void TSinglePartCoedgeGroup::NoteTrim(const TCurvePtr& curve, const TCurvePtr& stretch) {
+  TCurveList& stretches = FTrimmedOff[curve];
+  const auto earlier = std::ranges::find_if(
+      stretches, [&](const TCurvePtr& known) { return known->GetStartPoint().Equals(stretch->GetEndPoint()); });
+  if (earlier != stretches.end()) {
+    As<TZorPolyCurve>(stretch)->ConnectWith(**earlier);
+    stretches.erase(earlier);
+  }
+  stretches.push_back(stretch);
+}
+
+void TSinglePartCoedgeGroup::RestoreSpannedCorners(const TCurveList& contour) {
+  std::vector<std::pair<TCurvePtr, TCurvePtr>> trims;
+  for (const TCurvePtr& curve : contour) {
+    for (const TCurvePtr& stretch : FTrimmedOff[curve]) trims.emplace_back(curve, stretch);
+  }
+  for (const auto& trim : trims) {
+    const TPoint2D tip = trim.second->GetStartPoint();
+    const auto isJoinedToIt = [&](const auto& other) {
+      return other != trim && tip.DistanceTo(other.second->GetStartPoint()) <= kCommonSideDistance;
+    };
+    if (std::ranges::any_of(trims, isJoinedToIt)) Extend(*As<TZorPolyCurve>(trim.first), *trim.second);
+  }
 }
 
 TCurveList TSinglePartCoedgeGroup::Uncut(TCurveList curves) const {

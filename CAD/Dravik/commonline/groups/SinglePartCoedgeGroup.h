@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "CAD/Dravik/commonline/groups/CoEdgeGroup.h"
@@ -23,10 +24,16 @@ class TSinglePartCoedgeGroup : public TCoEdgeGroup {
   TCurveList NeighbourCurvesAt(const TRefShape& ref, TPoint2D point);
   /// Moves the stretch of `other` that begins at `point` into the cut of `segment`.
   void SetOverCutLength(const TCurvePtr& segment, const TCurvePtr& other, TPoint2D point);
+  void NoteTrim(const TCurvePtr& curve, const TCurvePtr& stretch);
+  /// Gives two trimmed ends that are near enough to be joined their stretches back: a line between them would cut off
+  /// the corner of the part.
+  void RestoreSpannedCorners(const TCurveList& contour);
   TCurveList Uncut(TCurveList curves) const;
 
   /// The segments that a contour has taken, and the segments and pieces that an over-cut has used up.
   std::unordered_set<TCurvePtr> FTaken;
+  /// What over-cuts took from the ends of a curve, each running from the present end to the original one.
+  std::unordered_map<TCurvePtr, TCurveList> FTrimmedOff;
 };
 
 }  // namespace dravik::commonline::groups

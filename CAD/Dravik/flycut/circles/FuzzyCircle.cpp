@@ -23,7 +23,7 @@ bool HasDeepFacet(const TZorCurve& curve, const TCircle2D& circle, double tol) {
   });
 }
 
-/// The kernel's own fit if there is one, else `candidate` if the shape follows it.
+/// The kernel's own fit if there is one, else `candidate`, the circle of the tool path's box, if the shape follows it.
 std::optional<TCircle2D> IsFuzzyCircle(const TShapePtr& shape, const TCircle2D& candidate, double tol) {
   auto curve = As<TZorPolyCurve>(shape);
   if (!curve) return std::nullopt;
@@ -32,7 +32,10 @@ std::optional<TCircle2D> IsFuzzyCircle(const TShapePtr& shape, const TCircle2D& 
     curve = CloneOf(curve);
     if (!curve->CheckClosed()) return std::nullopt;
   }
-  if (const auto fit = curve->IsCircle(std::clamp(tol, kDefaultEpsilon, kMaxFitTol))) return fit;
+  if (const auto fit = curve->IsCircle(std::clamp(tol, kDefaultEpsilon, kMaxFitTol))) {
+    // The fit is that of the drawn curve; only the candidate has the kerf in it.
+    return shape->GetCompensationShapeIfExist() == shape ? *fit : candidate;
+  }
 
   const TVPolyline2D samples = curve->GetPolyline2D(Is<TZorLwPolyline>(curve) ? kPolylineChordTol : kBezierChordTol);
   const auto isOnCircle = [&](TPoint2D point) {

@@ -168,5 +168,18 @@ TEST(FuzzyCircle, TakesRoundCurvesAndLeavesPolygons) {
   EXPECT_FALSE(endsMeet->GetIsClosed());
 }
 
+TEST(FuzzyCircle, LiesOnTheToolPath) {
+  const TCurvePtr arcs = std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{5, 0}, 1}, {{-5, 0}, 1}}, true);
+  for (const TCurvePtr& hole : TCurveList{arcs, AsPolyBezier(*Circle({0, 0}, 5))}) {
+    for (const auto& [style, radius] :
+         {std::pair{TCompensationStyle::Inward, 4.8}, {TCompensationStyle::Outward, 5.2}}) {
+      hole->SetCompensation({.Size = 0.2, .Style = style});
+      const TCirclePtr circle = CreateFuzzyCircle(hole, 0.01);
+      ASSERT_NE(circle, nullptr);
+      EXPECT_TRUE(circle->ToolPath().CheckEqual(*Circle({0, 0}, radius), 2e-3)) << circle->GetRadius();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik::flycut

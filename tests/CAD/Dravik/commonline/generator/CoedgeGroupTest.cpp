@@ -58,6 +58,33 @@ TEST(CommonEdges, TakeTheJointsOfBothSides) {
   EXPECT_EQ(joints[2].Size, 2);
 }
 
+TEST(CommonEdges, SpareExactlyTheStretchOfEachJoint) {
+  const struct {
+    const char* Name;
+    bool IsOnSideB;
+    TPoint2D Start;
+    double From, Size;
+  } cases[] = {
+      {"runs in from a free piece", false, {99.97, 0}, 0, 0.77},
+      {"runs out into a free piece", false, {100, 49.7}, 49.7, 0.3},
+      {"runs against the edge", true, {100, 20}, 19.2, 0.8},
+      {"runs in against the edge", true, {100.3, 50}, 49.5, 0.5},
+      {"runs out against the edge", true, {100, 0.3}, 0, 0.3},
+  };
+  const TLine2D edge{{100, 0}, {100, 50}};
+  for (const auto& [name, isOnSideB, start, from, size] : cases) {
+    SCOPED_TRACE(name);
+    const TCurvePtr left = Rectangle(100, 50);
+    const TCurvePtr right = Rectangle({100, 0}, {200, 50});
+    TZorCurve& side = isOnSideB ? *right : *left;
+    side.AddMicroConnect(side.ParamAtPoint(start), 0.8);
+    const TZorMiconList joints = MakeCommonSegment(TCoedgeLineResult{{left, right}, edge, edge})->GetMiconList();
+    ASSERT_THAT(joints, SizeIs(1));
+    EXPECT_NEAR(joints[0].StartParam * edge.Length(), from, 1e-6);
+    EXPECT_NEAR(joints[0].Size, size, 1e-6);
+  }
+}
+
 TEST(Splitting, LeavesWhatLiesOnNoCommonEdge) {
   struct TCase {
     const char* Name;

@@ -203,6 +203,16 @@ TEST_F(CoedgeCombine, OverCutsInAGridLeaveNothingUncut) {
   }
 }
 
+TEST_F(CoedgeCombine, OverCutsOnBothSidesOfACornerLeaveItWhole) {
+  // The first cell over-cuts into both sides of the second one, which lies diagonally opposite.
+  const TZorShapeList cells{Cell(0), Cell(100, 50), Cell(100), Cell(0, 50)};
+  for (const double overCut : {0.2, 0.5, 0.7, 0.8}) {
+    FParam.Cuts.FOverCutLength = overCut;
+    const TCutCoverage coverage = MeasureCoverage(OfClass<TZorCurve>(cells), Path(SinglePart, cells));
+    EXPECT_NEAR(coverage.Never.Length + coverage.Stray.Length, 0, 1e-6) << overCut;
+  }
+}
+
 TEST_F(CoedgeCombine, FirstContourStartsAmidItsLongestFreePiece) {
   const TPolylinePtr pointed = Polygon({{0, 0}, {100, 0}, {100, 50}, {20, 50}, {-10, 30}});
   EXPECT_TRUE(Path(SinglePart, {pointed, Cell(100)}).at(0)->GetPathStart().Equals({-10, 30}));
