@@ -80,6 +80,7 @@ int SmallestAround(const TShapePtr& shape, const std::vector<TContainer>& contai
 std::vector<int> EnclosingShapes(const TZorShapeList& shapes) {
   const std::vector<TContainer> containers = ContainersBySize(shapes);
   std::vector<TRect2D> boxes;
+  boxes.reserve(containers.size());
   for (const TContainer& container : containers) boxes.push_back(container.Contour->GetBoundBox());
   const TEnclosingBoxes index(boxes);
 

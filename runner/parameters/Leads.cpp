@@ -8,7 +8,7 @@ namespace dravik::runner {
 namespace {
 
 /// For a record whose whole-number `field` carries an address of its caller. A job may only leave it 0.
-TParameter WithAddress(std::string field, TParameter parameter) {
+TParameter WithAddress(const std::string& field, TParameter parameter) {
   parameter.Make = [field, make = parameter.Make](const TJson& given, const TShapeFinder& findShape) {
     if (JsonFloat(given, field) != 0) TJsonPlace(given, field).Refuse("holds an address, which a job cannot set");
     return make(given, findShape);
