@@ -1,5 +1,6 @@
 #include "runner/dxf/DxfRecords.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "host/runtime/Numbers.h"

@@ -1,6 +1,9 @@
 #include "runner/dxf/DxfScreening.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 
 #include "host/runtime/Text.h"
 #include "runner/dxf/DxfRecords.h"

@@ -1,5 +1,7 @@
 #include "runner/dxf/DxfText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <iconv.h>

@@ -51,6 +51,7 @@ std::optional<TWavePathGenerator::TArrayOriCurve> TWavePathGenerator::TArrayOriC
 TCurvePtr TWavePathGenerator::TArrayOriCurve::GetSubCurveOf(const std::vector<TEndPointType>& corners,
                                                             bool midStart) const {
   std::vector<TZorPolyPoint> points;
+  points.reserve(corners.size());
   for (const TEndPointType corner : corners) points.push_back({EndPts[static_cast<int>(corner)]});
   if (midStart) points[0].Point = MidPoint(points[0].Point, points[1].Point);
 
