@@ -13,6 +13,10 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kHalfPi = kPi / 2;
 
+/// No point, length or size that enters the system lies further from the origin, or is larger, than this (a thousand
+/// kilometres). Beyond it, doubles no longer resolve the tolerances that the kernel works with.
+inline constexpr double kMaxCoordinate = 1e9;
+
 constexpr double DegToRad(double degrees) { return degrees * (kPi / 180); }
 constexpr double RadToDeg(double radians) { return radians * (180 / kPi); }
 constexpr double Sqr(double value) { return value * value; }

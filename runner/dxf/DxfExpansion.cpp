@@ -1,8 +1,8 @@
 #include "runner/dxf/DxfExpansion.h"
 
 #include "host/kernel/ZorCurve.h"
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
-#include "runner/Limits.h"
 #include "runner/dxf/DxfRecords.h"
 
 namespace dravik::runner {

@@ -4,8 +4,8 @@
 #include "host/kernel/ZorCircle.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "host/kernel/ZorText.h"
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
-#include "runner/Limits.h"
 #include "runner/dxf/DxfText.h"
 
 namespace dravik::runner {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
-#include "runner/Limits.h"
 
 namespace dravik::runner {
 
