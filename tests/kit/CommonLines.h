@@ -45,4 +45,16 @@ TZorShapeList OctagonGrid(int columns, int rows);
 /// Every third layout is out of order, and every fourth is turned off the axes. A seed always gives the same one.
 TZorShapeList RandomLayout(int seed);
 
+/// Rectangles laid as bricks, spaced apart.
+struct TBrickLayout {
+  TZorShapeList Parts;
+  /// Between any two neighbours.
+  double Gap = 0;
+};
+
+/// Two or three rows of two to four rectangles, with a gap of 0.2 to 0.9 between neighbours. Each joint of a row lies
+/// 0.05 to 1.5 to either side of the one below it, and the rows' ends differ as little. The outlines start at any
+/// corner and run either way. A seed always gives the same layout.
+TBrickLayout BrickLayout(int seed);
+
 }  // namespace dravik::test

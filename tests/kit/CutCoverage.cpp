@@ -160,4 +160,34 @@ TCutCoverage MeasureCoverage(const TCurveList& sources, const TCurveList& cuts, 
   return MeasureCoverage(GeometryOf(sources), GeometryOf(cuts), tol);
 }
 
+TCoverageClass FarFromCuts(const TCurveList& sources, const TCurveList& cuts, double reach) {
+  constexpr double kStep = 0.001;
+  std::vector<TLABSegline> segments;
+  for (const TCurvePtr& cut : cuts) {
+    segments.insert(segments.end(), cut->Geometry().Segments().begin(), cut->Geometry().Segments().end());
+  }
+  const TBoxIndex index = TBoxIndex::Of(segments, [](const TLABSegline& segment) { return segment.BoundBox(); });
+  const auto isFar = [&](TPoint2D point) {
+    return std::ranges::none_of(index.Search(point, reach),
+                                [&](int id) { return segments[id].GetClosedPointTo(point).Distance <= reach; });
+  };
+
+  // What is cut beside a source is near a cut, so only the rest is searched.
+  TCoverageClass far;
+  for (const TCoverageStretch& uncut : MeasureCoverage(sources, cuts, reach).Never.Stretches) {
+    const TZorCurve& source = *sources[uncut.Curve];
+    const double from = source.ParamAtPoint(uncut.From);
+    const auto pointAt = [&](double length) { return source.PointAtParam(source.ParamAtLength(length, from)); };
+    const int steps = std::max(1, static_cast<int>(std::ceil(uncut.Length / kStep)));
+    for (int step = 0; step < steps; ++step) {
+      const double length = uncut.Length * (step + 0.5) / steps;
+      if (isFar(pointAt(length))) {
+        Append(far, {uncut.Curve, pointAt(length - uncut.Length / steps / 2),
+                     pointAt(length + uncut.Length / steps / 2), uncut.Length / steps});
+      }
+    }
+  }
+  return far;
+}
+
 }  // namespace dravik::test

@@ -49,4 +49,8 @@ TCutCoverage MeasureCoverage(const std::vector<TLABPolyline>& sources, const std
 /// Of the curves' whole geometry, without regard to their leads, gaps and joints.
 TCutCoverage MeasureCoverage(const TCurveList& sources, const TCurveList& cuts, double tol = 0.01);
 
+/// The stretches of the sources that lie farther than `reach` from every cut, as a kerf of twice that width would leave
+/// them, to about a thousandth. Unlike a cut that runs beside a source, one that ends near it, or crosses it, counts.
+TCoverageClass FarFromCuts(const TCurveList& sources, const TCurveList& cuts, double reach);
+
 }  // namespace dravik::test

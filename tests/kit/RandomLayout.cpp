@@ -152,4 +152,36 @@ TZorShapeList RandomLayout(int seed) {
   return parts;
 }
 
+TBrickLayout BrickLayout(int seed) {
+  std::mt19937 random(seed);
+  const auto between = [&](double low, double high) { return low + (high - low) * (random() % 10'001) / 10'000.0; };
+  const auto side = [&] { return random() % 2 == 0 ? -1.0 : 1.0; };
+
+  TBrickLayout layout;
+  layout.Gap = between(0.2, 0.9);
+  const int rows = 2 + static_cast<int>(random() % 2);
+  // The middle lines of the joints, the row's ends among them.
+  std::vector<double> joints{0};
+  for (int brick = 2 + static_cast<int>(random() % 3); brick > 0; --brick)
+    joints.push_back(joints.back() + between(30, 80));
+  double bottom = 0;
+  for (int row = 0; row < rows; ++row) {
+    const double height = between(30, 60);
+    if (row > 0) {
+      for (double& joint : joints) joint += side() * between(0.05, 1.5);
+    }
+    for (int brick = 1; brick < CountOf(joints); ++brick) {
+      const TPoint2D min{joints[brick - 1] + layout.Gap / 2, bottom + layout.Gap / 2};
+      const TPoint2D max{joints[brick] - layout.Gap / 2, bottom + height - layout.Gap / 2};
+      std::vector<TPoint2D> corners{min, {max.X, min.Y}, max, {min.X, max.Y}};
+      std::rotate(corners.begin(), corners.begin() + random() % 4, corners.end());
+      if (random() % 2 == 0) std::reverse(corners.begin(), corners.end());
+      const TPolylinePtr outline = Polygon(corners);
+      layout.Parts.push_back(Part(Outline(outline)));
+    }
+    bottom += height;
+  }
+  return layout;
+}
+
 }  // namespace dravik::test

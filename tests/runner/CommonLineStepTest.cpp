@@ -2,8 +2,10 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/kernel/VyNode.h"
+#include "host/runtime/Text.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
+#include "runner/output/CutPlan.h"
 #include "tests/kit/CommonLines.h"
 #include "tests/kit/TestDrawing.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Refuses groups of three.
 struct TFussyGenerator : IPathGenerator {
@@ -49,6 +52,44 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
   const auto refusal = [](const char* text) { return testing::ThrowsMessage<EConvertError>(HasSubstr(text)); };
   EXPECT_THAT([] { StepOf(R"({"generator": "Nobody"})"); }, refusal("TSinglePartChecker"));
   EXPECT_THAT([] { StepOf(R"({"generator": "TSinglePartChecker", "param": {"Cuts": {"Gap": 1}}})"); }, refusal("Gap"));
+}
+
+/// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,
+/// every stretch of each outline is to be cut within half the gap. The generators find no common edges there.
+TEST(CommonLineStep, CutsEveryStretchOfPartsSpacedApart) {
+  InitializePackage();
+  std::vector<std::pair<std::string, TStep>> ways{
+      {"Coedge", ReadJob(R"({"steps": [{"command": "Coedge"}]})").Steps[0]}};
+  for (const std::string& name : PathGeneratorNames())
+    ways.emplace_back(name, StepOf(R"({"generator": ")" + name + "\"}"));
+  const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
+
+  std::map<std::string, int> faults;
+  std::map<std::string, std::string> worst;
+  std::map<std::string, double> longest;
+  for (int seed = 0; seed < 300; ++seed) {
+    for (const auto& [name, step] : ways) {
+      const test::TBrickLayout layout = test::BrickLayout(seed);
+      test::TestDrawing drawing(layout.Parts);
+      const TCurveList outlines = drawing.Curves();
+      TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
+      session.Run(selectAll);
+      const TStepStatus status = session.Run(step).Status;
+      EXPECT_TRUE(name != "Coedge" || status == TStepStatus::Committed) << seed;
+      TCurveList cuts = TCutPlan(drawing.Portion()).Curves;
+      std::erase_if(cuts, [](const TCurvePtr& cut) { return !IsCuttingPort(cut->GetChannelPort()); });
+      const test::TCoverageClass uncut = test::FarFromCuts(outlines, cuts, layout.Gap / 2 + 0.05);
+      if (uncut.Stretches.empty()) continue;
+      ++faults[name];
+      for (const test::TCoverageStretch& stretch : uncut.Stretches) {
+        if (stretch.Length <= longest[name]) continue;
+        longest[name] = stretch.Length;
+        worst[name] =
+            Format("seed {}: {:g} mm from ({:g}, {:g})", seed, stretch.Length, stretch.From.X, stretch.From.Y);
+      }
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty()) << "the longest: " << testing::PrintToString(worst);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CAD/Dravik/commonline/generator/CutTechnology.h"
 #include "CAD/Dravik/commonline/generator/StartPointSearch.h"
 #include "CAD/Dravik/commonline/groups/CoedgeCombine.h"
+#include "host/geometry/BoxIndex.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/SegIntervalList.h"
 #include "host/kernel/ZorBlock.h"
@@ -27,6 +28,48 @@ TCurvePtr NewSegment(const TLine2D& line, bool asPolyline) {
   return std::make_shared<TZorPolyBezier>(std::vector{TBezierSegment2D::Straight(line.StartPt, line.EndPt)});
 }
 
+/// The common segments, each with how near it cuts what lies beside it: half the gap that it runs in, and a margin.
+class TCommonCuts {
+ public:
+  TCommonCuts(const TMatchList& couples, const TCurveList& segments) {
+    for (int i = 0; i < CountOf(segments); ++i) {
+      FLines.push_back({segments[i]->GetStartPoint(), segments[i]->GetEndPoint()});
+      FReaches.push_back(couples[i].Offset.Length() / 2 + kCoverMargin);
+    }
+    FIndex = TBoxIndex::Of(FLines, [](const TLine2D& line) { return line.GetBoundBox(); });
+  }
+
+  /// Their kerf takes all of the piece: each short step along it lies within the reach of one segment.
+  bool Cover(const TZorCurve& piece) const {
+    const double length = piece.Length();
+    const int steps = std::max(1, Ceil(length / kStep));
+    TPoint2D from = piece.GetStartPoint();
+    for (int step = 1; step <= steps; ++step) {
+      const TPoint2D to = piece.PointAtParam(piece.ParamAtLength(length * step / steps, piece.StartParam()));
+      // A segment that reaches both ends of a chord reaches all of it.
+      const auto reachesChord = [&](int id) {
+        return FLines[id].DistanceLimit(from) <= FReaches[id] && FLines[id].DistanceLimit(to) <= FReaches[id];
+      };
+      if (!std::ranges::any_of(FIndex.Search(TRect2D::CreateNormalize(from, to), kMaxReach), reachesChord))
+        return false;
+      from = to;
+    }
+    return true;
+  }
+
+ private:
+  /// Beyond half the gap.
+  static constexpr double kCoverMargin = 0.01;
+  /// No couple is further apart than a common side may be.
+  static constexpr double kMaxReach = kCommonSideDistance / 2 + kCoverMargin;
+  /// Short enough that a chord stands for an arc.
+  static constexpr double kStep = 0.01;
+
+  std::vector<TLine2D> FLines;
+  std::vector<double> FReaches;
+  TBoxIndex FIndex;
+};
+
 /// The pieces of the curve outside its shared ranges. The two that meet at the seam of a polyline become one.
 TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
   const TZorCurve& curve = *ref.Curve;
@@ -43,7 +86,6 @@ TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
     }
     pieces.push_back(piece);
   }
-  std::erase_if(pieces, [](const TCurvePtr& piece) { return piece->IsTrivial(kCommonSideDistance); });
   return pieces;
 }
 
@@ -91,8 +133,14 @@ void TCoEdgeGroup::SplitCurves() {
       FOriRefDic[ref.SourceIndex].push_back(ref);
     }
   }
+  // A short piece is where two shared stretches nearly meet. Where parts are spaced apart, it may lie beside no
+  // common segment, and is then cut with its part.
+  const TCommonCuts commonCuts(FMatchList, FCommonSegs);
   for (const TRefShape& ref : FRefShapes) {
-    const TCurveList& pieces = GetCurves(ref, FIslListDic) = SplitCurve(ref, sharedRanges.at(ref.Curve.get()));
+    TCurveList& pieces = GetCurves(ref, FIslListDic) = SplitCurve(ref, sharedRanges.at(ref.Curve.get()));
+    std::erase_if(pieces, [&](const TCurvePtr& piece) {
+      return piece->IsTrivial(kCommonSideDistance) && commonCuts.Cover(*piece);
+    });
     FIsoSegs.insert(FIsoSegs.end(), pieces.rbegin(), pieces.rend());
   }
 }

@@ -42,6 +42,19 @@ TEST(CutCoverage, MeasuresWhatIsCutNeverOnceTwiceAndAstray) {
   }
 }
 
+TEST(CutCoverage, FindsWhatLiesFarFromEveryCut) {
+  // Both ends of the cut stop short of a corner; 0.2 mm of the corner is farther than 0.2 from them.
+  const TCurveList square{Rectangle(100, 50)};
+  const TCurveList cuts{Polyline({{100, 0.3}, {100, 50}, {0, 50}, {0, 0}, {99.7, 0}})};
+  const TCoverageClass far = FarFromCuts(square, cuts, 0.2);
+  EXPECT_NEAR(far.Length, 0.2, 0.002);
+  ASSERT_EQ(far.Stretches.size(), 1U);
+  EXPECT_TRUE(far.Stretches[0].From.Equals({99.9, 0}, 0.002));
+  EXPECT_TRUE(far.Stretches[0].To.Equals({100, 0.1}, 0.002));
+  EXPECT_NEAR(FarFromCuts(square, cuts, 0.5).Length, 0, 1e-9);
+  EXPECT_NEAR(FarFromCuts(square, {Line({50, -10}, {50, 60})}, 0.5).Length, 298, 0.002);
+}
+
 TEST(CutCoverage, DescribesABadStretchRoundItsCorners) {
   EXPECT_EQ(
       MeasureCoverage({Rectangle(100, 50)}, {Polyline({{100, 20}, {100, 50}, {0, 50}, {0, 0}, {90, 0}})}).FirstFault(),

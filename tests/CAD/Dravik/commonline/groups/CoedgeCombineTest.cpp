@@ -102,6 +102,21 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsEachStretchOnce) {
   }
 }
 
+/// Staggered by less than the length of a common side, with a gap of 0.2.
+TZorShapeList Staggered() {
+  return {Rectangle({0, 0}, {36.922, 46.37}), Rectangle({37.122, 0}, {92.439, 46.37}),
+          Rectangle({0, 46.57}, {35.993, 88.32}), Rectangle({36.193, 46.57}, {92.349, 88.32})};
+}
+
+TEST_F(CoedgeCombine, EveryPathTypeCutsShortFreePiecesThatNoCommonSegmentCovers) {
+  const TZorShapeList shapes = Staggered();
+  const TCurveList sources = OfClass<TZorCurve>(shapes);
+  for (const TCoedgePathType type : {Snake, OneStroke, SinglePart, CType}) {
+    const TCutCoverage coverage = MeasureCoverage(sources, Path(type, shapes), 0.15);
+    EXPECT_NEAR(coverage.Never.Length, 0, 1e-6) << static_cast<int>(type) << ": " << coverage.FirstFault();
+  }
+}
+
 TEST_F(CoedgeCombine, SnakeLeavesGapsOnlyWhereTheyFit) {
   FParam.Cuts.FGapDis = 2;
   EXPECT_EQ(Lengths(Path(Snake, Cells(1, 2))), (TLengths{50, 500}));

@@ -65,6 +65,18 @@ TEST(CoedgeCommand, CutsOnTheMiddleOfAGap) {
   EXPECT_TRUE(path[2]->GetIsClosed());
 }
 
+TEST(CoedgeCommand, CutsTheEndsOfSidesBetweenStaggeredPartsSpacedApart) {
+  // A's top from x 35.993 to 36.922, and B2's bottom from 36.193 to 37.122, lie beside no common segment.
+  TestDrawing drawing{Rectangle({0, 0}, {36.922, 46.37}), Rectangle({37.122, 0}, {92.439, 46.37}),
+                      Rectangle({0, 46.57}, {35.993, 88.32}), Rectangle({36.193, 46.57}, {92.349, 88.32})};
+  const TCurveList before = drawing.Curves();
+  const TCurveList path = drawing.SelectAll().Run("Coedge").Curves();
+  EXPECT_TRUE(drawing.Committed());
+  EXPECT_TRUE(drawing.Messages().empty());
+  const TCutCoverage coverage = MeasureCoverage(before, path, 0.15);
+  EXPECT_NEAR(coverage.Never.Length, 0, 1e-6) << coverage.FirstFault();
+}
+
 TEST(CoedgeCommand, KeepsHolesAndCutsThemBeforeTheOutline) {
   for (const double gap : {0.0, 0.4}) {
     TestDrawing drawing{Part(Cell(0), {Circle({50, 25}, 5)}), Part(Cell(100 + gap), {Circle({150, 25}, 5)})};
