@@ -190,6 +190,40 @@ TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
   }
 }
 
+TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
+  const fs::path linked = FFolder / "linked";
+  fs::create_directory_symlink(FFolder, linked);
+  fs::create_symlink(FFiles.Drawing, FFolder / "link.dxf");
+  WriteFile(FFiles.Job, "{}");
+  const std::string drawing = ReadFile(FFiles.Drawing);
+
+  const auto expectRefused = [&](const TRunFiles& files, const std::string& text) {
+    const TRunResult result = RunDrawing(files);
+    EXPECT_EQ(result.ExitCode, TExitCode::BadInput) << text;
+    EXPECT_THAT(result.Text, testing::AllOf(HasSubstr(text), testing::Not(HasSubstr("\n"))));
+    EXPECT_EQ(ReadFile(FFiles.Drawing), drawing) << text;
+    EXPECT_EQ(ReadFile(FFiles.Job), "{}") << text;
+  };
+  expectRefused({.Drawing = FFiles.Drawing, .Out = FFiles.Drawing}, "--out names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Svg = FFolder / "link.dxf"}, "--svg names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Svg = linked / "in.dxf"}, "--svg names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Job = FFiles.Job, .Report = linked / "job.json"},
+                "--report names the job");
+  expectRefused({.Drawing = FFolder / "link.dxf", .Job = FFiles.Job, .Out = FFolder / "./in.dxf"},
+                "--out names the drawing");
+  // Outputs that do not exist yet are told apart by their folders, links resolved.
+  expectRefused({.Drawing = FFiles.Drawing, .Out = FFolder / "new.xml", .Svg = linked / "new.xml"},
+                "named for two outputs");
+
+  // A drawing that the runner wrote itself.
+  const fs::path saved = FFolder / "s.xml";
+  ASSERT_EQ(RunDrawing({.Drawing = FFiles.Drawing, .Out = saved}).ExitCode, TExitCode::Success);
+  const std::string savedText = ReadFile(saved);
+  EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = linked / "s.xml"}).ExitCode, TExitCode::BadInput);
+  EXPECT_EQ(ReadFile(saved), savedText);
+  EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = FFolder / "s.svg"}).ExitCode, TExitCode::Success);
+}
+
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
   const auto textOf = [](const char* given) { return MakeArgument("Own form", ParseJson(given)).Param.AsText(); };
   EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"),
