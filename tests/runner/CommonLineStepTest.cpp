@@ -2,6 +2,7 @@
 
 #include "CAD/Dravik/package.h"
 #include "host/kernel/VyNode.h"
+#include "host/runtime/Text.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
 #include "tests/kit/CommonLines.h"
@@ -49,6 +50,14 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
   const auto refusal = [](const char* text) { return testing::ThrowsMessage<EConvertError>(HasSubstr(text)); };
   EXPECT_THAT([] { StepOf(R"({"generator": "Nobody"})"); }, refusal("TSinglePartChecker"));
   EXPECT_THAT([] { StepOf(R"({"generator": "TSinglePartChecker", "param": {"Cuts": {"Gap": 1}}})"); }, refusal("Gap"));
+  for (const int style : {-1, 17}) {
+    EXPECT_THAT(
+        [&] {
+          StepOf(Format(R"({{"generator": "TSnakePathGenerator", "param": {{"InnerSorts": {{"SortType": {}}}}}}})",
+                        style));
+        },
+        refusal("InnerSorts.SortType: expected a sort style, one of 0, 1, 3,"));
+  }
 }
 
 }  // namespace

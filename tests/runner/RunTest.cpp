@@ -174,6 +174,22 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
   for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
 }
 
+TEST_F(Runner, ASortStyleWithoutASorterIsRefusedWithTheValidOnes) {
+  const std::string styles = "expected a sort style, one of 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, ";
+  const std::pair<std::string, std::string> steps[] = {
+      {R"({"command": "sort", "param": {"OuterSortType": -1}})", "steps[1].param: OuterSortType: " + styles + "17"},
+      {R"({"command": "DrawSortFromNest", "param": {"OuterSortType": 2}})", "OuterSortType: " + styles},
+      {R"({"command": "sortblock", "param": {"InterSortType": 14}})", "InterSortType: " + styles},
+      {R"({"command": "CircleFly", "param": {"FSortStyle": -1}})", "FSortStyle: " + styles + "18, 100, 1000"},
+      {R"({"command": "CircleFly", "param": {"FSortStyle": 17}})", "FSortStyle: " + styles + "18, 100, 1000"},
+  };
+  for (const auto& [step, text] : steps)
+    ExpectFailure(RunJob(R"({"steps": [{"select": "all"}, )" + step + "]}"), TExitCode::BadInput, text);
+  for (const char* step : {R"({"command": "sort", "param": {"OuterSortType": 17}})",
+                           R"({"command": "CircleFly", "param": {"FSortStyle": 1000}})"})
+    EXPECT_EQ(RunJob(R"({"steps": [{"select": "all"}, )" + std::string(step) + "]}").ExitCode, TExitCode::Success);
+}
+
 TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
   for (const fs::path& svg : {FFolder / "missing" / "out.svg", FFolder, FFolder / std::string(300, 'x')}) {
     FFiles.Svg = svg;
