@@ -109,7 +109,8 @@ class TRun {
     RunSteps();
     const TCutPlan plan(FDocument->Drawing());
     WriteOutputs(plan);
-    return Format("{}: {} curves, {}", FFiles.Drawing.filename().string(), plan.Curves.size(), plan.Summary());
+    return Format("{}: {} {}, {}", FFiles.Drawing.filename().string(), plan.Curves.size(),
+                  plan.Curves.size() == 1 ? "curve" : "curves", plan.Summary());
   }
 
  private:
@@ -138,7 +139,9 @@ class TRun {
     TDxfDrawing drawing = At(name, [&] { return ReadDxf(text); });
     for (const std::string& warning : drawing.Warnings) Show(Format("{}: warning: {}", name, warning));
     FDocument = std::move(drawing.Document);
-    At(name + ": import", [&] { PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
+    const auto notes =
+        At(name + ": import", [&] { return PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
+    for (const std::string& note : notes) Show(note);
   }
 
   void RunSteps() {

@@ -152,13 +152,17 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {R"({"undo": 1, "redo": 1})", R"(unknown key "redo")"},
       {R"({"undo": 1.5})", "steps[1].undo: expected a whole number"},
       {R"({"select": {"box": [0, 0, 1]}})", "expected [x0, y0, x1, y1]"},
-      {R"({"command": "Punch", "param": {"Diameter": 1}})", R"("Diameter": unknown)"},
       {R"({"command": "Punch", "param": 140737488355328})", "expected an object"},
       {R"({"command": "Punch", "param": {"Target": 140737488355328}})", R"(expected {"at": [x, y]})"},
       {R"({"command": "Punch", "param": {"Address": {"at": [0, 0]}}})", "holds an address"},
       {R"({"command": "CheckLead", "param": {"Pointer": 4096}})", "Pointer: holds an address"},
       {R"({"command": "setLeadParams", "param": {"CommonGroupAddr": 4096}})", "CommonGroupAddr: holds an address"},
       {R"({"command": "Punch", "input": [{"key": "F1"}]})", "steps[1].input[0].key: expected one of"},
+      {R"({"command": "setLeadParams", "param": {"AutoLocate": 1}})",
+       "steps[1].param: AutoLocate: expected true or false"},
+      {R"({"command": "Punch", "param": {"Radius": "1"}})", "steps[1].param: Radius: expected a finite number"},
+      {R"({"command": "Punch", "param": {"Diameter": 1}})",
+       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Target", "Address")"},
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);
@@ -168,10 +172,25 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {"[]", "expected an object"},
       {R"({"import": {"parts": 1}})", "import.parts: expected true or false"},
       {R"({"environment": "moon"})", "environment: expected one of"},
-      {R"({"config": {"Leads": {}}})", "config: "},
+      {R"({"config": {"Leads": {}}})", R"(config: unknown key "Leads", expected one of)"},
+      {R"({"config": {"LeadDefaults": {"LeadInKind": 9}}})", "config: LeadDefaults.LeadInKind: expected a lead kind"},
       {R"({"dialogs": {"Dialog": 1}})", "dialogs: "},
   };
   for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
+}
+
+TEST_F(Runner, TheSummaryAndTheListingReadAsWritten) {
+  WriteFile(FFiles.Drawing, Dxf("0 LINE 10 0 20 0 11 10 21 0"));
+  const TRunResult result = RunJob("{}");
+  EXPECT_EQ(result.Text, "in.dxf: 1 curve, cut length 10.00 mm, travel 0.00 mm, 1 pierce");
+
+  std::istringstream listing(ListingText());
+  for (std::string line; std::getline(listing, line);) {
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("  \\(|\\(\\)")));
+    if (line.starts_with("  NewCountersink:")) {
+      EXPECT_EQ(line, "  NewCountersink: New countersink M3 (StainlessSteel)");
+    }
+  }
 }
 
 TEST_F(Runner, ASortStyleWithoutASorterIsRefusedWithTheValidOnes) {
