@@ -289,6 +289,34 @@ std::vector<std::string> ExampleJobs() {
   return jobs;
 }
 
+/// The job that the README shows first.
+std::string ReadmeJob() {
+  const std::string readme = ReadFile("README.md");
+  const std::size_t start = readme.find("```json\n", readme.find("## Writing a job")) + 8;
+  return readme.substr(start, readme.find("```", start) - start);
+}
+
+TEST_F(Runner, TheReadmeAndTheExampleJobMarkTheBendingLineOfTheBracket) {
+  FFiles.Drawing = "examples/sheet.dxf";
+  WriteFile(FFiles.Job, ReadmeJob());
+  for (const fs::path& job : {FFiles.Job, fs::path("examples/job.json")}) {
+    const TRunResult result = RunDrawing({.Drawing = FFiles.Drawing, .Job = job, .Report = FFiles.Report});
+    ASSERT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+    const TJson report = ParseJson(ReadFile(FFiles.Report));
+    int bendingLines = 0;
+    for (const TJson& curve : report["curves"]) {
+      const auto onTheBend = [](const TJson& point) {
+        return std::abs(point[1].get<double>() - 325) < 0.01 && point[0] >= 145 && point[0] <= 325;
+      };
+      if (!std::ranges::all_of(curve["points"], onTheBend)) continue;
+      ++bendingLines;
+      EXPECT_EQ(curve["port"], 15) << job;
+      EXPECT_TRUE(curve["leadIn"].is_null()) << job;
+    }
+    EXPECT_EQ(bendingLines, 1) << job;
+  }
+}
+
 TEST_F(Runner, EveryExampleJobRunsThroughAndItsResultOpensUnchanged) {
   const TRunFiles reopened{.Drawing = FFiles.Out, .Out = FFolder / "again.xml", .Report = FFolder / "again.json"};
   FFiles.Drawing = "examples/sheet.dxf";
