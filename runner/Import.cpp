@@ -71,12 +71,20 @@ void SetMaterial(TCADDocument& document) {
                                    config.NamesASet()};
 }
 
-void MakePartsWithTechnology(TCADDocument& document) {
+/// Answers what the user should hear when no part came of it.
+std::optional<std::string> MakePartsWithTechnology(TCADDocument& document) {
   ICADAutoTechService* const service = AppSys().Supports<ICADAutoTechService>();
   TCADView view(document);
-  MakeParts(document.Drawing(), [&](TZorBlock& part) {
-    if (service) service->SetAllAutoTech(view, {&part}, CADConfig().Technology.Xml);
-  });
+  const bool madeAny = !MakeParts(document.Drawing(), [&](TZorBlock& part) {
+                          if (service) service->SetAllAutoTech(view, {&part}, CADConfig().Technology.Xml);
+                        }).empty();
+  if (madeAny) return std::nullopt;
+  const auto holdsOutline = [](const TInsertPtr& insert) {
+    return std::ranges::any_of(insert->GetLeafCurves(), &TZorCurve::GetIsClosed);
+  };
+  return std::ranges::any_of(OfClass<TZorInsert>(document.Drawing().GetShapes().Live()), holdsOutline)
+             ? "No part was made: every outline lies inside an insert."
+             : "No part was made: the drawing has no closed outline.";
 }
 
 void SetSheet(TZorDocPortion& portion) {
@@ -88,7 +96,9 @@ void SetSheet(TZorDocPortion& portion) {
 
 }  // namespace
 
-void PrepareImported(TCADDocument& document, const TImportOptions& options, const TProgressProc& progress) {
+std::vector<std::string> PrepareImported(TCADDocument& document, const TImportOptions& options,
+                                         const TProgressProc& progress) {
+  std::vector<std::string> notes;
   TZorDocPortion& drawing = document.Drawing();
   TZorShapes& shapes = drawing.GetShapes();
   IDxfColorLayerMap* const mapping = AppSys().Supports<IDxfColorLayerMap>();
@@ -107,11 +117,14 @@ void PrepareImported(TCADDocument& document, const TImportOptions& options, cons
   if (mapping && options.Mapping) mapping->DoCntSinkLayerMap(shapes);
   if (mapping && options.ShortenBending) mapping->DoShortenBending(shapes);
   SetMaterial(document);
-  if (options.Parts) MakePartsWithTechnology(document);
+  if (options.Parts) {
+    if (auto note = MakePartsWithTechnology(document)) notes.push_back(std::move(*note));
+  }
 
   Purge(shapes);
   for (const TBlockPtr& block : document.Blocks()) Purge(block->GetShapes());
   SetSheet(drawing);
+  return notes;
 }
 
 }  // namespace dravik::runner

@@ -17,7 +17,9 @@ struct TImportOptions {
 };
 
 /// Makes a drawing that ReadDxf gave ready for cutting. A stage whose service the package does not offer is left out.
-/// The sheet is taken to reach a small margin beyond the drawing.
-void PrepareImported(TCADDocument& document, const TImportOptions& options, const TProgressProc& progress = {});
+/// The sheet is taken to reach a small margin beyond the drawing. Answers what the user should hear of, such as a
+/// stage that changed nothing.
+std::vector<std::string> PrepareImported(TCADDocument& document, const TImportOptions& options,
+                                         const TProgressProc& progress = {});
 
 }  // namespace dravik::runner

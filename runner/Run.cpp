@@ -45,13 +45,29 @@ void CheckWritable(const fs::path& path) {
     throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
 }
 
+/// The file that a path leads to, links followed. One that does not exist yet is its folder's, resolved, and its name.
+fs::path Resolved(const fs::path& path) {
+  std::error_code error;
+  if (fs::path file = fs::canonical(path, error); !error) return file;
+  const fs::path absolute = fs::absolute(path).lexically_normal();
+  if (fs::path folder = fs::canonical(absolute.parent_path(), error); !error) return folder / absolute.filename();
+  return absolute;
+}
+
+/// Refuses an output that would replace the drawing, the job or another output.
 void CheckOutputs(const TRunFiles& files) {
-  std::set<fs::path> taken;
-  for (const fs::path& output : {files.Out, files.Svg, files.Report}) {
+  std::map<fs::path, std::string> taken{{Resolved(files.Drawing), "the drawing"}};
+  if (!files.Job.empty()) taken.emplace(Resolved(files.Job), "the job");
+  const std::pair<std::string_view, const fs::path&> outputs[] = {
+      {"--out", files.Out}, {"--svg", files.Svg}, {"--report", files.Report}};
+  for (const auto& [option, output] : outputs) {
     if (output.empty()) continue;
     CheckWritable(output);
-    if (!taken.insert(fs::absolute(output).lexically_normal()).second)
+    const auto [place, isNew] = taken.emplace(Resolved(output), "an output");
+    if (isNew) continue;
+    if (place->second == "an output")
       throw EFileError(Format("{}: named for two outputs, expected a file for each", output.string()));
+    throw EFileError(Format("{}: {} names {}, expected another file", output.string(), option, place->second));
   }
 }
 
@@ -93,7 +109,8 @@ class TRun {
     RunSteps();
     const TCutPlan plan(FDocument->Drawing());
     WriteOutputs(plan);
-    return Format("{}: {} curves, {}", FFiles.Drawing.filename().string(), plan.Curves.size(), plan.Summary());
+    return Format("{}: {} {}, {}", FFiles.Drawing.filename().string(), plan.Curves.size(),
+                  plan.Curves.size() == 1 ? "curve" : "curves", plan.Summary());
   }
 
  private:
@@ -122,7 +139,9 @@ class TRun {
     TDxfDrawing drawing = At(name, [&] { return ReadDxf(text); });
     for (const std::string& warning : drawing.Warnings) Show(Format("{}: warning: {}", name, warning));
     FDocument = std::move(drawing.Document);
-    At(name + ": import", [&] { PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
+    const auto notes =
+        At(name + ": import", [&] { return PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
+    for (const std::string& note : notes) Show(note);
   }
 
   void RunSteps() {

@@ -13,7 +13,7 @@ namespace {
 constexpr int kLastLeadKind = 3;
 
 [[noreturn]] void Refuse(std::string_view field, std::string_view expected) {
-  throw EConvertError(Format("Field \"{}\": expected {}.", field, expected));
+  throw EConvertError(Format("{}: expected {}", field, expected));
 }
 
 void CheckLeadKind(std::string_view field, int kind) {

@@ -79,19 +79,19 @@ struct TFieldReader {
       if (field != fields.end()) {
         std::visit(reader, field->Value);
       } else {
-        reader.Refuse("unknown, expected one of " + NamesOf(fields));
+        Refuse("unknown key \"" + key + "\", expected one of " + NamesOf(fields));
       }
     }
   }
 
   void Refuse(const std::string& reason) const {
     if (Check == TFieldCheck::Lenient) return;
-    throw EConvertError((Path.empty() ? "Record" : "Field \"" + Path + "\"") + ": " + reason + ".");
+    throw EConvertError(Path.empty() ? reason : Path + ": " + reason);
   }
 
   static std::string NamesOf(const TFields& fields) {
     std::string names;
-    for (const TField& field : fields) names.append(names.empty() ? "" : ", ").append(field.Name);
+    for (const TField& field : fields) names.append(names.empty() ? "\"" : ", \"").append(field.Name).append("\"");
     return names;
   }
 };

@@ -5,6 +5,7 @@
 #include "host/runtime/Text.h"
 #include "host/view/CoedgeGroupsCmd.h"
 #include "runner/job/Session.h"
+#include "runner/parameters/SortStyles.h"
 
 namespace dravik::runner {
 namespace {
@@ -44,8 +45,12 @@ TStep ReadCommonLineStep(const TJsonPlace& step) {
   const std::vector<std::string> names = PathGeneratorNames();
   const std::shared_ptr<IPathGenerator> generator =
       NewPathGenerator(names.at(call.Member("generator").AsOneOf({names.begin(), names.end()})));
-  if (const auto param = call.Find("param"))
+  if (const auto param = call.Find("param")) {
     param->ReadWith([&](const TJson& given) { ReadRecord(given, generator->Settings(), {}); });
+    // Nothing resolves the heat style on the way to the sorter.
+    const auto sorts = param->Find("InnerSorts");
+    if (const auto style = sorts ? sorts->Find("SortType") : std::nullopt) CheckSortStyle(*style);
+  }
   return {"commonLine", [generator](TSession& session) { return MakeCommonLines(session, *generator); }};
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/app/AppSystem.h"
 #include "host/kernel/ZorObject.h"
+#include "host/view/CADView.h"
 #include "host/view/CommandRegistry.h"
 #include "runner/parameters/Parameter.h"
 
@@ -36,8 +37,18 @@ struct TRegistered {
   TNames ShapeClasses = Without(TZorObject::FClassDict().Names(), kHostClasses);
 };
 
+/// A command's description may tell what it was made with, so it is made with the defaults that the listing shows.
+std::string DescriptionOf(const std::string& name) {
+  TCADDocument document;
+  TCADView view(document);
+  const TArgument argument = MakeArgument(name, nullptr);
+  const std::shared_ptr<TCADCommand> command = CommandRegistry().NewCommand(name);
+  command->Create(view, argument.Param);
+  return command->GetCommandDesc();
+}
+
 std::string CommandText(const std::string& name) {
-  const std::string description = CommandRegistry().NewCommand(name)->GetCommandDesc();
+  const std::string description = DescriptionOf(name);
   const TParameter* parameter = FindParameter(name);
   const std::string defaults = parameter ? parameter->Defaults() : "";
   return Format("  {}{}\n      param: {}\n", name, description.empty() ? "" : ": " + description,

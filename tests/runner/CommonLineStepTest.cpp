@@ -52,6 +52,14 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
   const auto refusal = [](const char* text) { return testing::ThrowsMessage<EConvertError>(HasSubstr(text)); };
   EXPECT_THAT([] { StepOf(R"({"generator": "Nobody"})"); }, refusal("TSinglePartChecker"));
   EXPECT_THAT([] { StepOf(R"({"generator": "TSinglePartChecker", "param": {"Cuts": {"Gap": 1}}})"); }, refusal("Gap"));
+  for (const int style : {-1, 17}) {
+    EXPECT_THAT(
+        [&] {
+          StepOf(Format(R"({{"generator": "TSnakePathGenerator", "param": {{"InnerSorts": {{"SortType": {}}}}}}})",
+                        style));
+        },
+        refusal("InnerSorts.SortType: expected a sort style, one of 0, 1, 3,"));
+  }
 }
 
 /// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,

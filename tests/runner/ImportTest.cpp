@@ -43,7 +43,7 @@ class Import : public testing::Test {
   TZorShapeList Shapes(const std::string& dxf, const TImportOptions& options = {}) {
     FSpy->Calls.clear();
     FDocument = ReadDxf(dxf).Document;
-    PrepareImported(*FDocument, options);
+    FNotes = PrepareImported(*FDocument, options);
     return FDocument->Drawing().GetShapes().All();
   }
 
@@ -51,6 +51,7 @@ class Import : public testing::Test {
   std::shared_ptr<TMappingSpy> FSpy = std::make_shared<TMappingSpy>();
   std::shared_ptr<IDxfColorLayerMap> FMapping = AppSys().RegisterService<IDxfColorLayerMap>(FSpy);
   std::unique_ptr<TCADDocument> FDocument;
+  std::vector<std::string> FNotes;
 };
 
 TEST_F(Import, MapsBeforeCleaningAndSinksHolesAfter) {
@@ -76,11 +77,25 @@ TEST_F(Import, CleansInsideBlocksWithTolerancesOfTheSheet) {
   EXPECT_EQ(TCADDocument::LoadFromXml(saved)->SaveToXml(), saved);
 }
 
-TEST_F(Import, GathersPartsWhenAsked) {
+TEST_F(Import, GathersPartsWhenAskedAndSaysWhyThereAreNone) {
   const TZorShapeList shapes = Shapes(Dxf(kLooseTriangle + " 0 CIRCLE 10 22 20 10 40 2"), {.Parts = true});
   ASSERT_EQ(shapes.size(), 1U);
   EXPECT_EQ(As<TZorInsert>(shapes[0])->GetLeafCurves().size(), 2U);
   EXPECT_TRUE(FDocument->Drawing().Settings.Extent.Contains(shapes[0]->GetBoundBox()));
+  EXPECT_THAT(FNotes, testing::IsEmpty());
+
+  const std::string block = Section("BLOCKS", "0 BLOCK 2 T " + kLooseTriangle + " 0 ENDBLK");
+  const std::pair<std::string, std::string> cases[] = {
+      {Dxf("0 INSERT 2 T 0 INSERT 2 T 10 100", block), "No part was made: every outline lies inside an insert."},
+      {Dxf("0 LINE 11 30 0 LINE 10 0 20 5 11 30 21 5"), "No part was made: the drawing has no closed outline."},
+      {Dxf(""), "No part was made: the drawing has no closed outline."},
+  };
+  for (const auto& [dxf, note] : cases) {
+    Shapes(dxf, {.Parts = true});
+    EXPECT_THAT(FNotes, testing::ElementsAre(note));
+    Shapes(dxf);
+    EXPECT_THAT(FNotes, testing::IsEmpty());
+  }
 }
 
 }  // namespace

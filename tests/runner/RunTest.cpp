@@ -152,13 +152,17 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {R"({"undo": 1, "redo": 1})", R"(unknown key "redo")"},
       {R"({"undo": 1.5})", "steps[1].undo: expected a whole number"},
       {R"({"select": {"box": [0, 0, 1]}})", "expected [x0, y0, x1, y1]"},
-      {R"({"command": "Punch", "param": {"Diameter": 1}})", R"("Diameter": unknown)"},
       {R"({"command": "Punch", "param": 140737488355328})", "expected an object"},
       {R"({"command": "Punch", "param": {"Target": 140737488355328}})", R"(expected {"at": [x, y]})"},
       {R"({"command": "Punch", "param": {"Address": {"at": [0, 0]}}})", "holds an address"},
       {R"({"command": "CheckLead", "param": {"Pointer": 4096}})", "Pointer: holds an address"},
       {R"({"command": "setLeadParams", "param": {"CommonGroupAddr": 4096}})", "CommonGroupAddr: holds an address"},
       {R"({"command": "Punch", "input": [{"key": "F1"}]})", "steps[1].input[0].key: expected one of"},
+      {R"({"command": "setLeadParams", "param": {"AutoLocate": 1}})",
+       "steps[1].param: AutoLocate: expected true or false"},
+      {R"({"command": "Punch", "param": {"Radius": "1"}})", "steps[1].param: Radius: expected a finite number"},
+      {R"({"command": "Punch", "param": {"Diameter": 1}})",
+       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Target", "Address")"},
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);
@@ -168,10 +172,41 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {"[]", "expected an object"},
       {R"({"import": {"parts": 1}})", "import.parts: expected true or false"},
       {R"({"environment": "moon"})", "environment: expected one of"},
-      {R"({"config": {"Leads": {}}})", "config: "},
+      {R"({"config": {"Leads": {}}})", R"(config: unknown key "Leads", expected one of)"},
+      {R"({"config": {"LeadDefaults": {"LeadInKind": 9}}})", "config: LeadDefaults.LeadInKind: expected a lead kind"},
       {R"({"dialogs": {"Dialog": 1}})", "dialogs: "},
   };
   for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
+}
+
+TEST_F(Runner, TheSummaryAndTheListingReadAsWritten) {
+  WriteFile(FFiles.Drawing, Dxf("0 LINE 10 0 20 0 11 10 21 0"));
+  const TRunResult result = RunJob("{}");
+  EXPECT_EQ(result.Text, "in.dxf: 1 curve, cut length 10.00 mm, travel 0.00 mm, 1 pierce");
+
+  std::istringstream listing(ListingText());
+  for (std::string line; std::getline(listing, line);) {
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("  \\(|\\(\\)")));
+    if (line.starts_with("  NewCountersink:")) {
+      EXPECT_EQ(line, "  NewCountersink: New countersink M3 (StainlessSteel)");
+    }
+  }
+}
+
+TEST_F(Runner, ASortStyleWithoutASorterIsRefusedWithTheValidOnes) {
+  const std::string styles = "expected a sort style, one of 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, ";
+  const std::pair<std::string, std::string> steps[] = {
+      {R"({"command": "sort", "param": {"OuterSortType": -1}})", "steps[1].param: OuterSortType: " + styles + "17"},
+      {R"({"command": "DrawSortFromNest", "param": {"OuterSortType": 2}})", "OuterSortType: " + styles},
+      {R"({"command": "sortblock", "param": {"InterSortType": 14}})", "InterSortType: " + styles},
+      {R"({"command": "CircleFly", "param": {"FSortStyle": -1}})", "FSortStyle: " + styles + "18, 100, 1000"},
+      {R"({"command": "CircleFly", "param": {"FSortStyle": 17}})", "FSortStyle: " + styles + "18, 100, 1000"},
+  };
+  for (const auto& [step, text] : steps)
+    ExpectFailure(RunJob(R"({"steps": [{"select": "all"}, )" + step + "]}"), TExitCode::BadInput, text);
+  for (const char* step : {R"({"command": "sort", "param": {"OuterSortType": 17}})",
+                           R"({"command": "CircleFly", "param": {"FSortStyle": 1000}})"})
+    EXPECT_EQ(RunJob(R"({"steps": [{"select": "all"}, )" + std::string(step) + "]}").ExitCode, TExitCode::Success);
 }
 
 TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
@@ -188,6 +223,40 @@ TEST_F(Runner, AFileThatCannotBeReadOrWrittenLeavesNoOutput) {
     WriteFile(FFiles.Drawing, "\x01\xFF\n<");
     ExpectFailure(RunJob("{}"), TExitCode::BadInput, Format("{}: ", name));
   }
+}
+
+TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
+  const fs::path linked = FFolder / "linked";
+  fs::create_directory_symlink(FFolder, linked);
+  fs::create_symlink(FFiles.Drawing, FFolder / "link.dxf");
+  WriteFile(FFiles.Job, "{}");
+  const std::string drawing = ReadFile(FFiles.Drawing);
+
+  const auto expectRefused = [&](const TRunFiles& files, const std::string& text) {
+    const TRunResult result = RunDrawing(files);
+    EXPECT_EQ(result.ExitCode, TExitCode::BadInput) << text;
+    EXPECT_THAT(result.Text, testing::AllOf(HasSubstr(text), testing::Not(HasSubstr("\n"))));
+    EXPECT_EQ(ReadFile(FFiles.Drawing), drawing) << text;
+    EXPECT_EQ(ReadFile(FFiles.Job), "{}") << text;
+  };
+  expectRefused({.Drawing = FFiles.Drawing, .Out = FFiles.Drawing}, "--out names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Svg = FFolder / "link.dxf"}, "--svg names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Svg = linked / "in.dxf"}, "--svg names the drawing");
+  expectRefused({.Drawing = FFiles.Drawing, .Job = FFiles.Job, .Report = linked / "job.json"},
+                "--report names the job");
+  expectRefused({.Drawing = FFolder / "link.dxf", .Job = FFiles.Job, .Out = FFolder / "./in.dxf"},
+                "--out names the drawing");
+  // Outputs that do not exist yet are told apart by their folders, links resolved.
+  expectRefused({.Drawing = FFiles.Drawing, .Out = FFolder / "new.xml", .Svg = linked / "new.xml"},
+                "named for two outputs");
+
+  // A drawing that the runner wrote itself.
+  const fs::path saved = FFolder / "s.xml";
+  ASSERT_EQ(RunDrawing({.Drawing = FFiles.Drawing, .Out = saved}).ExitCode, TExitCode::Success);
+  const std::string savedText = ReadFile(saved);
+  EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = linked / "s.xml"}).ExitCode, TExitCode::BadInput);
+  EXPECT_EQ(ReadFile(saved), savedText);
+  EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = FFolder / "s.svg"}).ExitCode, TExitCode::Success);
 }
 
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
@@ -218,6 +287,34 @@ std::vector<std::string> ExampleJobs() {
   for (const fs::path& job : fs::directory_iterator("examples/jobs")) jobs.push_back(job);
   std::ranges::sort(jobs);
   return jobs;
+}
+
+/// The job that the README shows first.
+std::string ReadmeJob() {
+  const std::string readme = ReadFile("README.md");
+  const std::size_t start = readme.find("```json\n", readme.find("## Writing a job")) + 8;
+  return readme.substr(start, readme.find("```", start) - start);
+}
+
+TEST_F(Runner, TheReadmeAndTheExampleJobMarkTheBendingLineOfTheBracket) {
+  FFiles.Drawing = "examples/sheet.dxf";
+  WriteFile(FFiles.Job, ReadmeJob());
+  for (const fs::path& job : {FFiles.Job, fs::path("examples/job.json")}) {
+    const TRunResult result = RunDrawing({.Drawing = FFiles.Drawing, .Job = job, .Report = FFiles.Report});
+    ASSERT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+    const TJson report = ParseJson(ReadFile(FFiles.Report));
+    int bendingLines = 0;
+    for (const TJson& curve : report["curves"]) {
+      const auto onTheBend = [](const TJson& point) {
+        return std::abs(point[1].get<double>() - 325) < 0.01 && point[0] >= 145 && point[0] <= 325;
+      };
+      if (!std::ranges::all_of(curve["points"], onTheBend)) continue;
+      ++bendingLines;
+      EXPECT_EQ(curve["port"], 15) << job;
+      EXPECT_TRUE(curve["leadIn"].is_null()) << job;
+    }
+    EXPECT_EQ(bendingLines, 1) << job;
+  }
 }
 
 TEST_F(Runner, EveryExampleJobRunsThroughAndItsResultOpensUnchanged) {

@@ -35,16 +35,16 @@ TEST(Fields, ReadWhatIsNamedAndWriteInDeclarationOrder) {
 TEST(Fields, AWrongValueIsPassedOverOrRefusedByName) {
   const TJson infinite = {{"Size", std::numeric_limits<double>::infinity()}};
   const std::pair<TJson, const char*> cases[] = {
-      {TJson::array(), "Record: expected an object"},
-      {{{"Closed", 1}}, R"("Closed": expected true or false)"},
-      {{{"Count", 2.5}}, R"("Count": expected a whole number)"},
-      {{{"Count", std::numeric_limits<std::uint64_t>::max()}}, R"("Count": expected a whole number)"},
-      {{{"Side", 256}}, R"("Side": expected a whole number within the range)"},
-      {{{"Name", nullptr}}, R"("Name": expected a text)"},
-      {{{"Classes", 1}}, R"("Classes": expected an array)"},
-      {{{"Classes", TJson::array({infinite})}}, R"("Classes[0].Size": expected a finite number)"},
-      {{{"View", 4096}}, R"("View": expected null)"},
-      {{{"Cout", 1}}, R"("Cout": unknown, expected one of Side, Closed)"}};
+      {TJson::array(), "expected an object"},
+      {{{"Closed", 1}}, "Closed: expected true or false"},
+      {{{"Count", 2.5}}, "Count: expected a whole number"},
+      {{{"Count", std::numeric_limits<std::uint64_t>::max()}}, "Count: expected a whole number"},
+      {{{"Side", 256}}, "Side: expected a whole number within the range"},
+      {{{"Name", nullptr}}, "Name: expected a text"},
+      {{{"Classes", 1}}, "Classes: expected an array"},
+      {{{"Classes", TJson::array({infinite})}}, "Classes[0].Size: expected a finite number"},
+      {{{"View", 4096}}, "View: expected null"},
+      {{{"Cout", 1}}, R"(unknown key "Cout", expected one of "Side", "Closed")"}};
   for (const auto& wrong : cases) {
     TJobRecord record;
     ReadFields(wrong.first, record.Fields());

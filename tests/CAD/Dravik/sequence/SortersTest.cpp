@@ -1,4 +1,5 @@
 #include "CAD/Dravik/sequence/SPtModifier.h"
+#include "CAD/Dravik/sequence/SorterFactory.h"
 #include "host/runtime/ShowProgressTool.h"
 #include "tests/CAD/Dravik/sequence/SortFixture.h"
 
@@ -54,7 +55,8 @@ TEST(Sorters, ParametersAndUnknownStyles) {
   EXPECT_EQ(Sorter(1, {}, 3, true)->GetParamStr("CanChangeLineStartPt"), "1");
   EXPECT_EQ(Sorter(1000, {}, 3, true)->GetParamStr("CanChangeStartPt"), "0");
   EXPECT_EQ(Order(1, {Square("large", {0, 0}, 50), Square("tiny", {90, 0}, 2)}, {{"TinyFirst", "true"}}), "large tiny");
-  for (const int style : {2, 13, 17}) EXPECT_THROW(Sorter(style), EAssertionFailed);
+  for (const int style : {-1, 2, 13, 14, 17, 999}) EXPECT_THROW(Sorter(style), EAssertionFailed);
+  for (const int style : TSorterFactory::kStyles) EXPECT_NO_THROW(Sorter(style)) << style;
   for (const int style : {1, 16, 100}) EXPECT_EQ(Order(style, {}), "");
 }
 
