@@ -45,13 +45,12 @@ void CheckWritable(const fs::path& path) {
     throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
 }
 
-/// The file that a path leads to, links followed. One that does not exist yet is its folder's, resolved, and its name.
+/// The file that a path leads to, links followed. Of one that does not exist yet, the part that exists is resolved, so
+/// that a ".." after a link leaves the folder that the link leads to.
 fs::path Resolved(const fs::path& path) {
   std::error_code error;
-  if (fs::path file = fs::canonical(path, error); !error) return file;
-  const fs::path absolute = fs::absolute(path).lexically_normal();
-  if (fs::path folder = fs::canonical(absolute.parent_path(), error); !error) return folder / absolute.filename();
-  return absolute;
+  if (fs::path file = fs::weakly_canonical(fs::absolute(path), error); !error) return file;
+  return fs::absolute(path).lexically_normal();
 }
 
 /// Refuses an output that would replace the drawing, the job or another output.

@@ -249,6 +249,16 @@ TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
   // Outputs that do not exist yet are told apart by their folders, links resolved.
   expectRefused({.Drawing = FFiles.Drawing, .Out = FFolder / "new.xml", .Svg = linked / "new.xml"},
                 "named for two outputs");
+  // A link's ".." leads out of the folder it names, not out of the link's own.
+  const fs::path deep = FFolder / "a" / "b";
+  ForceDirectories(deep);
+  fs::create_directory_symlink(deep, FFolder / "deep");
+  expectRefused(
+      {.Drawing = FFiles.Drawing, .Out = FFolder / "a" / "new.xml", .Svg = FFolder / "deep" / ".." / "new.xml"},
+      "named for two outputs");
+  EXPECT_EQ(
+      RunDrawing({.Drawing = FFiles.Drawing, .Out = FFolder / "new.xml", .Svg = FFolder / "deep/../new.xml"}).ExitCode,
+      TExitCode::Success);
 
   // A drawing that the runner wrote itself.
   const fs::path saved = FFolder / "s.xml";
