@@ -46,10 +46,12 @@ TStep ReadCommonLineStep(const TJsonPlace& step) {
   const std::shared_ptr<IPathGenerator> generator =
       NewPathGenerator(names.at(call.Member("generator").AsOneOf({names.begin(), names.end()})));
   if (const auto param = call.Find("param")) {
-    param->ReadWith([&](const TJson& given) { ReadRecord(given, generator->Settings(), {}); });
-    // Nothing resolves the heat style on the way to the sorter.
-    const auto sorts = param->Find("InnerSorts");
-    if (const auto style = sorts ? sorts->Find("SortType") : std::nullopt) CheckSortStyle(*style);
+    param->ReadWith([&](const TJson& given) {
+      ReadRecord(given, generator->Settings(), {});
+      // Nothing resolves the heat style on the way to the sorter.
+      const auto sorts = TJsonPlace(given).Find("InnerSorts");
+      if (const auto style = sorts ? sorts->Find("SortType") : std::nullopt) CheckSortStyle(*style);
+    });
   }
   return {"commonLine", [generator](TSession& session) { return MakeCommonLines(session, *generator); }};
 }

@@ -58,7 +58,7 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
           StepOf(Format(R"({{"generator": "TSnakePathGenerator", "param": {{"InnerSorts": {{"SortType": {}}}}}}})",
                         style));
         },
-        refusal("InnerSorts.SortType: expected a sort style, one of 0, 1, 3,"));
+        refusal("param: InnerSorts.SortType: expected a sort style, one of 0, 1, 3,"));
   }
 }
 
