@@ -1,11 +1,13 @@
 #include "runner/Import.h"
 
 #include "host/app/AppSystem.h"
+#include "host/app/TechLibrary.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/ContourNesting.h"
 #include "host/kernel/DxfColorLayerMap.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorOptimizer.h"
+#include "host/runtime/Text.h"
 #include "host/view/AutoTechIntf.h"
 #include "host/view/CADView.h"
 
@@ -71,20 +73,52 @@ void SetMaterial(TCADDocument& document) {
                                    config.NamesASet()};
 }
 
-/// Answers what the user should hear when no part came of it.
+/// What automatic technology may change on a part.
+auto TechnologyOf(const TZorBlock& part) {
+  std::vector<std::tuple<TZorLeadParam, TZorLeadParam, TCompensation, TZorMiconList, TCornerRingParams, TPoint2D>>
+      curves;
+  for (const TCurvePtr& curve : part.GetShapes().LiveCurves()) {
+    curves.emplace_back(curve->GetLeadIn(), curve->GetLeadOut(), curve->GetCompensation(), curve->GetMiconList(),
+                        curve->GetCornerRing(), curve->GetPathStart());
+  }
+  return std::pair(part.GetShapes().GetCountActive(), std::move(curves));
+}
+
+/// Why a set of technology that the job names changed no part. Without a text of its own, the set is the library's
+/// for the material.
+std::string NoTechnologyNote(const TZorFileTechParam& tech) {
+  if (!CADConfig().Technology.Xml.empty()) return "the technology set gave no part any technology";
+  ITechLibraryService* const library = AppSys().Supports<ITechLibraryService>();
+  std::string material = library ? library->GetMaterialName(tech.MaterialId) : "";
+  if (material.empty()) material = tech.GetMaterialName();
+  if (library && !library->GetTechXml(material, tech.Gas, tech.Thickness).empty())
+    return Format("the technology set of {} gave no part any technology", material);
+  return Format("the technology library has no set for {}, so no part has technology",
+                material.empty() ? Format("material {}", tech.MaterialId) : material);
+}
+
+/// Answers what the user should hear when no part came of it, or none got technology.
 std::optional<std::string> MakePartsWithTechnology(TCADDocument& document) {
   ICADAutoTechService* const service = AppSys().Supports<ICADAutoTechService>();
   TCADView view(document);
+  bool changedAny = false;
   const bool madeAny = !MakeParts(document.Drawing(), [&](TZorBlock& part) {
-                          if (service) service->SetAllAutoTech(view, {&part}, CADConfig().Technology.Xml);
+                          if (!service) return;
+                          const auto before = TechnologyOf(part);
+                          service->SetAllAutoTech(view, {&part}, CADConfig().Technology.Xml);
+                          changedAny = changedAny || TechnologyOf(part) != before;
                         }).empty();
-  if (madeAny) return std::nullopt;
+  if (madeAny) {
+    const TZorFileTechParam& tech = document.GetActiveTechParam();
+    if (!service || !tech.AutoTech || changedAny) return std::nullopt;
+    return NoTechnologyNote(tech);
+  }
   const auto holdsOutline = [](const TInsertPtr& insert) {
     return std::ranges::any_of(insert->GetLeafCurves(), &TZorCurve::GetIsClosed);
   };
   return std::ranges::any_of(OfClass<TZorInsert>(document.Drawing().GetShapes().Live()), holdsOutline)
-             ? "No part was made: every outline lies inside an insert."
-             : "No part was made: the drawing has no closed outline.";
+             ? "no part was made: every outline lies inside an insert"
+             : "no part was made: the drawing has no closed outline";
 }
 
 void SetSheet(TZorDocPortion& portion) {

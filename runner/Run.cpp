@@ -140,7 +140,7 @@ class TRun {
     FDocument = std::move(drawing.Document);
     const auto notes =
         At(name + ": import", [&] { return PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
-    for (const std::string& note : notes) Show(note);
+    for (const std::string& note : notes) Show(Format("{}: import: {}", name, note));
   }
 
   void RunSteps() {

@@ -86,9 +86,9 @@ TEST_F(Import, GathersPartsWhenAskedAndSaysWhyThereAreNone) {
 
   const std::string block = Section("BLOCKS", "0 BLOCK 2 T " + kLooseTriangle + " 0 ENDBLK");
   const std::pair<std::string, std::string> cases[] = {
-      {Dxf("0 INSERT 2 T 0 INSERT 2 T 10 100", block), "No part was made: every outline lies inside an insert."},
-      {Dxf("0 LINE 11 30 0 LINE 10 0 20 5 11 30 21 5"), "No part was made: the drawing has no closed outline."},
-      {Dxf(""), "No part was made: the drawing has no closed outline."},
+      {Dxf("0 INSERT 2 T 0 INSERT 2 T 10 100", block), "no part was made: every outline lies inside an insert"},
+      {Dxf("0 LINE 11 30 0 LINE 10 0 20 5 11 30 21 5"), "no part was made: the drawing has no closed outline"},
+      {Dxf(""), "no part was made: the drawing has no closed outline"},
   };
   for (const auto& [dxf, note] : cases) {
     Shapes(dxf, {.Parts = true});

@@ -134,6 +134,37 @@ TEST_F(Runner, ImportedPartsGetTheTechnologyOfTheirMaterial) {
   }
 }
 
+TEST_F(Runner, AnImportThatGivesNoPartTechnologySaysWhy) {
+  const fs::path library = TBraxEnvironment::SettingsPath() / "Technology";
+  ForceDirectories(library);
+  WriteFile(library / "steel.xml",
+            R"(<T Material="Steel"><MicroJoint Enabled="1" Amount="3" OuterSelection="2"/></T>)");
+  const std::string block = Section("BLOCKS", "0 BLOCK 2 P 0 CIRCLE 10 0 20 0 40 50 0 ENDBLK");
+  const std::string nothingToReplace = R"({"Xml": "<T><ReplaceCircle Enabled='1' MaxRadius='4'/></T>"})";
+  const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+      {Dxf("0 CIRCLE 10 0 20 0 40 50"), R"({"Material": "Steel"})", {}},
+      {Dxf("0 CIRCLE 10 0 20 0 40 50"),
+       R"({"Material": "Brass"})",
+       {"import: the technology library has no set for Brass, so no part has technology"}},
+      {Dxf("0 CIRCLE 10 0 20 0 40 50"), nothingToReplace, {"import: the technology set gave no part any technology"}},
+      {Dxf("0 INSERT 2 P 10 0 20 0", block),
+       R"({"Material": "Steel"})",
+       {"import: no part was made: every outline lies inside an insert"}},
+      {Dxf("0 LINE 10 0 20 0 11 10 21 0"),
+       R"({"Material": "Steel"})",
+       {"import: no part was made: the drawing has no closed outline"}},
+  };
+  for (const auto& [drawing, technology, notes] : cases) {
+    WriteFile(FFiles.Drawing, drawing);
+    WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": )" + technology + "}}");
+    std::vector<std::string> lines;
+    const TRunResult result = RunDrawing(FFiles, {.ShowLine = [&](const std::string& line) { lines.push_back(line); }});
+    EXPECT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+    for (std::string& line : lines) line = ReplaceAll(line, FFiles.Drawing.string() + ": ", "");
+    EXPECT_EQ(lines, notes) << technology;
+  }
+}
+
 TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},
