@@ -337,25 +337,27 @@ std::string ReadmeJob() {
   return readme.substr(start, readme.find("```", start) - start);
 }
 
-TEST_F(Runner, TheReadmeAndTheExampleJobMarkTheBendingLineOfTheBracket) {
-  FFiles.Drawing = "examples/sheet.dxf";
-  WriteFile(FFiles.Job, ReadmeJob());
-  for (const fs::path& job : {FFiles.Job, fs::path("examples/job.json")}) {
-    const TRunResult result = RunDrawing({.Drawing = FFiles.Drawing, .Job = job, .Report = FFiles.Report});
-    ASSERT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
-    const TJson report = ParseJson(ReadFile(FFiles.Report));
-    int bendingLines = 0;
-    for (const TJson& curve : report["curves"]) {
-      const auto onTheBend = [](const TJson& point) {
-        return std::abs(point[1].get<double>() - 325) < 0.01 && point[0] >= 145 && point[0] <= 325;
-      };
-      if (!std::ranges::all_of(curve["points"], onTheBend)) continue;
-      ++bendingLines;
-      EXPECT_EQ(curve["port"], 15) << job;
-      EXPECT_TRUE(curve["leadIn"].is_null()) << job;
-    }
-    EXPECT_EQ(bendingLines, 1) << job;
+/// The bracket of the example sheet has a bending line, which a job that maps the drawing marks and does not cut. A
+/// step may shorten it into pieces.
+void ExpectTheBendingLineMarked(const TJson& report) {
+  int pieces = 0;
+  for (const TJson& curve : report["curves"]) {
+    const auto onTheBend = [](const TJson& point) {
+      return std::abs(point[1].get<double>() - 325) < 0.01 && point[0] >= 145 && point[0] <= 325;
+    };
+    if (!std::ranges::all_of(curve["points"], onTheBend)) continue;
+    ++pieces;
+    EXPECT_EQ(curve["port"], 15);
+    EXPECT_TRUE(curve["leadIn"].is_null());
   }
+  EXPECT_GE(pieces, 1);
+}
+
+TEST_F(Runner, TheReadmeJobMarksTheBendingLineOfTheBracket) {
+  WriteFile(FFiles.Job, ReadmeJob());
+  const TRunResult result = RunDrawing({.Drawing = "examples/sheet.dxf", .Job = FFiles.Job, .Report = FFiles.Report});
+  ASSERT_EQ(result.ExitCode, TExitCode::Success) << result.Text;
+  ExpectTheBendingLineMarked(ParseJson(ReadFile(FFiles.Report)));
 }
 
 TEST_F(Runner, EveryExampleJobRunsThroughAndItsResultOpensUnchanged) {
@@ -370,6 +372,7 @@ TEST_F(Runner, EveryExampleJobRunsThroughAndItsResultOpensUnchanged) {
     }
     TJson report = ParseJson(ReadFile(FFiles.Report));
     for (const TJson& step : report["steps"]) EXPECT_NE(step["status"], "cancelled") << step;
+    if (ParseJson(ReadFile(job)).value("/import/mapping"_json_pointer, true)) ExpectTheBendingLineMarked(report);
     report["steps"].clear();
     EXPECT_TRUE(report == ParseJson(ReadFile(reopened.Report)));
     EXPECT_TRUE(ReadFile(FFiles.Out) == ReadFile(reopened.Out));
