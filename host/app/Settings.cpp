@@ -9,12 +9,12 @@ namespace dravik {
 namespace {
 
 void CheckSections(const TJson& json) {
-  if (!json.is_object()) throw EConvertError("Settings: expected an object of sections.");
+  if (!json.is_object()) throw EConvertError("expected an object of sections");
   for (const auto& [name, section] : json.items()) {
-    if (!section.is_object()) throw EConvertError(Format("Section \"{}\": expected an object.", name));
+    if (!section.is_object()) throw EConvertError(Format("{}: expected an object", name));
     for (const auto& [key, value] : section.items()) {
       if (value.is_null() || value.is_structured())
-        throw EConvertError(Format("Setting \"{}.{}\": expected a text, a number, true or false.", name, key));
+        throw EConvertError(Format("{}.{}: expected a text, a number, true or false", name, key));
     }
   }
 }

@@ -205,7 +205,11 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
       {R"({"environment": "moon"})", "environment: expected one of"},
       {R"({"config": {"Leads": {}}})", R"(config: unknown key "Leads", expected one of)"},
       {R"({"config": {"LeadDefaults": {"LeadInKind": 9}}})", "config: LeadDefaults.LeadInKind: expected a lead kind"},
-      {R"({"dialogs": {"Dialog": 1}})", "dialogs: "},
+      {R"({"dialogs": {"Dialog": 1}})", "job.json: dialogs: Dialog: expected an object"},
+      {R"({"dialogs": {"Dialog": {"Key": null}}})",
+       "job.json: dialogs: Dialog.Key: expected a text, a number, true or false"},
+      {R"({"dialogs": {"TFrmFileImportOptions": {"MapType": "x"}}})",
+       R"(in.dxf: import: TFrmFileImportOptions.MapType: expected a whole number, found "x")"},
   };
   for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
 }

@@ -5,13 +5,17 @@
 
 namespace dravik::mapping {
 
-TAppSettingSection& ImportSettings() { return DialogSettings().GetDialogSettings("TFrmFileImportOptions"); }
+constexpr std::string_view kImportSection = "TFrmFileImportOptions";
+
+TAppSettingSection& ImportSettings() { return DialogSettings().GetDialogSettings(kImportSection); }
 
 int ReadChoice(const TAppSettingSection& settings, const std::string& key, int fallback) {
   const std::string text = settings.GetString(key);
   if (text.empty()) return fallback;
   const std::optional<int> choice = TryStrToInt(text);
-  if (!choice) throw EConvertError(Format(R"(Import setting "{}": expected an integer, found "{}".)", key, text));
+  if (!choice) {
+    throw EConvertError(Format(R"({}.{}: expected a whole number, found "{}")", kImportSection, key, text));
+  }
   return *choice;
 }
 

@@ -10,7 +10,8 @@ inline constexpr const char* kBendingLineLayer = "BendingLine";
 TAppSettingSection& ImportSettings();
 
 /// `fallback` for a key that is missing or empty. Any other value that is no integer throws EConvertError, because a
-/// default in its place would cut what was meant to be marked or dropped.
+/// default in its place would cut what was meant to be marked or dropped. `settings` are ImportSettings, and the error
+/// names the key as one of them.
 int ReadChoice(const TAppSettingSection& settings, const std::string& key, int fallback);
 
 }  // namespace dravik::mapping
