@@ -55,8 +55,14 @@ TEST(Sorters, ParametersAndUnknownStyles) {
   EXPECT_EQ(Sorter(1, {}, 3, true)->GetParamStr("CanChangeLineStartPt"), "1");
   EXPECT_EQ(Sorter(1000, {}, 3, true)->GetParamStr("CanChangeStartPt"), "0");
   EXPECT_EQ(Order(1, {Square("large", {0, 0}, 50), Square("tiny", {90, 0}, 2)}, {{"TinyFirst", "true"}}), "large tiny");
-  for (const int style : {-1, 2, 13, 14, 17, 999}) EXPECT_THROW(Sorter(style), EAssertionFailed);
-  for (const int style : TSorterFactory::kStyles) EXPECT_NO_THROW(Sorter(style)) << style;
+  // The table of styles, which the job check shows, is the factory's.
+  for (int style = -2; style <= 1001; ++style) {
+    if (std::ranges::find(TSorterFactory::kStyles, style) != TSorterFactory::kStyles.end()) {
+      EXPECT_NO_THROW(Sorter(style)) << style;
+    } else {
+      EXPECT_THROW(Sorter(style), EAssertionFailed) << style;
+    }
+  }
   for (const int style : {1, 16, 100}) EXPECT_EQ(Order(style, {}), "");
 }
 
