@@ -1,6 +1,7 @@
 #include <random>
 
 #include "CAD/Dravik/shaping/SnipCmd.h"
+#include "host/kernel/Cadstrs.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
 
 namespace dravik::test {
@@ -88,6 +89,27 @@ TEST(SplitArea, CutsAcrossTheSlitOfAnEarlierLine) {
   }
 }
 
+TEST(SplitArea, CutsTangentToAHoleWhereItsSlitMeetsIt) {
+  for (const TLine2D across : {TLine2D{{40, -10}, {40, 70}}, TLine2D{{40, 70}, {40, -10}}}) {
+    TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
+    Split(drawing, {{-10, 30}, {50, 30}});
+    Split(drawing, across);
+    ExpectAreas(drawing, {1200, 1200, 3600 - kHole});
+    ExpectSimplePieces(drawing);
+  }
+}
+
+TEST(SplitArea, CancelsACutThatItCannotMakeCleanly) {
+  TestDrawing drawing{Outline(Rectangle(100, 60)), Circle({20, 30}, 12), AsPolyBezier(*Circle({80, 35}, 12)),
+                      Rectangle({30, 5}, {70, 15})};
+  Split(drawing, {{219.59973596273935, 30.646952344527037}, {20, 18}});
+  const std::string before = drawing.Xml();
+  Split(drawing, {{240.40516314512189, 106.33641821723872}, {-120.40516314512189, -66.336418217238716}});
+  EXPECT_TRUE(drawing.Cancelled());
+  EXPECT_TRUE(drawing.Said(Cadstrs::SSnipFail));
+  EXPECT_EQ(drawing.Xml(), before);
+}
+
 TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
   std::mt19937 random(1);
   for (int i = 0; i < 60; ++i) {
@@ -102,8 +124,10 @@ TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
     const double before = material();
     const auto height = [&] { return 1 + static_cast<double>(random() % 5800) / 100; };
     Split(drawing, {{-30, height()}, {130, height()}});
+    EXPECT_TRUE(drawing.Committed()) << i;
     EXPECT_NEAR(material(), before, 0.05) << i;
     EXPECT_GE(std::ranges::count_if(drawing.Curves(), &TZorCurve::GetIsFill), 2) << i;
+    ExpectSimplePieces(drawing);
   }
 }
 
