@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "CAD/Dravik/shaping/SplitCurve.h"
-#include "host/geometry/PolygonAlgorithms.h"
 #include "host/kernel/CurveChain.h"
 #include "host/kernel/Intersection.h"
 #include "host/kernel/ZorPolyCurve.h"
@@ -18,9 +17,6 @@ using TLineCrossings = std::vector<TLineCrossing>;
 
 /// Arcs that are joined to a poly-Bezier become cubics, which stray from them by less than this.
 constexpr double kJoinDrift = TZorPolyCurve::kWeldDistance;
-
-/// The pieces are sampled this finely for the test that none of them passes through itself.
-constexpr double kSimplicityChord = 0.001;
 
 TPoint2D PointOf(const TLineCrossing& crossing) { return crossing.Shape->PointAtParam(crossing.ParamOnShape); }
 
@@ -224,7 +220,7 @@ void TScissors::CheckPieces(const TCurvePtr& area, int sourcesBefore, int pieces
   double made = 0;
   for (const TCurvePtr& piece : pieces) {
     made += std::abs(piece->Area());
-    if (!TPolygonBasicAlgo::IsSimple(piece->GetPolyline2D(kSimplicityChord))) FResult.IsSound = false;
+    if (!IsSimpleContour(*piece)) FResult.IsSound = false;
   }
   // The joins of arcs to cubics may shift the outline by their drift.
   if (!fEqual(made, material, kJoinDrift * length)) FResult.IsSound = false;

@@ -16,6 +16,13 @@ void Split(TestDrawing& drawing, const TLine2D& line = kAcross, const TCADSnipPa
   drawing.RunWith("SplitArea", param).Click(line.StartPt).Click(line.EndPt);
 }
 
+/// The area of the outlines less that of the holes.
+double Material(const TestDrawing& drawing) {
+  double sum = 0;
+  for (const TCurvePtr& curve : drawing.Curves()) sum += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
+  return sum;
+}
+
 /// The rectangle with a notch of 20 by 40 from above.
 TCurvePtr Fork() { return Polygon({{0, 0}, {100, 0}, {100, 60}, {60, 60}, {60, 20}, {40, 20}, {40, 60}, {0, 60}}); }
 
@@ -116,19 +123,43 @@ TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
     const TCurvePtr outline = Outline(i % 2 ? TCurvePtr(Circle({50, 30}, 70)) : Fork());
     TestDrawing drawing{outline, Circle({20, 30}, 12), AsPolyBezier(*Circle({80, 35}, 12)),
                         Rectangle({30, 5}, {70, 15})};
-    const auto material = [&] {
-      double sum = 0;
-      for (const TCurvePtr& curve : drawing.Curves()) sum += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
-      return sum;
-    };
-    const double before = material();
+    const double before = Material(drawing);
     const auto height = [&] { return 1 + static_cast<double>(random() % 5800) / 100; };
     Split(drawing, {{-30, height()}, {130, height()}});
     EXPECT_TRUE(drawing.Committed()) << i;
-    EXPECT_NEAR(material(), before, 0.05) << i;
+    EXPECT_NEAR(Material(drawing), before, 0.05) << i;
     EXPECT_GE(std::ranges::count_if(drawing.Curves(), &TZorCurve::GetIsFill), 2) << i;
     ExpectSimplePieces(drawing);
   }
+}
+
+TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  // The centres, the points where lines along the axes touch them, and the corners of the holes.
+  const TPoint2D notable[] = {{20, 30}, {8, 30},  {32, 30}, {20, 18}, {20, 42}, {80, 35}, {68, 35}, {92, 35}, {80, 23},
+                              {30, 5},  {70, 15}, {30, 15}, {70, 5},  {40, 20}, {60, 20}, {50, 10}, {50, 30}};
+  int refused = 0;
+  for (int i = 0; i < 150; ++i) {
+    TestDrawing drawing{Outline(i % 2 ? Rectangle(100, 60) : Fork()), Circle({20, 30}, 12),
+                        AsPolyBezier(*Circle({80, 35}, 12)), Rectangle({30, 5}, {70, 15})};
+    const double before = Material(drawing);
+    for (int k = 0; k < 3; ++k) {
+      const TPoint2D through = notable[random() % std::size(notable)];
+      const double angle = random() % 2 ? static_cast<double>(random() % 4) * kPi / 4 : unit(random) * kPi;
+      const TPoint2D way = TPoint2D{std::cos(angle), std::sin(angle)} * 200;
+      // Half of them end there, and so join a hole that they end in.
+      TLine2D line{through - (random() % 2 ? way : TPoint2D{}), through + way};
+      Split(drawing, random() % 2 ? line : line.Reversed());
+      EXPECT_NEAR(Material(drawing), before, 0.05) << i;
+      ExpectSimplePieces(drawing);
+      if (drawing.Cancelled()) {
+        ++refused;
+        break;
+      }
+    }
+  }
+  EXPECT_LT(refused, 10);
 }
 
 TEST(SplitArea, LabelsBothSidesAndCountsOn) {
