@@ -101,6 +101,7 @@ DRAVIK_STRING(SCurveProcessResultFmt, "{} treated, {} passed over.")  // number 
 DRAVIK_STRING(SCmdSnip, "Split areas")
 DRAVIK_STRING(SSpecifySnipStartPoint, "Specify the start of the dividing line:")
 DRAVIK_STRING(SSpecifySnipEndPoint, "Specify the end of the dividing line:")
+DRAVIK_STRING(SSnipFail, "The areas cannot be split cleanly along this line; nothing was changed.")
 DRAVIK_STRING(SCmdUnion, "Combine areas")
 DRAVIK_STRING(SCmdMeasureCurveLength, "Measure along a curve")
 DRAVIK_STRING(SSpecifyMeasureEndPoint, "Specify the end point of the measurement:")
