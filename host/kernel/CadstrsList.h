@@ -118,8 +118,7 @@ DRAVIK_STRING(SBridgedPart, "Bridged part")  // the name of a block
 DRAVIK_STRING(SOutlineWord, "outline")
 DRAVIK_STRING(SHoleWord, "hole")
 DRAVIK_STRING(SOpenCurveWord, "open curve")
-// SOutlineWord, SHoleWord or SOpenCurveWord; the corners of its box (four doubles); the size of the compensation
-// (double)
+// The next two take: SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the kerf (five doubles)
 DRAVIK_STRING(
     SToolPathCollapses,
     "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: it is too narrow for a kerf compensation of {:g} mm.")
