@@ -115,6 +115,19 @@ DRAVIK_STRING(SBridgeFail, "No bridge can be made along this line.")
 DRAVIK_STRING(SBridgeFailed, "Bridging failed: the line must cross two contours that are near enough.")
 DRAVIK_STRING(SBridgedPart, "Bridged part")  // the name of a block
 
+// Kerf compensation
+DRAVIK_STRING(SOutlineWord, "outline")
+DRAVIK_STRING(SHoleWord, "hole")
+DRAVIK_STRING(SOpenCurveWord, "open curve")
+// The next two take: SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the kerf (five doubles)
+DRAVIK_STRING(
+    SToolPathCollapses,
+    "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: it is too narrow for a kerf compensation of {:g} mm.")
+DRAVIK_STRING(
+    SToolPathPinchesApart,
+    "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: a kerf compensation of {:g} mm would part its tool "
+    "path into several loops.")
+
 // Micro-joints
 DRAVIK_STRING(SCmdMicroConnect, "Micro-joint")
 DRAVIK_STRING(SCmdAutoMicon, "Automatic micro-joints")
