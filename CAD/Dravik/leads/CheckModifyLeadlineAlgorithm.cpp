@@ -172,7 +172,7 @@ bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, cons
     if (!pairs[i].HasLead()) continue;
     const TLeadLineCheckParam result =
         CheckAndModifyOneLeadParam(subject, {subject.Curve, pairs[i], entry.IsCommon}, i > 0);
-    pairs[i] = result.ToZorLeadParam();
+    pairs[i] = result.ToZorLeadParam(pairs[i]);
     isLegal = isLegal && result.IsLeadInValid && result.IsLeadOutValid;
   }
   return isLegal;
