@@ -132,8 +132,7 @@ class TZorCurve : public TZorShape {
   /// The curve's own leads; null for a lead without extent.
   TCurvePtr GetLeadInCurve() const;
   TCurvePtr GetLeadOutCurve() const;
-  /// The lead that `lead` would give if the cut started at lead.Param. A lead-out may also name GetLeadOutPos(), which
-  /// stands for the present cut start.
+  /// The lead that `lead` would give if the cut started at lead.Param; a lead-out lies where that cut ends.
   TCurvePtr GetLeadCurve(bool isLeadIn, const TZorLeadParam& lead) const;
   /// The straight lead between `freeEnd` and `contact`, shifted onto the tool path.
   TCurvePtr GetLeadCurve(bool isLeadIn, TPoint2D freeEnd, TPoint2D contact) const;

@@ -100,12 +100,12 @@ TEST(CurveLeads, TheLeadOutFollowsGapAndOverCut) {
     TZorLeadParam lead{.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 1, .OffsetPos = shift};
     plate->SetLeadsAtParam(0.5, {}, lead);
     EXPECT_TRUE(IsAt(plate->GetLeadOutEnd(), {50 + shift, -1}));
-    for (const double param : {0.5, plate->GetLeadOutPos()}) {
+    // A cut that would start where this one ends ends farther on.
+    for (const auto& [param, x] :
+         {std::pair(0.5, 50 + shift), {0.2, 20 + shift}, {plate->GetLeadOutPos(), 50 + 2 * shift}}) {
       lead.Param = param;
-      EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {50 + shift, -1}));
+      EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {x, -1})) << param;
     }
-    lead.Param = 0.2;
-    EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {20 + shift, -1}));
   }
   TZorLine line({0, 0}, {10, 0});
   line.SetLeadOut({.Length = -2});
