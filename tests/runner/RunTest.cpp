@@ -202,7 +202,7 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
        "steps[1].param: AutoLocate: expected true or false"},
       {R"({"command": "Punch", "param": {"Radius": "1"}})", "steps[1].param: Radius: expected a finite number"},
       {R"({"command": "Punch", "param": {"Diameter": 1}})",
-       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Target", "Address")"},
+       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Kerf", "Target", "Address")"},
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);
