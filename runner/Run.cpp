@@ -8,6 +8,7 @@
 #include "host/cutpath/CutPathEngine.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
+#include "host/view/ToolPathNotices.h"
 #include "runner/dxf/DxfReader.h"
 #include "runner/job/Job.h"
 #include "runner/output/Picture.h"
@@ -132,6 +133,9 @@ class TRun {
     }
     FDocument->FileName = name;
     AppSys().SetFileName(name);
+    // What the import's technology, or an earlier run, left to be cut as drawn.
+    for (const std::string& message : FNotices.Check(FDocument->Drawing()))
+      Show(Format("{}: warning: {}", name, message));
   }
 
   void ImportDxf(const std::string& name, std::string_view text) {
@@ -144,7 +148,7 @@ class TRun {
   }
 
   void RunSteps() {
-    TSession session(*FDocument, FJob.Environment, FConsole);
+    TSession session(*FDocument, FJob.Environment, FConsole, std::move(FNotices));
     for (const TStep& step : FJob.Steps) {
       const std::string place = Format("{}: steps[{}] ({})", FFiles.Job.string(), FResults.size(), step.Name);
       FResults.push_back(At<Exception>(place, [&] { return session.Run(step); }));
@@ -168,6 +172,7 @@ class TRun {
   const TConsole& FConsole;
   TJob FJob;
   std::unique_ptr<TCADDocument> FDocument;
+  TToolPathNotices FNotices;
   std::vector<TStepResult> FResults;
 };
 

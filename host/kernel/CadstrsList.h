@@ -101,6 +101,7 @@ DRAVIK_STRING(SCurveProcessResultFmt, "{} treated, {} passed over.")  // number 
 DRAVIK_STRING(SCmdSnip, "Split areas")
 DRAVIK_STRING(SSpecifySnipStartPoint, "Specify the start of the dividing line:")
 DRAVIK_STRING(SSpecifySnipEndPoint, "Specify the end of the dividing line:")
+DRAVIK_STRING(SSnipFail, "The areas cannot be split cleanly along this line; nothing was changed.")
 DRAVIK_STRING(SCmdUnion, "Combine areas")
 DRAVIK_STRING(SCmdMeasureCurveLength, "Measure along a curve")
 DRAVIK_STRING(SSpecifyMeasureEndPoint, "Specify the end point of the measurement:")
@@ -113,6 +114,19 @@ DRAVIK_STRING(SBridgeJointCount, "Bridges made: {}.")  // their number
 DRAVIK_STRING(SBridgeFail, "No bridge can be made along this line.")
 DRAVIK_STRING(SBridgeFailed, "Bridging failed: the line must cross two contours that are near enough.")
 DRAVIK_STRING(SBridgedPart, "Bridged part")  // the name of a block
+
+// Kerf compensation
+DRAVIK_STRING(SOutlineWord, "outline")
+DRAVIK_STRING(SHoleWord, "hole")
+DRAVIK_STRING(SOpenCurveWord, "open curve")
+// The next two take: SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the kerf (five doubles)
+DRAVIK_STRING(
+    SToolPathCollapses,
+    "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: it is too narrow for a kerf compensation of {:g} mm.")
+DRAVIK_STRING(
+    SToolPathPinchesApart,
+    "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: a kerf compensation of {:g} mm would part its tool "
+    "path into several loops.")
 
 // Micro-joints
 DRAVIK_STRING(SCmdMicroConnect, "Micro-joint")

@@ -114,6 +114,13 @@ struct TCompensation {
   friend bool operator==(const TCompensation&, const TCompensation&) = default;
 };
 
+/// Why a curve whose compensation is set has no tool path, so that it is cut as drawn.
+enum class TToolPathFault {
+  None,          ///< It has its tool path, or it has no compensation.
+  Collapses,     ///< Nothing is left of the offset: the contour is nowhere wider than the kerf.
+  PinchesApart,  ///< The offset falls into several loops, or pieces, where the contour narrows.
+};
+
 /// A loop that the head runs outside each sharp corner, so that it need not slow down in it.
 struct TCornerRingParams {
   /// Corners up to this interior angle get a ring (radians).

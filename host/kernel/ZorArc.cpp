@@ -63,10 +63,11 @@ bool TZorArc::TransformGeometry(const TMatrix2D& matrix) {
   return true;
 }
 
-TCurvePtr TZorArc::OffsetGeometry(double distance, bool /*roundCorners*/) const {
+TCurveList TZorArc::OffsetGeometry(double distance, bool /*roundCorners*/) const {
   TArc2D arc = FArc;
   arc.Radius += IsClockwise() ? distance : -distance;
-  return fGreat(arc.Radius, 0) ? std::make_shared<TZorArc>(arc) : nullptr;
+  if (!fGreat(arc.Radius, 0)) return {};
+  return {std::make_shared<TZorArc>(arc)};
 }
 
 }  // namespace dravik

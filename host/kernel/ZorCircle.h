@@ -38,7 +38,7 @@ class TZorCircle : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
-  TCurvePtr OffsetGeometry(double distance, bool roundCorners) const override;
+  TCurveList OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
   TArc2D FullTurn() const { return {FCircle.Center, FCircle.Radius, FStartAngle, FClockwise ? -kTwoPi : kTwoPi}; }

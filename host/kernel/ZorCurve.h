@@ -132,8 +132,7 @@ class TZorCurve : public TZorShape {
   /// The curve's own leads; null for a lead without extent.
   TCurvePtr GetLeadInCurve() const;
   TCurvePtr GetLeadOutCurve() const;
-  /// The lead that `lead` would give if the cut started at lead.Param. A lead-out may also name GetLeadOutPos(), which
-  /// stands for the present cut start.
+  /// The lead that `lead` would give if the cut started at lead.Param; a lead-out lies where that cut ends.
   TCurvePtr GetLeadCurve(bool isLeadIn, const TZorLeadParam& lead) const;
   /// The straight lead between `freeEnd` and `contact`, shifted onto the tool path.
   TCurvePtr GetLeadCurve(bool isLeadIn, TPoint2D freeEnd, TPoint2D contact) const;
@@ -162,7 +161,8 @@ class TZorCurve : public TZorShape {
 
   const TCompensation& GetCompensation() const { return FTech.Compensation; }
   void SetCompensation(const TCompensation& compensation);
-  /// The tool path; null when no compensation is set or the path collapses. It is one lasting object, brought up to
+  /// The tool path; null when no compensation is set, or when the offset collapses or pinches apart (the curve is then
+  /// cut as drawn, and ToolPathFault tells why). It is one lasting object, brought up to
   /// date in place when asked for after this curve has changed (unless its class must change), so direct edits last
   /// until then. It has this curve's attributes with the cut start and joints projected, and no compensation.
   TCurvePtr CompensationPath() const;
@@ -170,6 +170,8 @@ class TZorCurve : public TZorShape {
   TCurvePtr GetCompensationPathIfExist();
   const TZorCurve& ToolPath() const;
   TShapePtr GetCompensationShapeIfExist() override { return GetCompensationPathIfExist(); }
+  /// Why the compensation that is set gives no tool path.
+  TToolPathFault ToolPathFault() const;
 
   TVHPolygon GetShape() const override;
   bool IsTrivial(double size) const override;
@@ -188,8 +190,9 @@ class TZorCurve : public TZorShape {
   virtual void ReverseGeometry() = 0;
   /// False, with nothing changed, when the class cannot hold the result.
   virtual bool TransformGeometry(const TMatrix2D& matrix) = 0;
-  /// The bare curve at `distance` to the left (negative: to the right); null when it collapses.
-  virtual TCurvePtr OffsetGeometry(double distance, bool roundCorners) const;
+  /// The bare curves at `distance` to the left (negative: to the right): none when it collapses, several where it
+  /// pinches apart.
+  virtual TCurveList OffsetGeometry(double distance, bool roundCorners) const;
 
   TRect2D CalcBoundBox() const override { return Geometry().BoundBox(); }
   void InternalDrawPath(TGeoGeometry& geometry) const override;
@@ -221,7 +224,9 @@ class TZorCurve : public TZorShape {
   struct TOffsetCache {
     double Distance = 0;
     bool RoundCorners = false;
+    /// Null unless the offset is a single curve.
     TCurvePtr Curve;
+    TToolPathFault Fault = TToolPathFault::None;
   };
 
   /// `param` wrapped or clamped into the curve's range, the end included.

@@ -31,19 +31,36 @@ double TZorCurve::OffsetToLeftOfTravel() const {
   }
 }
 
-TCurvePtr TZorCurve::OffsetGeometry(double distance, bool roundCorners) const {
-  const std::vector<TLABPolyline> paths =
-      OffsetToLeft(Geometry(), distance, {.Join = roundCorners ? TOffsetJoin::Round : TOffsetJoin::Miter});
-  return paths.empty() ? nullptr : MakePolyCurve(paths.front(), GetIsClosed());
+TCurveList TZorCurve::OffsetGeometry(double distance, bool roundCorners) const {
+  TCurveList pieces;
+  for (const TLABPolyline& path :
+       OffsetToLeft(Geometry(), distance, {.Join = roundCorners ? TOffsetJoin::Round : TOffsetJoin::Miter}))
+    pieces.push_back(MakePolyCurve(path, GetIsClosed()));
+  return pieces;
 }
 
 TCurvePtr TZorCurve::BareToolPath() const {
   const double distance = OffsetToLeftOfTravel();
   if (!fGreat(std::abs(distance), 0)) return nullptr;
   const bool roundCorners = FTech.Compensation.Corner > 0;
-  if (!FOffset || FOffset->Distance != distance || FOffset->RoundCorners != roundCorners)
-    FOffset = TOffsetCache{distance, roundCorners, OffsetGeometry(distance, roundCorners)};
+  if (!FOffset || FOffset->Distance != distance || FOffset->RoundCorners != roundCorners) {
+    // A path that keeps only some of the pieces would leave the rest of the contour uncut: then the contour is cut as
+    // drawn, as one whose path collapses.
+    TCurveList pieces = OffsetGeometry(distance, roundCorners);
+    if (pieces.size() == 1) {
+      FOffset = TOffsetCache{distance, roundCorners, std::move(pieces.front())};
+    } else {
+      FOffset = TOffsetCache{distance, roundCorners, nullptr,
+                             pieces.empty() ? TToolPathFault::Collapses : TToolPathFault::PinchesApart};
+    }
+  }
   return FOffset->Curve;
+}
+
+TToolPathFault TZorCurve::ToolPathFault() const {
+  // Without a compensation there is no offset to ask, and the last one may be left over from an earlier size.
+  if (BareToolPath() || !fGreat(std::abs(OffsetToLeftOfTravel()), 0)) return TToolPathFault::None;
+  return FOffset->Fault;
 }
 
 double TZorCurve::ParamBeside(double param, const TZorCurve& toolPath) const {

@@ -124,9 +124,7 @@ TCurvePtr TZorCurve::GetLeadOutCurve() const {
 
 TCurvePtr TZorCurve::GetLeadCurve(bool isLeadIn, const TZorLeadParam& lead) const {
   const TZorCurve& path = ToolPath();
-  // A record taken from the present lead-out has the gap or over-cut in its parameter already.
-  const bool isPresent = !isLeadIn && fEqual(Canonical(lead.Param), GetLeadOutPos());
-  const double start = GetIsClosed() ? ParamBeside(isPresent ? PathStartParam() : lead.Param, path) : 0;
+  const double start = GetIsClosed() ? ParamBeside(lead.Param, path) : 0;
   return path.LeadAt(isLeadIn ? start : path.CutEndParam(start, lead), isLeadIn, lead);
 }
 

@@ -13,8 +13,8 @@ std::string_view NameOf(TStepStatus status) {
   return kNames.at(static_cast<std::size_t>(status));
 }
 
-TSession::TSession(TCADDocument& document, TEnvironmentKind environment, TConsole console)
-    : FConsole(std::move(console)), FView(document) {
+TSession::TSession(TCADDocument& document, TEnvironmentKind environment, TConsole console, TToolPathNotices notices)
+    : FConsole(std::move(console)), FNotices(std::move(notices)), FView(document) {
   FView.EnvironmentKind = environment;
   FView.OnMessage = FView.OnTempMessage = [this](const std::string& text) { Say(text); };
   FView.OnProgress = FConsole.ShowProgress;
@@ -39,6 +39,7 @@ TStepResult TSession::Run(const TStep& step) {
   ConfirmsDialogs = true;
   const TStopwatch stopwatch = TStopwatch::StartNew();
   const TStepStatus status = step.Run(*this);
+  for (const std::string& message : FNotices.Check(FView.Portion())) Say(message);
   return {status, FMessages, stopwatch.ElapsedSeconds()};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/view/CADView.h"
+#include "host/view/ToolPathNotices.h"
 #include "runner/job/Step.h"
 #include "runner/parameters/Parameter.h"
 
@@ -14,9 +15,12 @@ struct TConsole {
 
 /// A view on a document, with the runner in the user's chair: it answers the dialogs and notes the messages.
 /// One exists at a time, as it takes over the application's callbacks.
+///
+/// After each step it tells of the contours that the step left to be cut as drawn, as their kerf compensation gives
+/// no tool path; `notices` knows those that were told of before.
 class TSession {
  public:
-  TSession(TCADDocument& document, TEnvironmentKind environment, TConsole console);
+  TSession(TCADDocument& document, TEnvironmentKind environment, TConsole console, TToolPathNotices notices = {});
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
   ~TSession();
@@ -38,6 +42,7 @@ class TSession {
  private:
   TConsole FConsole;
   std::vector<std::string> FMessages;
+  TToolPathNotices FNotices;
   /// Declared before the view, so that they outlive its commands.
   std::vector<TArgument> FArguments;
   TCADView FView;

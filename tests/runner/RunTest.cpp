@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "CAD/Dravik/package.h"
 #include "host/app/Environment.h"
@@ -20,10 +21,12 @@ using testing::HasSubstr;
 
 struct TPunchParam {
   double Radius = 1;
+  /// The kerf compensation of the hole, toward its centre.
+  double Kerf = 0;
   /// Punched at its start, in place of a click.
   TCurvePtr Target;
   const int* Address = nullptr;
-  DRAVIK_FIELDS(Radius, Target, Address)
+  DRAVIK_FIELDS(Radius, Kerf, Target, Address)
 };
 
 /// Adds a circle at each click, if the user confirms, and restarts itself. Typed input makes it throw.
@@ -39,6 +42,7 @@ class TPunchCmd : public TCADCommand {
   void MouseUp(TMouseButton, TShiftState, TPoint2D point) override {
     if (View().ExecCmd("Sure", "") != 1) return Cancel();
     FHole = std::make_shared<TZorCircle>(point, FParam.Radius);
+    FHole->SetCompensation({FParam.Kerf, 0, TCompensationStyle::Inward});
     View().Portion().GetShapes().Add(FHole);
     View().ShowMessage(Format("{} selected", View().Selection().size()));
     Commit();
@@ -51,7 +55,7 @@ class TPunchCmd : public TCADCommand {
 
  private:
   TPunchParam FParam;
-  TShapePtr FHole;
+  TCurvePtr FHole;
 };
 
 const TParameterTable kTestParameters{
@@ -165,6 +169,42 @@ TEST_F(Runner, AnImportThatGivesNoPartTechnologySaysWhy) {
   }
 }
 
+TEST_F(Runner, AContourWhoseKerfGivesNoToolPathIsCutAsDrawnAndNamed) {
+  // A plate with a hole of two 10 x 20 lobes, joined by a neck 0.3 wide that a kerf of 0.2 closes.
+  WriteFile(FFiles.Drawing,
+            Dxf("0 LWPOLYLINE 90 4 70 1 10 0 20 0 10 100 20 0 10 100 20 60 10 0 20 60 "
+                "0 LWPOLYLINE 90 12 70 1 10 20 20 20 10 30 20 20 10 30 20 29.85 10 50 20 29.85 10 50 20 20 "
+                "10 60 20 20 10 60 20 40 10 50 20 40 10 50 20 30.15 10 30 20 30.15 10 30 20 40 10 20 20 40"));
+  std::vector<std::string> lines;
+  const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
+  WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": {"Xml":
+    "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>"}}, "steps": [
+    {"command": "Punch", "param": {"Radius": 0.15, "Kerf": 0.2}, "input": [{"click": [80, 30]}]},
+    {"command": "Punch", "param": {"Radius": 0.25, "Kerf": 0.2}, "input": [{"click": [80, 40]}]}]})");
+  ASSERT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+
+  const TJson report = ParseJson(ReadFile(FFiles.Report));
+  const std::vector<double> lengths = {159.4, 2 * (100.4 + 60.4), 2 * kPi * 0.15, 2 * kPi * 0.05};
+  ASSERT_EQ(report["curves"].size(), lengths.size());
+  for (std::size_t i = 0; i < lengths.size(); ++i)
+    EXPECT_NEAR(report["curves"][i]["length"].get<double>(), lengths[i], 1e-9) << i;
+  EXPECT_THAT(report["curves"][0]["points"].dump(), HasSubstr("[60.0,40.0]"));
+  // Only the outline and the wider punched hole are drawn in grey beside their tool paths.
+  pugi::xml_document picture;
+  ASSERT_TRUE(picture.load_string(ReadFile(FFiles.Svg).c_str()));
+  EXPECT_EQ(picture.select_nodes("//path[@class='drawn']").size(), 2U);
+
+  const std::string pinched =
+      "in.dxf: warning: The hole at [20, 20] to [60, 40] is cut as drawn: a kerf compensation "
+      "of 0.2 mm would part its tool path into several loops.";
+  const std::string collapsed =
+      "The hole at [79.85, 29.85] to [80.15, 30.15] is cut as drawn: it is too narrow for a kerf compensation of 0.2 "
+      "mm.";
+  EXPECT_THAT(lines, testing::Contains(testing::EndsWith(pinched)));
+  EXPECT_EQ(report["steps"][0]["messages"].back(), collapsed);
+  EXPECT_THAT(report["steps"][1]["messages"].dump(), testing::Not(HasSubstr("cut as drawn")));
+}
+
 TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},
@@ -193,7 +233,7 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
        "steps[1].param: AutoLocate: expected true or false"},
       {R"({"command": "Punch", "param": {"Radius": "1"}})", "steps[1].param: Radius: expected a finite number"},
       {R"({"command": "Punch", "param": {"Diameter": 1}})",
-       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Target", "Address")"},
+       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Kerf", "Target", "Address")"},
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);

@@ -19,7 +19,11 @@ std::optional<TCorner<TSegment>> TryCornerByDifType(const TSegment& seg1, const 
 /// first, and its new pieces lead the result.
 template <class TSegment>
 bool TreatEveryCorner(std::vector<TSegment>& segments, bool closed, TCornerType type, double param1, double param2) {
-  if (segments.size() < 2) return false;
+  // A repeated vertex is one corner, between the segments that have length.
+  std::vector<TSegment> withLength = segments;
+  std::erase_if(withLength, [](const TSegment& segment) { return !HasLength(segment); });
+  if (withLength.size() < 2) return false;
+  segments = std::move(withLength);
   std::vector<TSegment> treated;
   bool changed = false;
   const auto turnInto = [&](TSegment& previous, TSegment next) {

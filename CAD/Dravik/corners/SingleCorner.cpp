@@ -47,13 +47,31 @@ std::optional<TLegIndices> LegsBeside(int index, TPoint2D pick, const TZorPolyBe
   return TSingleCorner::BezierCalcSegInOut(index, pick, bezier);
 }
 
+/// The segments that meet at the corner. Those without length are passed over, so that a repeated vertex makes one
+/// corner; past an end of an open curve there is none.
+std::optional<TLegIndices> LegsAt(const TZorCurve& curve, int index) {
+  const TLABPolyline& chain = curve.Geometry();
+  const int count = chain.Count();
+  const auto withLength = [&](int segment, int step) -> std::optional<int> {
+    for (int passed = 0; passed < count; ++passed, segment += step) {
+      if (!curve.GetIsClosed() && (segment < 0 || segment >= count)) return std::nullopt;
+      if (!chain[Wrap(segment, count)].IsPoint()) return Wrap(segment, count);
+    }
+    return std::nullopt;
+  };
+  const auto in = withLength(index - 1, -1);
+  const auto out = withLength(index, 1);
+  if (!in || !out || *in == *out) return std::nullopt;
+  return TLegIndices{*in, *out};
+}
+
 template <class TCurve>
 std::optional<TLegIndices> FindLegs(const TCurve& curve, std::optional<int> index, const TRequest& request) {
   const bool restores = request.Type == ssRestoreRight;
   if (restores && request.BoxCorner) return TSingleCorner::CalcSegInOut(request.Pick, *request.BoxCorner, curve);
   if (!index) return std::nullopt;
   if (restores) return LegsBeside(*index, request.Pick, curve);
-  return TLegIndices{*index - 1, *index % curve.Geometry().Count()};
+  return LegsAt(curve, *index);
 }
 
 template <class TSegment>
@@ -80,13 +98,14 @@ auto Solve(const TZorPolyBezier& bezier, const TRequest& request) {
   return SolveBetween(SegmentsOf(bezier), FindLegs(bezier, index, request), request);
 }
 
-/// The segments with the treated corner put in. A corner at the seam goes to the end. With `joinsStraight`, a piece
-/// beside a used-up leg becomes one with the straight neighbour that it continues.
+/// The segments with the treated corner put in, and without those between its legs. A corner across the seam goes to
+/// the end. With `joinsStraight`, a piece beside a used-up leg becomes one with the straight neighbour that it
+/// continues.
 template <class TSegment>
 std::vector<TSegment> WithCorner(const TSolution<TSegment>& solution, bool joinsStraight) {
   const auto& [segments, legs, corner] = solution;
-  const bool atSeam = legs.SegOut == 0;
-  std::vector<TSegment> result(segments.begin() + (atSeam ? 1 : 0), segments.begin() + legs.SegIn);
+  const bool atSeam = legs.SegOut < legs.SegIn;
+  std::vector<TSegment> result(segments.begin() + (atSeam ? legs.SegOut + 1 : 0), segments.begin() + legs.SegIn);
   const auto appendAfterLeg = [&](const TSegment& leg, auto first, auto last) {
     if (HasLength(leg)) {
       result.push_back(leg);

@@ -13,8 +13,9 @@ struct TLegIndices {
 
 /// Treats one corner of a polyline or poly-Bezier, giving a new curve.
 ///
-/// Corner i joins segments i - 1 and i; the corner at the first vertex of a closed curve has the segment count for its
-/// index. A polyline that is passed for writing may lose a repeated closing vertex, even when the treatment fails.
+/// Corner i joins segments i - 1 and i, or the nearest ones with length beyond them; the corner at the first vertex of
+/// a closed curve has the segment count for its index. A polyline that is passed for writing may lose a repeated
+/// closing vertex, even when the treatment fails.
 class TSingleCorner {
  public:
   /// How far from its vertex a corner may be picked (mm).

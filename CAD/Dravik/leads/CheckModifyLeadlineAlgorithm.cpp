@@ -172,7 +172,7 @@ bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, cons
     if (!pairs[i].HasLead()) continue;
     const TLeadLineCheckParam result =
         CheckAndModifyOneLeadParam(subject, {subject.Curve, pairs[i], entry.IsCommon}, i > 0);
-    pairs[i] = result.ToZorLeadParam();
+    pairs[i] = result.ToZorLeadParam(pairs[i]);
     isLegal = isLegal && result.IsLeadInValid && result.IsLeadOutValid;
   }
   return isLegal;
@@ -190,8 +190,6 @@ TLeadLineCheckParam TCheckModifyLeadlineAlgorithm::CheckAndModifyOneLeadParam(co
   // Short of a position for both sides, the first one that suits either is taken.
   bool hasOneSide = !inPlace.IsEmpty();
   for (const double param : CalcCandidateLeadPos(subject.Curve, subject.Reference, pair.LeadInParam)) {
-    // To the kernel this parameter stands for the present lead-out, so the one for a start there cannot be tried.
-    if (pair.LeadOutType != TLeadKind::None && subject.Curve.PointAtParam(param).Equals(pair.LeadOutPoint)) continue;
     const TLeadLineCheckParam moved = MovedTo(pair, subject.Curve, param);
     const TFindings found{FindLeadIn(subject, moved, false), FindLeadOut(subject, moved)};
     if (found.IsComplete()) return found.AppliedTo(moved, true);

@@ -1,6 +1,5 @@
 #include "CAD/Dravik/leads/LeadLineCheckParam.h"
 
-#include "host/kernel/Cadcfg.h"
 #include "host/kernel/ZorCurve.h"
 
 namespace dravik::leads {
@@ -34,14 +33,13 @@ TLeadLineCheckParam::TLeadLineCheckParam(const TZorCurve& curve, const TLeadPair
       LeadOutRoundCut(leads.LeadOut.IsRoundCut),
       IsLeadOutValid(leads.LeadOut.IsValid) {}
 
-TLeadPair TLeadLineCheckParam::ToZorLeadParam() const {
-  TZorLeadParam in = TZorLeadParam::Default();
+TLeadPair TLeadLineCheckParam::ToZorLeadParam(TLeadPair onto) const {
+  TZorLeadParam& in = onto.LeadIn;
   in.Kind = LeadInType;
   in.HasHole = LeadInByHole;
   in.HoleRadius = LeadInHoleRadius;
   in.IsBreak = LeadInBreak;
   in.IsRoundCut = LeadInRoundCut;
-  in.OffsetPos = LeadInOffPos;
   in.Angle = LeadInRadian;
   in.Length = LeadInLength;
   in.ArcRadius = LeadInRadius;
@@ -51,9 +49,8 @@ TLeadPair TLeadLineCheckParam::ToZorLeadParam() const {
   in.Contact = LeadInPoint;
   in.IsByParam = SetLeadInByParam;
 
-  TZorLeadParam out = TZorLeadParam::Default();
+  TZorLeadParam& out = onto.LeadOut;
   out.Kind = LeadOutType;
-  out.IsBreak = CADConfig().LeadDefaults.LeadOutBreak;
   out.IsRoundCut = LeadOutRoundCut;
   out.OffsetPos = LeadOutOffPos;
   out.Angle = LeadOutRadian;
@@ -63,7 +60,7 @@ TLeadPair TLeadLineCheckParam::ToZorLeadParam() const {
   out.IsChanged = DoesLeadOutChanged;
   out.Param = LeadOutParam;
   out.Contact = LeadOutPoint;
-  return {in, out};
+  return onto;
 }
 
 }  // namespace dravik::leads

@@ -23,7 +23,6 @@ struct TLeadLineCheckParam {
   TLeadKind LeadInType = TLeadKind::None;
   TPoint2D LeadInPoint;
   double LeadInParam = 0;
-  double LeadInOffPos = 0;
   double LeadInLength = 0;
   double LeadInRadian = 0;
   double LeadInRadius = 0;
@@ -51,11 +50,12 @@ struct TLeadLineCheckParam {
   bool IsLeadOutValid = false;
   bool DoesLeadOutChanged = false;
 
-  /// The lead-in's offset position is not taken over.
+  /// The lead-in's offset position is not taken over: nothing here moves it.
   TLeadLineCheckParam(const TZorCurve& curve, const TLeadPair& leads, bool isOnCommonLine);
 
-  /// The vectors are not written, and the lead-out gets the configured break flag.
-  TLeadPair ToZorLeadParam() const;
+  /// The record written onto `onto`, best the pair that it was made from. What a repair never changes and the record
+  /// does not carry back, such as the lead-in's offset position or the lead-out's pause, hole and kept offset, stays.
+  TLeadPair ToZorLeadParam(TLeadPair onto = {}) const;
 };
 
 }  // namespace dravik::leads

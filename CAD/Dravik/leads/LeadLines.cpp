@@ -35,6 +35,13 @@ TCurvePtr LeadInCurve(const TZorCurve& curve, const TLeadLineCheckParam& record,
   return StraightLead(curve, true, record.LeadInParam, record.LeadInLength, record.LeadInRadian);
 }
 
+/// The lead-out of the cut that starts at the lead-in.
+TCurvePtr LeadOutCurve(const TZorCurve& curve, const TLeadLineCheckParam& record) {
+  TZorLeadParam leadOut = record.ToZorLeadParam().LeadOut;
+  leadOut.Param = record.LeadInParam;
+  return curve.GetLeadCurve(false, leadOut);
+}
+
 }  // namespace
 
 TLeadLine CalcLeadInLine(const TZorCurve& curve, const TLeadLineCheckParam& record, bool micro) {
@@ -43,7 +50,7 @@ TLeadLine CalcLeadInLine(const TZorCurve& curve, const TLeadLineCheckParam& reco
 
 TLeadLine CalcLeadOutLine(const TZorCurve& curve, const TLeadLineCheckParam& record, bool byRecord) {
   const TCurvePtr lead =
-      byRecord ? curve.GetLeadCurve(false, record.ToZorLeadParam().LeadOut)
+      byRecord ? LeadOutCurve(curve, record)
                : StraightLead(curve, false, record.LeadOutParam, record.LeadOutLength, record.LeadOutRadian);
   return {CurveToPolyine(lead), false, record.LeadOutType};
 }

@@ -180,6 +180,8 @@ TCurveList TBridgeJoint2::ProcessTwoInters(TLineCrossing a, TLineCrossing b, con
       !MouthLiesInStrip(b, {left->NearB, right->NearB}, strip))
     return {};
   TCurveList made = a.Shape == b.Shape ? CutContour(a, *left, *right) : ConnectTwoShapes(a, b, *left, *right);
+  // Where a contour reaches into the strip from the side, an edge of the bridge would cut through it.
+  if (!std::ranges::all_of(made, [](const TCurvePtr& contour) { return IsSimpleContour(*contour); })) return {};
   for (const TCurvePtr& contour : made) contour->SetKind(kOutlineKind);
   return made;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/geometry/PolygonAlgorithms.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorDocPortion.h"
 
@@ -65,6 +66,12 @@ void TMulHoleCurvesSelectorAutoInOut::TraceChildrenTree(const TZorShapeTree& chi
 bool IsPocketOf(const TZorCurve& piece, const TZorCurve& source) {
   return piece.GetIsClosed() && source.GetIsClosed() && piece.IsClockwise() != source.IsClockwise() &&
          IsCuttingPort(source.GetChannelPort());
+}
+
+bool IsSimpleContour(const TZorCurve& contour) {
+  // Fine enough that arcs which touch stay apart from the chords of their neighbours.
+  constexpr double kChordTolerance = 0.001;
+  return contour.GetIsClosed() && TPolygonBasicAlgo::IsSimple(contour.GetPolyline2D(kChordTolerance));
 }
 
 TCurveList ClosedCurvesOf(const TZorDocPortion& portion) {

@@ -62,6 +62,10 @@ class TMulHoleCurvesSelectorAutoInOut : public THoleCurvesSelector {
 /// and has the material on its other side: in an outline it is a hole, in a hole an island.
 bool IsPocketOf(const TZorCurve& piece, const TZorCurve& source);
 
+/// Whether a contour that a command has made encloses an area and nowhere passes through itself. It may touch itself,
+/// and run back along itself as the two sides of a slit do.
+bool IsSimpleContour(const TZorCurve& contour);
+
 /// The live closed curves that lie loose in the portion.
 TCurveList ClosedCurvesOf(const TZorDocPortion& portion);
 

@@ -24,6 +24,7 @@ void TCmdBaseSwapping::AddToPortion(const TZorShapeList& shapes) {
 void TCmdBaseReplacing::InternalCommit() {
   const TViewUpdate update(View());
   BuildResult();
+  if (State() != TCmdState::Running) return;
   TZorShapes& shapes = View().Portion().GetShapes();
   for (const TShapePtr& shape : FDeletedList) {
     if (shapes.Contains(*shape)) FSwap.Remove(shape);

@@ -23,6 +23,7 @@ class TCmdBaseSwapping : public TCADCommand {
 /// drawing, and Undo and Redo swap them.
 class TCmdBaseReplacing : public TCmdBaseSwapping {
  protected:
+  /// It may cancel the command, which then leaves the drawing as it is.
   virtual void BuildResult() = 0;
   void InternalCommit() override;
 

@@ -1,6 +1,7 @@
 #include "CAD/Dravik/shaping/Scissors.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "CAD/Dravik/shaping/SplitCurve.h"
@@ -19,10 +20,32 @@ constexpr double kJoinDrift = TZorPolyCurve::kWeldDistance;
 
 TPoint2D PointOf(const TLineCrossing& crossing) { return crossing.Shape->PointAtParam(crossing.ParamOnShape); }
 
+/// How far along the contour the bend of a way that leaves along the line is read.
+constexpr double kBendProbe = 0.01;
+/// A way that leaves along the line but bends off it counts as turned this much to that side.
+constexpr double kBendAngle = 1e-4;
+/// Nearer to the line than this, the way goes on along it.
+constexpr double kStraightness = 1e-10;
+
+/// The direction in which the contour leaves the crossing's point, forward or back. Where it leaves along `line`, as it
+/// does where it touches a hole, it is turned a little to the side to which the contour bends away: the line then runs
+/// on the material's side of it.
+TPoint2D Departure(const TLineCrossing& crossing, bool forward, TPoint2D line) {
+  const TZorCurve& contour = *crossing.Shape;
+  const TPoint2D tangent =
+      forward ? contour.TangentAfter(crossing.ParamOnShape) : -contour.TangentBefore(crossing.ParamOnShape);
+  if (!fEqual(tangent.CrossMul(line), 0)) return tangent;
+  const TPoint2D further =
+      contour.PointAtParam(contour.ParamAtLength(forward ? kBendProbe : -kBendProbe, crossing.ParamOnShape));
+  const double side = tangent.CrossMul(further - PointOf(crossing));
+  if (std::abs(side) <= kStraightness) return tangent;
+  return tangent.RotateBy(side > 0 ? kBendAngle : -kBendAngle);
+}
+
 /// Whether `direction` leads from the crossing into the area that the contour has beside it there.
 bool LeadsInside(const TLineCrossing& crossing, TPoint2D direction) {
-  TPoint2D first = crossing.Shape->TangentAfter(crossing.ParamOnShape);
-  TPoint2D last = -crossing.Shape->TangentBefore(crossing.ParamOnShape);
+  TPoint2D first = Departure(crossing, true, direction);
+  TPoint2D last = Departure(crossing, false, direction);
   if (crossing.Shape->IsClockwise()) std::swap(first, last);
   const double turn = direction.AngleFrom(first);
   return fGreat(turn, 0) && fSmall(turn, last.AngleFrom(first));
@@ -171,12 +194,36 @@ TSnipResult TScissors::Snip() {
   if (crossed.size() == 1) {
     // A lone contour keeps its direction in its pieces.
     if (DoSnip(crossed.front())) FResult.Sources = crossed;
+    CheckPieces(crossed.front(), 0, 0);
   } else {
     THoleCurvesSelector selector;
     selector.CalcRelated(crossed, crossed);
-    for (const THoleCurves& group : selector.Groups()) DoConnectAndSnip(group);
+    for (const THoleCurves& group : selector.Groups()) {
+      const int sourcesBefore = CountOf(FResult.Sources);
+      const int piecesBefore = CountOf(FResult.Pieces);
+      DoConnectAndSnip(group);
+      CheckPieces(group.OutLine, sourcesBefore, piecesBefore);
+    }
   }
   return std::exchange(FResult, {});
+}
+
+void TScissors::CheckPieces(const TCurvePtr& area, int sourcesBefore, int piecesBefore) {
+  const std::span pieces = std::span(FResult.Pieces).subspan(piecesBefore);
+  if (pieces.empty()) return;
+  double material = 0;
+  double length = 0;
+  for (const TCurvePtr& source : std::span(FResult.Sources).subspan(sourcesBefore)) {
+    material += source == area ? std::abs(source->Area()) : -std::abs(source->Area());
+    length += source->Length();
+  }
+  double made = 0;
+  for (const TCurvePtr& piece : pieces) {
+    made += std::abs(piece->Area());
+    if (!IsSimpleContour(*piece)) FResult.IsSound = false;
+  }
+  // The joins of arcs to cubics may shift the outline by their drift.
+  if (!fEqual(made, material, kJoinDrift * length)) FResult.IsSound = false;
 }
 
 bool TScissors::DoSnip(const TCurvePtr& contour) {

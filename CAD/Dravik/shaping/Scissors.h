@@ -11,6 +11,9 @@ struct TSnipResult {
   TCurveList Pieces;
   /// One for each cut.
   std::vector<TLine2D> Chords;
+  /// Every piece is simple, and the pieces of each area have its material. Where they have not, the other lists hold
+  /// what was made and nothing of it may be used.
+  bool IsSound = true;
 };
 
 /// Cuts closed contours along a line. A part is cut as one area: the holes on the line are first joined into its
@@ -27,6 +30,8 @@ class TScissors {
   /// Cuts one contour by the chords of the line, and answers whether there was any.
   bool DoSnip(const TCurvePtr& contour);
   void DoConnectAndSnip(const THoleCurves& group);
+  /// Checks what has been made of one area since the lists had these sizes: `area` and the holes joined into it.
+  void CheckPieces(const TCurvePtr& area, int sourcesBefore, int piecesBefore);
 
   TCurveList FCandidates;
   TLine2D FLine;

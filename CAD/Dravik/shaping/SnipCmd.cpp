@@ -52,6 +52,10 @@ std::string TCADSnipCmd::EndPointPrompt() const { return Cadstrs::SSpecifySnipEn
 
 void TCADSnipCmd::BuildResult() {
   const TSnipResult result = TScissors(FCandidates, FLine).Snip();
+  if (!result.IsSound) {
+    View().ShowMessage(Cadstrs::SSnipFail);
+    return Cancel();
+  }
   FDeletedList.AddRange(result.Sources);
   if (Params.AddTxtPoly) {
     for (const TLine2D& chord : result.Chords) AddTxtShapes(chord);

@@ -100,12 +100,12 @@ TEST(CurveLeads, TheLeadOutFollowsGapAndOverCut) {
     TZorLeadParam lead{.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 1, .OffsetPos = shift};
     plate->SetLeadsAtParam(0.5, {}, lead);
     EXPECT_TRUE(IsAt(plate->GetLeadOutEnd(), {50 + shift, -1}));
-    for (const double param : {0.5, plate->GetLeadOutPos()}) {
+    // A cut that would start where this one ends ends farther on.
+    for (const auto& [param, x] :
+         {std::pair(0.5, 50 + shift), {0.2, 20 + shift}, {plate->GetLeadOutPos(), 50 + 2 * shift}}) {
       lead.Param = param;
-      EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {50 + shift, -1}));
+      EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {x, -1})) << param;
     }
-    lead.Param = 0.2;
-    EXPECT_TRUE(IsAt(plate->GetLeadCurve(false, lead)->GetEndPoint(), {20 + shift, -1}));
   }
   TZorLine line({0, 0}, {10, 0});
   line.SetLeadOut({.Length = -2});
@@ -149,6 +149,50 @@ TEST(CurveCompensation, OnePathFollowsTheCurveUntilItCollapses) {
 
   plate->SetCompensation({31, 0, TCompensationStyle::Inward});
   EXPECT_EQ(plate->GetCompensationPathIfExist(), plate);
+}
+
+TEST(CurveCompensation, AContourWithoutASingleToolPathIsCutAsDrawnAndTellsWhy) {
+  using enum TToolPathFault;
+  // Two 10 x 20 lobes joined by a neck 0.3 wide, with the neck's edges in two orders.
+  const TPolylinePtr lobes = Polyline({{20, 20},
+                                       {30, 20},
+                                       {30, 29.85},
+                                       {50, 29.85},
+                                       {50, 20},
+                                       {60, 20},
+                                       {60, 40},
+                                       {50, 40},
+                                       {50, 30.15},
+                                       {30, 30.15},
+                                       {30, 40},
+                                       {20, 40}},
+                                      true);
+  const TCurvePtr reversedLobes = CloneOf(lobes);
+  reversedLobes->ReverseDir();
+  const struct {
+    const char* Name;
+    TCurvePtr Curve;
+    TCompensationStyle Style;
+    TToolPathFault Fault;
+  } cases[] = {
+      {"lobes inward", lobes, TCompensationStyle::Inward, PinchesApart},
+      {"reversed lobes inward", reversedLobes, TCompensationStyle::Inward, PinchesApart},
+      {"lobes outward", lobes, TCompensationStyle::Outward, None},
+      {"slot 0.3 wide", Polyline({{0, 0}, {10, 0}, {10, 0.3}, {0, 0.3}}, true), TCompensationStyle::Inward, Collapses},
+      {"circle of radius 0.15", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.15), TCompensationStyle::Inward,
+       Collapses},
+      {"circle of radius 0.25", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.25), TCompensationStyle::Inward, None},
+  };
+  for (const auto& [name, curve, style, fault] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(curve->ToolPathFault(), None);
+    curve->SetCompensation({kKerf, 0, style});
+    EXPECT_EQ(curve->ToolPathFault(), fault);
+    EXPECT_EQ(!curve->CompensationPath(), fault != None);
+    EXPECT_EQ(&curve->ToolPath() == curve.get(), fault != None);
+    curve->SetCompensation({});
+    EXPECT_EQ(curve->ToolPathFault(), None);
+  }
 }
 
 TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {

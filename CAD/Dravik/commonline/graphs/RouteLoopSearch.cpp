@@ -104,7 +104,7 @@ class TLoopWalk {
           FPoints.Push(crossing->FCrossPt);
           return TRouteLoop{{FPoints.All()}, JoinAbutting(std::move(FRuns))};
         }
-        Branch(crossing->FCrossPt);
+        Branch(*crossing);
       } else if (StepToNextSegment()) {
         continue;
       }
@@ -145,9 +145,13 @@ class TLoopWalk {
     return true;
   }
 
-  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next.
-  void Branch(TPoint2D point) {
+  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next, and last of
+  /// all the way straight on: at a junction the turn may lead to a dead end where the loop goes on past it.
+  void Branch(const TCrossPoint& crossing) {
+    const TPoint2D point = crossing.FCrossPt;
     const std::vector<TWalkState> ways = WaysFrom(point);
+    const TWalkState straightOn{FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam};
+    FSearchStack.push_back({straightOn, FPoints.All().size(), FRuns.size()});
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
       FSearchStack.push_back({*way, FPoints.All().size(), FRuns.size()});
     }

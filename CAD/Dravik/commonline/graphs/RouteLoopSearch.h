@@ -17,8 +17,8 @@ struct TRouteLoop {
 
 /// The loop that the last crossing of `segment` closes, if it closes one.
 ///
-/// The search walks the route depth first from that crossing, backward to begin with, and changes to another segment
-/// at every crossing that it meets, until it is back where it began.
+/// The search walks the route depth first from that crossing, backward to begin with, until it is back where it began.
+/// At every crossing that it meets it tries the other segments through it first, and going straight on last.
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
 
 }  // namespace dravik::commonline

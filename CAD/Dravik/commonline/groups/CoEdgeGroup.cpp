@@ -28,27 +28,37 @@ TCurvePtr NewSegment(const TLine2D& line, bool asPolyline) {
   return std::make_shared<TZorPolyBezier>(std::vector{TBezierSegment2D::Straight(line.StartPt, line.EndPt)});
 }
 
-/// The common segments, each with how near it cuts what lies beside it: half the gap that it runs in, and a margin.
-class TCommonCuts {
+/// The cuts beside which a short piece needs no cut of its own: the common segments, each reaching half the gap that it
+/// runs in and a margin, and the straight stretches of the pieces that are cut, reaching the margin, for parts that
+/// touch.
+class TCutsBeside {
  public:
-  TCommonCuts(const TMatchList& couples, const TCurveList& segments) {
+  TCutsBeside(const TMatchList& couples, const TCurveList& segments) {
     for (int i = 0; i < CountOf(segments); ++i) {
-      FLines.push_back({segments[i]->GetStartPoint(), segments[i]->GetEndPoint()});
-      FReaches.push_back(couples[i].Offset.Length() / 2 + kCoverMargin);
+      Add({segments[i]->GetStartPoint(), segments[i]->GetEndPoint()}, couples[i].Offset.Length() / 2 + kCoverMargin,
+          nullptr);
     }
-    FIndex = TBoxIndex::Of(FLines, [](const TLine2D& line) { return line.GetBoundBox(); });
   }
 
-  /// Their kerf takes all of the piece: each short step along it lies within the reach of one segment.
-  bool Cover(const TZorCurve& piece) const {
+  /// The piece of `curve` is cut.
+  void AddPiece(const TZorCurve& piece, const TZorCurve* curve) {
+    for (const TLABSegline& segment : piece.Geometry().Segments()) {
+      if (segment.IsStraight()) Add(segment.ToLine(), kCoverMargin, curve);
+    }
+  }
+
+  /// Their kerf takes all of the piece of `curve`: each short step along it lies within the reach of one cut that is
+  /// not the curve's own.
+  bool Cover(const TZorCurve& piece, const TZorCurve* curve) const {
     const double length = piece.Length();
     const int steps = std::max(1, Ceil(length / kStep));
     TPoint2D from = piece.GetStartPoint();
     for (int step = 1; step <= steps; ++step) {
       const TPoint2D to = piece.PointAtParam(piece.ParamAtLength(length * step / steps, piece.StartParam()));
-      // A segment that reaches both ends of a chord reaches all of it.
+      // A line that reaches both ends of a chord reaches all of it.
       const auto reachesChord = [&](int id) {
-        return FLines[id].DistanceLimit(from) <= FReaches[id] && FLines[id].DistanceLimit(to) <= FReaches[id];
+        return FOwners[id] != curve && FLines[id].DistanceLimit(from) <= FReaches[id] &&
+               FLines[id].DistanceLimit(to) <= FReaches[id];
       };
       if (!std::ranges::any_of(FIndex.Search(TRect2D::CreateNormalize(from, to), kMaxReach), reachesChord))
         return false;
@@ -58,6 +68,13 @@ class TCommonCuts {
   }
 
  private:
+  void Add(const TLine2D& line, double reach, const TZorCurve* owner) {
+    FIndex.Add(line.GetBoundBox());
+    FLines.push_back(line);
+    FReaches.push_back(reach);
+    FOwners.push_back(owner);
+  }
+
   /// Beyond half the gap.
   static constexpr double kCoverMargin = 0.01;
   /// No couple is further apart than a common side may be.
@@ -67,8 +84,13 @@ class TCommonCuts {
 
   std::vector<TLine2D> FLines;
   std::vector<double> FReaches;
+  /// The curve of a piece; none for a common segment.
+  std::vector<const TZorCurve*> FOwners;
   TBoxIndex FIndex;
 };
+
+/// Shorter than a common side: such a piece lies where two shared stretches nearly meet.
+bool IsShort(const TZorCurve& piece) { return piece.IsTrivial(kCommonSideDistance); }
 
 /// The pieces of the curve outside its shared ranges. The two that meet at the seam of a polyline become one.
 TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
@@ -133,14 +155,22 @@ void TCoEdgeGroup::SplitCurves() {
       FOriRefDic[ref.SourceIndex].push_back(ref);
     }
   }
-  // A short piece is where two shared stretches nearly meet. Where parts are spaced apart, it may lie beside no
-  // common segment, and is then cut with its part.
-  const TCommonCuts commonCuts(FMatchList, FCommonSegs);
+  // Where parts are spaced apart, a short piece may lie beside no common segment, and is then cut with its part. A
+  // stretch between touching parts that is too short for a common side is a piece of both: the first of them cuts it.
+  TCutsBeside cuts(FMatchList, FCommonSegs);
   for (const TRefShape& ref : FRefShapes) {
     TCurveList& pieces = GetCurves(ref, FIslListDic) = SplitCurve(ref, sharedRanges.at(ref.Curve.get()));
-    std::erase_if(pieces, [&](const TCurvePtr& piece) {
-      return piece->IsTrivial(kCommonSideDistance) && commonCuts.Cover(*piece);
-    });
+    for (const TCurvePtr& piece : pieces) {
+      if (!IsShort(*piece)) cuts.AddPiece(*piece, ref.Curve.get());
+    }
+  }
+  for (const TRefShape& ref : FRefShapes) {
+    TCurveList& pieces = GetCurves(ref, FIslListDic);
+    std::erase_if(pieces,
+                  [&](const TCurvePtr& piece) { return IsShort(*piece) && cuts.Cover(*piece, ref.Curve.get()); });
+    for (const TCurvePtr& piece : pieces) {
+      if (IsShort(*piece)) cuts.AddPiece(*piece, ref.Curve.get());
+    }
     FIsoSegs.insert(FIsoSegs.end(), pieces.rbegin(), pieces.rend());
   }
 }

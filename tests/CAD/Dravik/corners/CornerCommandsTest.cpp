@@ -46,6 +46,7 @@ TEST(Rounding, LeavesClosedContoursOfTheRightArea) {
       {Rectangle(10, 10), -5, 100 - 4 * AreaLostToFillet(1)},
       // Each short side has room for one fillet only.
       {Rectangle(100, 8), 5000, 800 - 2 * AreaLostToFillet(5)},
+      {AsPolyBezier(*Polygon({{0, 0}, {100, 0}, {100, 0}, {100, 60}, {0, 60}})), 5000, 6000 - 4 * AreaLostToFillet(5)},
   };
   for (const auto& c : cases) {
     TestDrawing drawing{c.Source};

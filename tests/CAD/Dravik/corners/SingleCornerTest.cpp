@@ -60,6 +60,21 @@ TEST_P(SingleCorner, EveryTreatmentOfEveryCornerCanBeRestoredFromEitherEnd) {
   }
 }
 
+TEST_P(SingleCorner, PassesOverARepeatedVertex) {
+  const std::vector<TPoint2D> doubledCorner{{0, 0}, {100, 0}, {100, 0}, {100, 60}, {0, 60}};
+  const std::vector<TPoint2D> doubledSeam{{0, 0}, {0, 0}, {100, 0}, {100, 60}, {0, 60}};
+  for (const auto& [points, corner] : {std::pair(doubledCorner, TPoint2D{100, 0}), {doubledSeam, {0, 0}}}) {
+    for (const TPoint2D pick : {corner, corner + TPoint2D{-1, 1}, corner + TPoint2D{1, 1}}) {
+      SCOPED_TRACE(testing::Message() << corner.X << ", pick " << pick.X << " " << pick.Y);
+      const TCurvePtr treated = Treat(Make(Polygon(points)), pick, ssFlat, 4, 4);
+      ASSERT_TRUE(treated);
+      EXPECT_EQ(treated->EndParam(), 5);
+      EXPECT_NEAR(treated->Area(), 5992, 1e-9);
+    }
+  }
+  EXPECT_FALSE(Treat(Make(Polyline({{0, 0}, {0, 0}, {100, 0}, {100, 60}})), {0, 0}, ssFlat, 4, 4));
+}
+
 TEST_P(SingleCorner, RestoresAChamferOnEitherSideOfTheSeam) {
   const TCurvePtr last = Make(Polygon({{4, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 4}}));
   const TCurvePtr first = Make(Polygon({{0, 4}, {4, 0}, {100, 0}, {100, 60}, {0, 60}}));

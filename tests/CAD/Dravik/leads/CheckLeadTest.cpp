@@ -85,6 +85,31 @@ TEST(CheckLead, StoresTurnedLeadsAsTheyWereTested) {
   }
 }
 
+TEST(CheckLead, ARepairKeepsWhatItDoesNotChange) {
+  TZorLeadParam leadIn = StraightLeadOf(5);
+  leadIn.OffsetPos = 0.25;
+  TZorLeadParam leadOut = StraightLeadOf(1);
+  leadOut.OffsetPos = -1;
+  leadOut.KeepOffsetPos = true;
+  leadOut.HasHole = true;
+  leadOut.HoleRadius = 0.5;
+  const TCurvePtr square = LedSquare(leadIn);
+  square->SetLeadOut(leadOut);
+  TestDrawing drawing{square, NeighbourAt(3)};
+  CADConfig().LeadDefaults.LeadOutBreak = true;
+  CADConfig().LeadEditItems.Movable = {.Position = false, .Angle = false};
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifySuccess));
+  EXPECT_NEAR(square->GetLeadIn().Length, 1.5, 1e-9);
+  EXPECT_EQ(square->GetLeadIn().OffsetPos, 0.25);
+  const TZorLeadParam kept = square->GetLeadOut();
+  EXPECT_TRUE(kept.KeepOffsetPos);
+  EXPECT_EQ(kept.OffsetPos, -1);
+  EXPECT_FALSE(kept.IsBreak);
+  EXPECT_TRUE(kept.HasHole);
+  EXPECT_EQ(kept.HoleRadius, 0.5);
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
 TEST(CheckLead, AsksAndReportsAsItsCallerWants) {
   const struct {
     TCheckFrom From;

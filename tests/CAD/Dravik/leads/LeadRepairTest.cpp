@@ -208,6 +208,24 @@ TEST(LeadRepair, TriesALeadOutWhereItWillBeCut) {
   EXPECT_TRUE(Treated(part).LeadOut.IsValid);
 }
 
+TEST(LeadRepair, TriesAStartWhereTheLeadOutIsNow) {
+  // Started at the upper left corner, the over-cut ends at the lower left one. The leads fit only there and at the
+  // lower right corner, where a start at the lower left puts them.
+  const TCurvePtr square = Outline(Rectangle(10, 10));
+  square->SetPathStartParam(3);
+  square->SetLeadIn(StraightLeadOf(5));
+  TZorLeadParam leadOut = StraightLeadOf(5);
+  leadOut.OffsetPos = 10;
+  square->SetLeadOut(leadOut);
+  ASSERT_TRUE(square->PointAtParam(3).Equals({0, 10}));
+  const TLeadCheckPart part = PartOf({square, Circle({0, 10}, 3), Circle({10, 10}, 3)});
+  const TLeadPair moved = Treated(part, kOnlyPosition);
+  EXPECT_TRUE(moved.LeadIn.IsValid && moved.LeadOut.IsValid);
+  EXPECT_EQ(moved.LeadIn.Param, 0);
+  square->SetLeadsAtParam(moved.LeadIn.Param, moved.LeadIn, moved.LeadOut);
+  EXPECT_TRUE(Treated(part).LeadOut.IsValid);
+}
+
 TEST(LeadRepair, MovesFromEdgeToEdgeAndFromCornerToCorner) {
   EXPECT_EQ(Treated(PartOf({LedSquare(), NeighbourAt(3)}), kOnlyPosition).LeadIn.Param, 0.5);
   EXPECT_EQ(Treated(PartOf({LedAt(LedSquare(), {50, 0}), NeighbourAt(3)}), kOnlyPosition).LeadIn.Param, 0);

@@ -1,5 +1,8 @@
+#include <random>
+
 #include "CAD/Dravik/shaping/BridgeJointParam.h"
 #include "host/kernel/Cadstrs.h"
+#include "host/kernel/Intersection.h"
 #include "host/kernel/ZorBlock.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
 
@@ -66,6 +69,70 @@ TEST(Bridge2, RefusesACornerThatOneEdgeMisses) {
   Bridge(drawing, {{-10, 20.5}, {110, 20.5}});
   EXPECT_TRUE(drawing.Said(Cadstrs::SBridgeFail));
   ExpectAreas(drawing, {5600});
+}
+
+TEST(Bridge2, RefusesAJoinThatWouldCrossItselfAndGoesOnWithTheOthers) {
+  // The upper edge of the strip passes through the wedge's tip.
+  const auto wedge = [] { return Polygon({{0, 0}, {10, 0}, {10, 7}, {15, 5.5}, {16, 10}, {0, 10}}); };
+  TestDrawing alone{wedge(), Square(20)};
+  Bridge(alone);
+  EXPECT_TRUE(alone.Said(Cadstrs::SBridgeFail));
+  EXPECT_FALSE(alone.Committed());
+  ExpectAreas(alone, {121, 100});
+
+  TestDrawing after{Square(-20), wedge(), Square(20)};
+  Bridge(after, {{-15, 5}, {25, 5}});
+  EXPECT_TRUE(after.Said("made: 1"));
+  ExpectAreas(after, {100 + 20 + 121, 100});
+  ExpectSimplePieces(after);
+}
+
+/// A polygon round `center` whose vertices lie at random distances from it, every other one nearer.
+TPolylinePtr Star(std::mt19937& random, TPoint2D center) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const int count = 5 + static_cast<int>(random() % 8);
+  std::vector<TPoint2D> points;
+  for (int i = 0; i < 2 * count; ++i) {
+    const double radius = i % 2 ? 2 + 4 * unit(random) : 6 + 6 * unit(random);
+    const double angle = (i + 0.8 * unit(random)) * kPi / count;
+    points.push_back(center + TPoint2D{std::cos(angle), std::sin(angle)} * radius);
+  }
+  return Polygon(points);
+}
+
+TEST(Bridge2, MakesOnlySimpleContoursOfRandomStars) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int refused = 0;
+  for (int i = 0; i < 1000; ++i) {
+    // Apart, though the points of one may reach between those of the other.
+    TPoint2D second;
+    TCurvePtr a;
+    TCurvePtr b;
+    do {
+      second = {14 + 14 * unit(random), 10 * unit(random) - 5};
+      a = Outline(Star(random, {0, 0}));
+      b = Outline(Star(random, second));
+    } while (!TZorCurveIntersects::CheckIntersect(*a, *b).empty());
+    const double areas = a->Area() + b->Area();
+    const auto near = [&](TPoint2D point) { return point + TPoint2D{unit(random) - 0.5, unit(random) - 0.5} * 12; };
+    const TLine2D line{near({0, 0}), near(second)};
+    const int width = 500 + static_cast<int>(random() % 3500);
+    TestDrawing drawing{a, b};
+    Bridge(drawing, line, {width});
+    if (!drawing.Committed()) {
+      ++refused;
+      EXPECT_TRUE(drawing.Said(Cadstrs::SBridgeFail)) << i;
+      continue;
+    }
+    ExpectSimplePieces(drawing);
+    // A bridge adds, and a cut takes, no more than its strip along the line. A bay that it closes is a hole.
+    double after = 0;
+    for (const TCurvePtr& curve : drawing.Curves()) after += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
+    EXPECT_LE(std::abs(after - areas), width / 1000.0 * line.Length()) << i;
+  }
+  // About a fifth give no bridge: an edge of the strip misses a point, or would cut through one.
+  EXPECT_LT(refused, 300);
 }
 
 TEST(Bridge2, WorksOnToolPaths) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/geometry/PolygonAlgorithms.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorPoint.h"
 #include "host/kernel/ZorText.h"
@@ -18,6 +19,12 @@ inline void ExpectAreas(const TestDrawing& drawing, const std::vector<double>& e
     areas.push_back(std::abs(curve->Area()));
   }
   EXPECT_THAT(areas, testing::UnorderedPointwise(testing::DoubleNear(tol), expected));
+}
+
+/// No curve of the drawing passes through itself; each may touch itself, as the two sides of a slit do.
+inline void ExpectSimplePieces(const TestDrawing& drawing) {
+  for (const TCurvePtr& curve : drawing.Curves())
+    EXPECT_TRUE(TPolygonBasicAlgo::IsSimple(curve->GetPolyline2D(0.001))) << curve->Area();
 }
 
 template <class TShape>

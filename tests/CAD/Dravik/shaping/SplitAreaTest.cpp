@@ -1,6 +1,7 @@
 #include <random>
 
 #include "CAD/Dravik/shaping/SnipCmd.h"
+#include "host/kernel/Cadstrs.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
 
 namespace dravik::test {
@@ -13,6 +14,13 @@ constexpr double kHole = 100 * kPi;
 
 void Split(TestDrawing& drawing, const TLine2D& line = kAcross, const TCADSnipParam& param = {}) {
   drawing.RunWith("SplitArea", param).Click(line.StartPt).Click(line.EndPt);
+}
+
+/// The area of the outlines less that of the holes.
+double Material(const TestDrawing& drawing) {
+  double sum = 0;
+  for (const TCurvePtr& curve : drawing.Curves()) sum += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
+  return sum;
 }
 
 /// The rectangle with a notch of 20 by 40 from above.
@@ -88,23 +96,70 @@ TEST(SplitArea, CutsAcrossTheSlitOfAnEarlierLine) {
   }
 }
 
+TEST(SplitArea, CutsTangentToAHoleWhereItsSlitMeetsIt) {
+  for (const TLine2D across : {TLine2D{{40, -10}, {40, 70}}, TLine2D{{40, 70}, {40, -10}}}) {
+    TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
+    Split(drawing, {{-10, 30}, {50, 30}});
+    Split(drawing, across);
+    ExpectAreas(drawing, {1200, 1200, 3600 - kHole});
+    ExpectSimplePieces(drawing);
+  }
+}
+
+TEST(SplitArea, CancelsACutThatItCannotMakeCleanly) {
+  TestDrawing drawing{Outline(Rectangle(100, 60)), Circle({20, 30}, 12), AsPolyBezier(*Circle({80, 35}, 12)),
+                      Rectangle({30, 5}, {70, 15})};
+  Split(drawing, {{219.59973596273935, 30.646952344527037}, {20, 18}});
+  const std::string before = drawing.Xml();
+  Split(drawing, {{240.40516314512189, 106.33641821723872}, {-120.40516314512189, -66.336418217238716}});
+  EXPECT_TRUE(drawing.Cancelled());
+  EXPECT_TRUE(drawing.Said(Cadstrs::SSnipFail));
+  EXPECT_EQ(drawing.Xml(), before);
+}
+
 TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
   std::mt19937 random(1);
   for (int i = 0; i < 60; ++i) {
     const TCurvePtr outline = Outline(i % 2 ? TCurvePtr(Circle({50, 30}, 70)) : Fork());
     TestDrawing drawing{outline, Circle({20, 30}, 12), AsPolyBezier(*Circle({80, 35}, 12)),
                         Rectangle({30, 5}, {70, 15})};
-    const auto material = [&] {
-      double sum = 0;
-      for (const TCurvePtr& curve : drawing.Curves()) sum += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
-      return sum;
-    };
-    const double before = material();
+    const double before = Material(drawing);
     const auto height = [&] { return 1 + static_cast<double>(random() % 5800) / 100; };
     Split(drawing, {{-30, height()}, {130, height()}});
-    EXPECT_NEAR(material(), before, 0.05) << i;
+    EXPECT_TRUE(drawing.Committed()) << i;
+    EXPECT_NEAR(Material(drawing), before, 0.05) << i;
     EXPECT_GE(std::ranges::count_if(drawing.Curves(), &TZorCurve::GetIsFill), 2) << i;
+    ExpectSimplePieces(drawing);
   }
+}
+
+TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  // The centres, the points where lines along the axes touch them, and the corners of the holes.
+  const TPoint2D notable[] = {{20, 30}, {8, 30},  {32, 30}, {20, 18}, {20, 42}, {80, 35}, {68, 35}, {92, 35}, {80, 23},
+                              {30, 5},  {70, 15}, {30, 15}, {70, 5},  {40, 20}, {60, 20}, {50, 10}, {50, 30}};
+  int refused = 0;
+  for (int i = 0; i < 150; ++i) {
+    TestDrawing drawing{Outline(i % 2 ? Rectangle(100, 60) : Fork()), Circle({20, 30}, 12),
+                        AsPolyBezier(*Circle({80, 35}, 12)), Rectangle({30, 5}, {70, 15})};
+    const double before = Material(drawing);
+    for (int k = 0; k < 3; ++k) {
+      const TPoint2D through = notable[random() % std::size(notable)];
+      const double angle = random() % 2 ? static_cast<double>(random() % 4) * kPi / 4 : unit(random) * kPi;
+      const TPoint2D way = TPoint2D{std::cos(angle), std::sin(angle)} * 200;
+      // Half of them end there, and so join a hole that they end in.
+      TLine2D line{through - (random() % 2 ? way : TPoint2D{}), through + way};
+      Split(drawing, random() % 2 ? line : line.Reversed());
+      EXPECT_NEAR(Material(drawing), before, 0.05) << i;
+      ExpectSimplePieces(drawing);
+      if (drawing.Cancelled()) {
+        ++refused;
+        break;
+      }
+    }
+  }
+  EXPECT_LT(refused, 10);
 }
 
 TEST(SplitArea, LabelsBothSidesAndCountsOn) {

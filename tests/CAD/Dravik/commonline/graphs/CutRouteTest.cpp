@@ -51,6 +51,15 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
   for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
 }
 
+TEST(RouteRational, GoesStraightOnPastAStubToCloseTheLoop) {
+  // The square closes where it began, and walking it back the first junction is the foot of the stub: the way round
+  // goes straight on past it.
+  for (int foot = 0; foot <= 10; ++foot) {
+    const TVPolyline2D stub = Path({{double(foot), -5}, {double(foot), 0}});
+    EXPECT_EQ(FailingPart({stub, Square(0, 10), Path({{-5, 5}, {15, 5}})}), 2) << foot;
+  }
+}
+
 TEST(RouteRational, KnowsEveryCellOfALatticeAsCutFree) {
   TVPolyline2DList lattice;
   for (int i = 0; i < 4; ++i) lattice.push_back(Path({{-5, 10.0 * i}, {35, 10.0 * i}}));

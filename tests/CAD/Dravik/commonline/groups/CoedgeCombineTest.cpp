@@ -117,6 +117,17 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsShortFreePiecesThatNoCommonSegmentCovers)
   }
 }
 
+TEST_F(CoedgeCombine, EveryPathTypeCutsAShortStretchBetweenTouchingPartsOnce) {
+  // Staggered by 0.5: the second's top and the third's bottom share a stretch too short for a common side.
+  const TZorShapeList shapes{Cell(0), Cell(100), Cell(0.5, 50), Cell(100.5, 50)};
+  const TCurveList sources = OfClass<TZorCurve>(shapes);
+  for (const TCoedgePathType type : {Snake, OneStroke, SinglePart}) {
+    EXPECT_EQ(MeasureCoverage(sources, Path(type, shapes)).FirstFault(), "") << static_cast<int>(type);
+  }
+  // C-type joins the pieces of a part across gaps under 1 mm, and there goes back over the stretch.
+  EXPECT_NEAR(MeasureCoverage(sources, Path(CType, shapes)).Never.Length, 0, 1e-6);
+}
+
 TEST_F(CoedgeCombine, SnakeLeavesGapsOnlyWhereTheyFit) {
   FParam.Cuts.FGapDis = 2;
   EXPECT_EQ(Lengths(Path(Snake, Cells(1, 2))), (TLengths{50, 500}));

@@ -113,18 +113,22 @@ TEST(AutoTech, PlacesLeadsByContourKindAndLeavesTheUsersSettings) {
 TEST(AutoTech, TreatsEachCornerOnce) {
   const double chamfer = 4 - 2 * std::sqrt(2.0);
   const TPoints hook{{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+  const TPoints doubled{{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}};
   const std::tuple<TCurvePtr, int, double> cases[] = {
       {Polyline(hook), 2, 150 - 2 * chamfer},
       {AsPolyBezier(*Polyline(hook)), 2, 150 - 2 * chamfer},
       {AsPolyBezier(*Polygon(hook)), 2, 200 - 4 * chamfer},
       {Polygon({{0, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0}}), 2, 200 - 4 * chamfer},
+      {Polygon(doubled), 2, 400 - 4 * chamfer},
+      {AsPolyBezier(*Polygon(doubled)), 2, 400 - 4 * chamfer},
+      {Polyline({{0, 0}, {0, 0}, {50, 0}, {50, 50}, {50, 50}}), 2, 100 - chamfer},
   };
   for (const auto& [curve, type, length] : cases) {
     curve->SetIsRemnant(true);
     TestDrawing drawing{curve};
     for (int run = 0; run < 2; ++run) {
       Apply(drawing, Format("<Corner Enabled='1' CornerType='{}' Size1='2' Size2='3'/>", type));
-      EXPECT_NEAR(curve->Length(), length, 1e-6);
+      EXPECT_NEAR(curve->Length(), length, 1e-6) << length;
     }
     EXPECT_TRUE(curve->GetIsRemnant());
   }
