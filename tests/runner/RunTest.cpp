@@ -57,7 +57,8 @@ class TPunchCmd : public TCADCommand {
 const TParameterTable kTestParameters{
     Record<TPunchParam>("Punch"),
     JsonText(
-        "Own form", [] { return R"({"On": true, "Sizes": [{"X": 1}], "Name": "a"})"; }, R"({"Rare": 0})"),
+        "Own form", [] { return R"({"On": true, "Sizes": [{"X": 1.0}], "Count": 1, "Name": "a"})"; }, {"X"},
+        R"({"Rare": 0})"),
 };
 
 class Runner : public testing::Test {
