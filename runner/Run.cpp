@@ -158,7 +158,9 @@ class TRun {
 
   void WriteOutputs(const TCutPlan& plan) const {
     TOutputs outputs;
-    if (!FFiles.Out.empty()) outputs.emplace_back(FFiles.Out, FDocument->SaveToXml());
+    // A drawing that the steps left unfit to save is a failure of the run, not of its input.
+    if (!FFiles.Out.empty())
+      outputs.emplace_back(FFiles.Out, At<Exception>(FFiles.Out.string(), [&] { return FDocument->SaveToXml(); }));
     if (!FFiles.Svg.empty()) outputs.emplace_back(FFiles.Svg, PictureText(FDocument->Drawing(), plan));
     if (!FFiles.Report.empty()) outputs.emplace_back(FFiles.Report, ReportText(plan, FResults));
     WriteTogether(outputs);

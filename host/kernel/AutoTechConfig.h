@@ -11,7 +11,7 @@ struct TReplaceCircleConfig {
   bool Enabled = false;
   double MaxRadius = 1;
 
-  DRAVIK_FIELDS(Enabled, MaxRadius)
+  DRAVIK_FIELDS(Enabled, AsLength(MaxRadius))
 };
 
 enum class TCompensationMode {
@@ -31,7 +31,7 @@ struct TCompensationConfig {
   double InwardWidth = 0.1;
   double OutwardWidth = 0.1;
 
-  DRAVIK_FIELDS(Enabled, OpenContours, Mode, Corner, InwardWidth, OutwardWidth)
+  DRAVIK_FIELDS(Enabled, OpenContours, Mode, Corner, AsLength(InwardWidth), AsLength(OutwardWidth))
 };
 
 /// Any other value stands for ByRatio.
@@ -64,9 +64,10 @@ struct TLeadLineConfig {
   /// Holes have a section of their own. Like Enabled, it counts in the outer section only.
   bool SeparateInner = false;
 
-  DRAVIK_FIELDS(Enabled, OpenContours, LeadInKind, LeadInAngle, LeadInLength, LeadInRadius, LeadInByHole,
-                LeadInHoleRadius, LeadOutKind, LeadOutAngle, LeadOutLength, LeadOutRadius, StartMode, StartRatio,
-                BoxPosition, SnapToVertex, PreferLongEdge, PreferVertex, VertexDistance, SeparateInner)
+  DRAVIK_FIELDS(Enabled, OpenContours, LeadInKind, LeadInAngle, AsLength(LeadInLength), AsLength(LeadInRadius),
+                LeadInByHole, AsLength(LeadInHoleRadius), LeadOutKind, LeadOutAngle, AsLength(LeadOutLength),
+                AsLength(LeadOutRadius), StartMode, StartRatio, BoxPosition, SnapToVertex, PreferLongEdge, PreferVertex,
+                AsLength(VertexDistance), SeparateInner)
 };
 
 /// Where automatic technology lets the cut pause to cool.
@@ -97,8 +98,8 @@ struct TCornerConfig {
   int RingStyle = 0;
   bool RingOuterOnly = false;
 
-  DRAVIK_FIELDS(Enabled, Method, CornerType, Size1, Size2, RingMaxAngle, RingMinSideLength, RingSize, RingStyle,
-                RingOuterOnly)
+  DRAVIK_FIELDS(Enabled, Method, CornerType, AsLength(Size1), AsLength(Size2), RingMaxAngle,
+                AsLength(RingMinSideLength), AsLength(RingSize), RingStyle, RingOuterOnly)
 };
 
 /// What is done to a part, one section for each step. By default every step is off.

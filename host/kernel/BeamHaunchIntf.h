@@ -16,7 +16,7 @@ struct TBeamHaunchParam {
   double A = 0;
   /// With the beam levelled: 0 both ends, 1 the left end, 2 the right end.
   int AddType = 0;
-  DRAVIK_FIELDS(X, Y, B, A, AddType)
+  DRAVIK_FIELDS(AsLength(X), AsLength(Y), AsLength(B), AsLength(A), AddType)
 };
 
 enum class THaunchResult {

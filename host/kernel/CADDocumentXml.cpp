@@ -5,6 +5,7 @@
 #include "host/kernel/VyCoedgeNode.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Text.h"
+#include "host/types/XmlGeometry.h"
 
 namespace dravik {
 namespace {
@@ -68,7 +69,7 @@ TZorFileTechParam LoadTechParam(pugi::xml_node node) {
   return {.MaterialName = ReadAttributeString(node, "Material"),
           .MaterialId = ReadAttributeInteger(node, "MaterialId"),
           .Gas = ReadAttributeInt64(node, "Gas"),
-          .Thickness = ReadAttributeFloat(node, "Thickness"),
+          .Thickness = ReadAttributeLength(node, "Thickness"),
           .AutoTech = ReadAttributeBool(node, "AutoTech")};
 }
 
@@ -136,6 +137,12 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
     TPlacedBlocks placed;
     LoadBlocks(root.child("Blocks"), *document, placed);
     LoadPortions(root.child("Portions"), *document, placed);
+    // Each part may lie within the bound and the whole not.
+    for (const TPortionPtr& portion : document->Portions()) {
+      for (const TShapePtr& shape : portion->GetShapes().Live()) {
+        if (!IsWithinBound(*shape)) throw EFileError(Format("{}: {}", shape->GetFilerName(), ExpectedWithinBound()));
+      }
+    }
   } catch (const Exception& error) {
     // What the model refuses to hold is a fault of the file.
     throw EFileError(error.what());

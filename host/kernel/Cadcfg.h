@@ -35,9 +35,10 @@ struct TLeadDefaults {
   double VertexDistance = 0;
   /// The clearance that the lead check demands around the free end of a lead.
   double CheckTolerance = 0.5;
-  DRAVIK_FIELDS(LeadInKind, LeadInAngle, LeadInLength, LeadInRadius, LeadInByHole, LeadInHoleRadius, LeadOutKind,
-                LeadOutAngle, LeadOutLength, LeadOutRadius, LeadOutBreak, LeadInSaved, PreferLongEdge, PreferVertex,
-                VertexDistance, CheckTolerance)
+  DRAVIK_FIELDS(LeadInKind, LeadInAngle, AsLength(LeadInLength), AsLength(LeadInRadius), LeadInByHole,
+                AsLength(LeadInHoleRadius), LeadOutKind, LeadOutAngle, AsLength(LeadOutLength), AsLength(LeadOutRadius),
+                LeadOutBreak, LeadInSaved, PreferLongEdge, PreferVertex, AsLength(VertexDistance),
+                AsLength(CheckTolerance))
 };
 
 /// What the repair of an illegal lead may change.
@@ -78,8 +79,9 @@ struct TFlyCutConfig {
   double BezierControlLength = 1;
   bool CircleSort = false;
   bool KeepMicroJoints = true;
-  DRAVIK_FIELDS(AngleTolerance, InterceptTolerance, MaxConnectDistance, MaxScanLineLength, MinScanLineLength,
-                FlyScanConnectStyle, ScanConnectSegLength, BezierControlLength, CircleSort, KeepMicroJoints)
+  DRAVIK_FIELDS(AngleTolerance, AsLength(InterceptTolerance), AsLength(MaxConnectDistance), AsLength(MaxScanLineLength),
+                AsLength(MinScanLineLength), FlyScanConnectStyle, AsLength(ScanConnectSegLength),
+                AsLength(BezierControlLength), CircleSort, KeepMicroJoints)
 };
 
 struct TSortConfig {
@@ -102,13 +104,13 @@ struct TCoedgeConfig {
   bool LogicPoints = false;
   /// The farthest that a move may run back against the direction in which the sheet is worked.
   double FallBackDistance = 100;
-  DRAVIK_FIELDS(ForbidFastPierce, LogicPoints, FallBackDistance)
+  DRAVIK_FIELDS(ForbidFastPierce, LogicPoints, AsLength(FallBackDistance))
 };
 
 struct TManualNestConfig {
   /// Shorter pieces of a contour are not worth cutting.
   double MinCutAccuracy = 0.01;
-  DRAVIK_FIELDS(MinCutAccuracy)
+  DRAVIK_FIELDS(AsLength(MinCutAccuracy))
 
   double GetMinCutAccuracy() const { return MinCutAccuracy; }
 };
@@ -119,13 +121,13 @@ struct TRemoveDupConfig {
   bool Enabled = true;
   double Tolerance = 0.01;
   bool RemovePoints = false;
-  DRAVIK_FIELDS(Enabled, Tolerance, RemovePoints)
+  DRAVIK_FIELDS(Enabled, AsLength(Tolerance), RemovePoints)
 };
 
 struct TRemoveTrivialConfig {
   bool Enabled = false;
   double Size = 0.01;
-  DRAVIK_FIELDS(Enabled, Size)
+  DRAVIK_FIELDS(Enabled, AsLength(Size))
 };
 
 /// The removal of narrow spikes from closed contours.
@@ -137,7 +139,7 @@ struct TSmallLineConfig {
   double Tolerance = 0.2;
   /// The longest that the shorter leg may be.
   double LineMaxLength = 5;
-  DRAVIK_FIELDS(Enabled, ParallelAngle, Tolerance, LineMaxLength)
+  DRAVIK_FIELDS(Enabled, ParallelAngle, AsLength(Tolerance), AsLength(LineMaxLength))
 };
 
 struct TConnectNearConfig {
@@ -145,7 +147,7 @@ struct TConnectNearConfig {
   /// The widest gap that is closed.
   double Tolerance = 0.1;
   int Style = 0;
-  DRAVIK_FIELDS(Enabled, Tolerance, Style)
+  DRAVIK_FIELDS(Enabled, AsLength(Tolerance), Style)
 };
 
 struct TSmoothConfig {
@@ -154,7 +156,7 @@ struct TSmoothConfig {
   /// A poly-Bezier is smoothed only when it has more control points.
   int ControlPointThreshold = 100;
   bool ExcludePolyBeziers = false;
-  DRAVIK_FIELDS(Enabled, Tolerance, ControlPointThreshold, ExcludePolyBeziers)
+  DRAVIK_FIELDS(Enabled, AsLength(Tolerance), ControlPointThreshold, ExcludePolyBeziers)
 };
 
 struct TCleanUpConfig {
@@ -173,7 +175,7 @@ struct TTechnologyConfig {
   double Thickness = 0;
   /// The text of a TAutoTechConfig, in place of the library's set for the material.
   std::string Xml;
-  DRAVIK_FIELDS(Material, MaterialId, Gas, Thickness, Xml)
+  DRAVIK_FIELDS(Material, MaterialId, Gas, AsLength(Thickness), Xml)
 
   bool NamesASet() const { return !Material.empty() || MaterialId != 0 || !Xml.empty(); }
 };

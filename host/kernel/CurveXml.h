@@ -37,6 +37,7 @@ struct TXmlFieldWriter {
   void Code(const char* name, TEnum value, TEnum /*last*/) const {
     (*this)(name, value);
   }
+  void Length(const char* name, double value) const { (*this)(name, value); }
 };
 
 /// Gives each field that is absent its default.
@@ -51,6 +52,8 @@ struct TXmlFieldReader {
   void operator()(const char* name, std::string& value) const { value = ReadAttributeString(Node, name); }
   void operator()(const char* name, TPoint2D& value) const { value = ReadPoint2D(Node, name); }
   void operator()(const char* name, TZorLeadParam& value) const { value.LoadFromXmlNode(Node.child(name)); }
+  /// A length, a size or a coordinate, which must lie within kMaxCoordinate.
+  void Length(const char* name, double& value) const { value = ReadAttributeLength(Node, name); }
   /// An enumeration whose values run from 0 to `last`.
   template <class TEnum>
   void Code(const char* name, TEnum& value, TEnum last) const {
@@ -66,14 +69,19 @@ inline double ReadRequiredFloat(pugi::xml_node node, const char* name) {
   return ReadAttributeFloat(node, name);
 }
 
+inline double ReadRequiredLength(pugi::xml_node node, const char* name) {
+  if (!node.attribute(name)) FailXml(node, Format("attribute {} is missing", name));
+  return ReadAttributeLength(node, name);
+}
+
 inline TPoint2D ReadRequiredPoint(pugi::xml_node node, const char* name) {
   const pugi::xml_node child = node.child(name);
   if (!child) FailXml(node, Format("element {} is missing", name));
-  return {ReadRequiredFloat(child, "X"), ReadRequiredFloat(child, "Y")};
+  return {ReadRequiredLength(child, "X"), ReadRequiredLength(child, "Y")};
 }
 
 inline double ReadRadius(pugi::xml_node node) {
-  const double radius = ReadRequiredFloat(node, "Radius");
+  const double radius = ReadRequiredLength(node, "Radius");
   if (radius < 0) FailXml(node, "the radius is negative");
   return radius;
 }

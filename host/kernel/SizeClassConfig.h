@@ -24,8 +24,8 @@ struct TMicroJointConfig {
   int OuterSelection = 0;
   TPoint2D FirstBound;
   TPoint2D SecondBound;
-  DRAVIK_FIELDS(Enabled, ParamText, Kind, Amount, Distance, Length, InnerSelection, OuterSelection, FirstBound,
-                SecondBound)
+  DRAVIK_FIELDS(Enabled, ParamText, Kind, Amount, AsLength(Distance), AsLength(Length), InnerSelection, OuterSelection,
+                FirstBound, SecondBound)
 };
 
 /// The gaps and over-cuts that automatic technology gives.
@@ -40,7 +40,7 @@ struct TLeadSealConfig {
   int OuterSelection = 0;
   TPoint2D FirstBound;
   TPoint2D SecondBound;
-  DRAVIK_FIELDS(Enabled, ParamText, Kind, GapSize, InnerSelection, OuterSelection, FirstBound, SecondBound)
+  DRAVIK_FIELDS(Enabled, ParamText, Kind, AsLength(GapSize), InnerSelection, OuterSelection, FirstBound, SecondBound)
 };
 
 }  // namespace dravik

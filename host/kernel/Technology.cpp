@@ -10,13 +10,13 @@ namespace {
 void LeadFields(auto& lead, const auto& field) {
   field.Code("Kind", lead.Kind, TLeadKind::LineArc);
   field("Angle", lead.Angle);
-  field("Length", lead.Length);
-  field("ArcRadius", lead.ArcRadius);
+  field.Length("Length", lead.Length);
+  field.Length("ArcRadius", lead.ArcRadius);
   field("HasHole", lead.HasHole);
-  field("HoleRadius", lead.HoleRadius);
+  field.Length("HoleRadius", lead.HoleRadius);
   field("IsBreak", lead.IsBreak);
   field("IsRoundCut", lead.IsRoundCut);
-  field("OffsetPos", lead.OffsetPos);
+  field.Length("OffsetPos", lead.OffsetPos);
   field("KeepOffsetPos", lead.KeepOffsetPos);
   field("Param", lead.Param);
   field("Contact", lead.Contact);
@@ -31,7 +31,7 @@ void JointFields(auto& joint, const auto& field) {
   field("Flags", joint.Flags);
   field("StartParam", joint.StartParam);
   field("EndParam", joint.EndParam);
-  field("Size", joint.Size);
+  field.Length("Size", joint.Size);
   field("LeadIn", joint.LeadIn);
   field("IsLeadValid", joint.IsLeadValid, true);
   field("SecondMark", joint.SecondMark);

@@ -40,8 +40,8 @@ struct TZorLeadParam {
   /// When false, a straight lead's Angle is absolute: the direction of travel along it.
   bool IsByParam = true;
 
-  DRAVIK_FIELDS(Kind, Angle, Length, ArcRadius, HasHole, HoleRadius, IsBreak, IsRoundCut, OffsetPos, KeepOffsetPos,
-                Param, Contact, Vector, Normal, IsValid, IsChanged, IsByParam)
+  DRAVIK_FIELDS(Kind, Angle, AsLength(Length), AsLength(ArcRadius), HasHole, AsLength(HoleRadius), IsBreak, IsRoundCut,
+                AsLength(OffsetPos), KeepOffsetPos, Param, Contact, Vector, Normal, IsValid, IsChanged, IsByParam)
 
   /// No lead.
   static TZorLeadParam Default() { return {}; }
@@ -132,7 +132,7 @@ struct TCornerRingParams {
   int Kind = 0;
   bool OuterOnly = false;
 
-  DRAVIK_FIELDS(MaxAngle, MinSideLength, RingSize, Kind, OuterOnly)
+  DRAVIK_FIELDS(MaxAngle, AsLength(MinSideLength), AsLength(RingSize), Kind, OuterOnly)
   friend bool operator==(const TCornerRingParams&, const TCornerRingParams&) = default;
 };
 

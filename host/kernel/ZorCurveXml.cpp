@@ -20,13 +20,13 @@ void TechnologyFields(auto& technology, const auto& field) {
   field("LeadOutInvalid", technology.LeadOutInvalid);
 
   field.Code("CompensationStyle", technology.Compensation.Style, TCompensationStyle::Outward);
-  field("CompensationSize", technology.Compensation.Size);
+  field.Length("CompensationSize", technology.Compensation.Size);
   field("CompensationCorner", technology.Compensation.Corner);
 
   field("RingKind", technology.CornerRing.Kind);
-  field("RingSize", technology.CornerRing.RingSize);
+  field.Length("RingSize", technology.CornerRing.RingSize);
   field("RingMaxAngle", technology.CornerRing.MaxAngle);
-  field("RingMinSideLength", technology.CornerRing.MinSideLength);
+  field.Length("RingMinSideLength", technology.CornerRing.MinSideLength);
   field("RingOuterOnly", technology.CornerRing.OuterOnly);
 }
 

@@ -146,7 +146,7 @@ void TZorLwPolyline::LoadFromXmlNode(pugi::xml_node node) {
   std::vector<TZorPolyPoint> points;
   for (const pugi::xml_node child : node.children(kVertexElement))
     points.push_back(
-        {{ReadRequiredFloat(child, "X"), ReadRequiredFloat(child, "Y")}, ReadAttributeFloat(child, "Bulge")});
+        {{ReadRequiredLength(child, "X"), ReadRequiredLength(child, "Y")}, ReadAttributeFloat(child, "Bulge")});
   SetPoints(std::move(points));
 }
 

@@ -159,7 +159,7 @@ void TZorText::LoadFromXmlNode(pugi::xml_node node) {
   FAlignPos = ReadPoint2D(node, "AlignPos");
   SetFormat({
       .FontName = ReadAttributeString(node, "Font"),
-      .Height = ReadAttributeFloat(node, "Height", usual.Height),
+      .Height = ReadAttributeLength(node, "Height", usual.Height),
       .WidthFactor = ReadAttributeFloat(node, "WidthFactor", usual.WidthFactor),
       .ObliqueAngle = ReadAttributeFloat(node, "ObliqueAngle"),
       .LineSpacing = ReadAttributeFloat(node, "LineSpacing", usual.LineSpacing),

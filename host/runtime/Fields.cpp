@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/runtime/Errors.h"
+#include "host/runtime/Numbers.h"
+#include "host/runtime/Text.h"
 
 namespace dravik {
 namespace {
@@ -41,6 +43,7 @@ struct TFieldReader {
   const TJson& Json;
   TFieldCheck Check;
   std::string Path;
+  bool IsLength = false;
 
   void operator()(bool* value) const {
     if (!Json.is_boolean()) return Refuse("expected true or false");
@@ -48,6 +51,7 @@ struct TFieldReader {
   }
   void operator()(double* value) const {
     if (!Json.is_number() || !std::isfinite(Json.get<double>())) return Refuse("expected a finite number");
+    if (IsLength && !IsWithinBound(Json.get<double>())) return Refuse("expected " + LengthRange());
     *value = Json.get<double>();
   }
   void operator()(std::string* value) const {
@@ -68,16 +72,17 @@ struct TFieldReader {
     list.Resize(0);
     list.Resize(Json.size());
     for (std::size_t i = 0; i < Json.size(); ++i) {
-      std::visit(TFieldReader{Json[i], Check, Path + "[" + std::to_string(i) + "]"}, list.Item(i).Value);
+      const TField item = list.Item(i);
+      std::visit(TFieldReader{Json[i], Check, Path + "[" + std::to_string(i) + "]", item.IsLength}, item.Value);
     }
   }
   void operator()(const TFields& fields) const {
     if (!Json.is_object()) return Refuse("expected an object");
     for (const auto& [key, value] : Json.get_ref<const TJson::object_t&>()) {
-      const TFieldReader reader{value, Check, Path.empty() ? key : Path + "." + key};
+      const std::string path = Path.empty() ? key : Path + "." + key;
       const auto field = std::ranges::find(fields, key, &TField::Name);
       if (field != fields.end()) {
-        std::visit(reader, field->Value);
+        std::visit(TFieldReader{value, Check, path, field->IsLength}, field->Value);
       } else {
         Refuse("unknown key \"" + key + "\", expected one of " + NamesOf(fields));
       }
@@ -101,9 +106,15 @@ struct TFieldReader {
 std::string_view TakeFieldName(std::string_view& names) {
   constexpr std::string_view kSeparators = ", ";
   names.remove_prefix(std::min(names.find_first_not_of(kSeparators), names.size()));
-  const std::string_view name = names.substr(0, names.find_first_of(kSeparators));
+  std::string_view name = names.substr(0, names.find_first_of(kSeparators));
   names.remove_prefix(name.size());
+  if (const auto open = name.find('('); open != std::string_view::npos && name.ends_with(')'))
+    name = name.substr(open + 1, name.size() - open - 2);
   return name;
+}
+
+std::string LengthRange() {
+  return Format("a number of millimetres from {:g} to {:g}", -kMaxCoordinate, kMaxCoordinate);
 }
 
 TJson FieldsToJson(const TFields& fields) {

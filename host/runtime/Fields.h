@@ -19,9 +19,12 @@
 ///
 ///   struct TBevelParam {
 ///     double Radius = 1;
+///     double Angle = 0;
 ///     bool Inner = false;
-///     DRAVIK_FIELDS(Radius, Inner)
+///     DRAVIK_FIELDS(AsLength(Radius), Angle, Inner)
 ///   };
+///
+/// AsLength marks a length, size or coordinate in millimetres, which a text may set only within kMaxCoordinate.
 ///
 /// Fields() is a template only so that files which never call it do not compile it.
 #define DRAVIK_FIELDS(...)                                         \
@@ -63,11 +66,21 @@ struct TReferenceField {
 struct TField {
   std::string_view Name;
   std::variant<bool*, double*, std::string*, TIntegerField, TFields, TListField, TReferenceField> Value;
+  /// A number of millimetres, bounded by kMaxCoordinate.
+  bool IsLength = false;
 };
+
+/// A field of DRAVIK_FIELDS that holds a length, a size or a coordinate.
+struct TLengthField {
+  double& Value;
+};
+inline TLengthField AsLength(double& value) { return {value}; }
 
 template <class T>
 TField BindField(std::string_view name, T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, TLengthField>) {
+    return {name, &value.Value, true};
+  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
     return {name, &value};
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     const auto set = [&value](std::int64_t number) {
@@ -87,11 +100,12 @@ TField BindField(std::string_view name, T& value) {
   }
 }
 
-/// Takes the first name off a comma-separated list.
+/// Takes the first name off a comma-separated list; "AsLength(Size)" gives "Size".
 std::string_view TakeFieldName(std::string_view& names);
 
+/// A marked field comes as a temporary, which is bound as the lvalue that it is within this call.
 template <class TList, class... T>
-TList BindFields(std::string_view names, T&... values) {
+TList BindFields(std::string_view names, T&&... values) {
   return {BindField(TakeFieldName(names), values)...};
 }
 
@@ -106,6 +120,9 @@ std::string FieldsToText(const TFields& fields);
 
 /// Sets the fields that `json` names and leaves the others.
 void ReadFields(const TJson& json, const TFields& fields, TFieldCheck check = TFieldCheck::Lenient);
+
+/// What a reader expects of a length, a size or a coordinate: "a number of millimetres from ... to ...".
+std::string LengthRange();
 
 template <CRecord T>
 std::string RecordToText(T record) {

@@ -16,6 +16,8 @@ inline constexpr double kHalfPi = kPi / 2;
 /// No point, length or size that enters the system lies further from the origin, or is larger, than this (a thousand
 /// kilometres). Beyond it, doubles no longer resolve the tolerances that the kernel works with.
 inline constexpr double kMaxCoordinate = 1e9;
+/// False also for a value that is not finite.
+inline bool IsWithinBound(double value) { return std::abs(value) <= kMaxCoordinate; }
 
 constexpr double DegToRad(double degrees) { return degrees * (kPi / 180); }
 constexpr double RadToDeg(double radians) { return radians * (180 / kPi); }

@@ -19,7 +19,7 @@ double NormalAngle(double angle);
 struct TPoint2D {
   double X = 0;
   double Y = 0;
-  DRAVIK_FIELDS(X, Y)
+  DRAVIK_FIELDS(AsLength(X), AsLength(Y))
 
   /// The vector of `length` at `angle` from the x axis.
   static TPoint2D Polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }

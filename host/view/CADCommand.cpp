@@ -57,7 +57,8 @@ std::optional<TPoint2D> TCADCommand::UserCmdAsPoint(const std::string& text) con
 std::optional<double> TCADCommand::UserCmdAsLength(const std::string& text) const {
   const auto length = TryStrToFloat(text);
   if (!length) return std::nullopt;
-  return AppSys().UnitConfig().LocalToMetric(*length);
+  const double millimetres = AppSys().UnitConfig().LocalToMetric(*length);
+  return IsWithinBound(millimetres) ? std::optional(millimetres) : std::nullopt;
 }
 
 }  // namespace dravik

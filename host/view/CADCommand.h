@@ -90,7 +90,7 @@ class TCADCommand {
   virtual void AfterCommit();
   virtual void InternalCancel() {}
 
-  /// Read "x,y" and a number, typed in the user's unit, as millimetres.
+  /// Read "x,y" and a number, typed in the user's unit, as millimetres; nothing beyond kMaxCoordinate.
   std::optional<TPoint2D> UserCmdAsPoint(const std::string& text) const;
   std::optional<double> UserCmdAsLength(const std::string& text) const;
 

@@ -1,5 +1,7 @@
 #include "host/view/CommandManager.h"
 
+#include "host/kernel/Cadstrs.h"
+#include "host/runtime/Text.h"
 #include "host/view/CADView.h"
 #include "host/view/CommandRegistry.h"
 
@@ -81,7 +83,10 @@ void TCADCommandManager::KeyDown(TKey key, TShiftState shift) {
 
 bool TCADCommandManager::UserCommand(const std::string& text) {
   bool isUsed = false;
-  Dispatch([&](TCADCommand& command) { isUsed = command.UserCommand(text); });
+  Dispatch([&](TCADCommand& command) {
+    isUsed = command.UserCommand(text);
+    if (!isUsed) FView.ShowMessage(Format(Cadstrs::SInputNotTaken, text));
+  });
   return isUsed;
 }
 

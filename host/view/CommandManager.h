@@ -35,6 +35,7 @@ class TCADCommandManager {
   /// A move, a press and a release. The release is dropped when the press ended the command.
   void Click(TMouseButton button, TPoint2D point, TShiftState shift = {});
   void KeyDown(TKey key, TShiftState shift = {});
+  /// False, with a message, when the waiting command does not take the text.
   bool UserCommand(const std::string& text);
   void ConfirmCommand();
   void CancelCommand();

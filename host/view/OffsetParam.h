@@ -21,7 +21,7 @@ struct TCADOffsetParam {
   int Corner = 0;
   /// Open curves are offset too.
   bool OpenCurves = false;
-  DRAVIK_FIELDS(Style, Size, Size2, Corner, OpenCurves)
+  DRAVIK_FIELDS(Style, AsLength(Size), AsLength(Size2), Corner, OpenCurves)
 };
 
 }  // namespace dravik

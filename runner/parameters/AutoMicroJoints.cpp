@@ -10,12 +10,18 @@ namespace {
 
 using namespace microjoints;
 
+/// The keys of these forms that hold millimetres.
+const TLengthKeys kLengthKeys{"SizeMinX",         "SizeMinY",         "SizeMaxX",           "SizeMaxY",
+                              "Length",           "Distance",         "AvoidCornerLength",  "AVoidSmallLineLength",
+                              "UserLeadInLength", "UserLeadInRadius", "UserLeadInHoleSize", "LeadGapSize",
+                              "InnerGapSize"};
+
 /// A parameter in the JSON form of its files. `sample` has a class in each list, which shows the keys of a class.
 template <class T, class TSave, class TLoad>
 TParameter WithSizeClasses(std::string command, const T& sample, TSave save, TLoad load) {
   const auto write = [=](const T& param) { return JsonToText(std::invoke(save, param)); };
   const auto read = [=](T& param, const std::string& text) { std::invoke(load, param, ParseJson(text)); };
-  return Object<T>(std::move(command), write, read, write(sample));
+  return Object<T>(std::move(command), write, read, kLengthKeys, write(sample));
 }
 
 TParameter AutoMicroConnect() {

@@ -16,11 +16,14 @@ std::string DefaultCountersink() {
   }
 }
 
+/// The keys of the countersink text that hold millimetres.
+const TLengthKeys kLengthKeys{"Diameter", "LeadLength", "ArcRadius", "LeadHoleR"};
+
 }  // namespace
 
 const TParameterTable kCountersinkParameters{
-    JsonText("NewCountersink", DefaultCountersink),
-    JsonText("SetCountersink", DefaultCountersink),
+    JsonText("NewCountersink", DefaultCountersink, kLengthKeys),
+    JsonText("SetCountersink", DefaultCountersink, kLengthKeys),
     Record<countersink::TCountersinkToCirclePrm>("CountersinkToCircle"),
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/runtime/JsonText.h"
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 #include "runner/job/JsonPlace.h"
 
@@ -19,22 +20,42 @@ bool SpellsNumber(const TJson& value) {
   return value.is_number() || value.is_boolean() || (value.is_string() && TryStrToBool(value.get<std::string>()));
 }
 
-void CheckForm(const TJsonPlace& given, const TJson& form) {
+/// What the package's lenient readers take from a value that SpellsNumber.
+double SpelledNumber(const TJson& value) {
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_string()) return TryStrToFloat(value.get<std::string>()).value_or(0);
+  return value.get<double>();
+}
+
+/// A number in the place of the number `form`; the lenient readers would take any other as 0.
+void CheckNumber(const TJsonPlace& given, const TJson& form, bool isLength) {
+  const double number = SpelledNumber(given.Value());
+  if (!std::isfinite(number)) given.Expect("a finite number");
+  const double whole = std::nearbyint(number);
+  if (form.is_number_integer() &&
+      !(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+    given.Expect("a whole number within the range of the field");
+  if (form.is_number_float() && isLength && !IsWithinBound(number)) given.Expect(LengthRange());
+}
+
+void CheckForm(const TJsonPlace& given, const TJson& form, const TLengthKeys& lengths, bool isLength = false) {
   if (form.is_object()) {
     std::vector<std::string_view> keys;
     for (const auto& [key, value] : form.get_ref<const TJson::object_t&>()) keys.push_back(key);
     given.AllowKeys(keys);
     for (const std::string_view key : keys) {
-      if (const auto member = given.Find(key)) CheckForm(*member, JsonMember(form, key));
+      if (const auto member = given.Find(key))
+        CheckForm(*member, JsonMember(form, key), lengths, std::ranges::find(lengths, key) != lengths.end());
     }
   } else if (form.is_array()) {
     for (const TJsonPlace& item : given.Items()) {
-      if (!form.empty()) CheckForm(item, form.front());
+      if (!form.empty()) CheckForm(item, form.front(), lengths, isLength);
     }
   } else if (form.is_string()) {
     if (!SpellsNumber(form) || !SpellsNumber(given.Value())) given.AsText();
-  } else if (!form.is_null() && !SpellsNumber(given.Value())) {
-    given.Expect(form.is_boolean() ? "true or false" : "a number");
+  } else if (!form.is_null()) {
+    if (!SpellsNumber(given.Value())) given.Expect(form.is_boolean() ? "true or false" : "a number");
+    if (form.is_number()) CheckNumber(given, form, isLength);
   }
 }
 
@@ -66,12 +87,13 @@ TArgument MakeArgument(const std::string& command, const TJson& given, const TSh
   return parameter ? parameter->Make(given, findShape) : Unused(command).Make(given, findShape);
 }
 
-std::string OverDefaults(const TJson& given, const std::string& defaults, const std::string& optionalKeys) {
+std::string OverDefaults(const TJson& given, const std::string& defaults, const std::string& optionalKeys,
+                         const TLengthKeys& lengths) {
   if (given.is_null()) return defaults;
   TJson merged = ParseJson(defaults);
   TJson form = merged;
   Widen(form, ParseJson(optionalKeys));
-  CheckForm(TJsonPlace(given), form);
+  CheckForm(TJsonPlace(given), form, lengths);
   merged.merge_patch(given);
   return JsonToText(merged);
 }
@@ -91,10 +113,10 @@ TParameter Number(std::string command, std::string meaning, std::int64_t fallbac
           }};
 }
 
-TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault,
+TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault, const TLengthKeys& lengths,
                     const std::string& optionalKeys) {
   return {std::move(command), "an object", makeDefault, [=](const TJson& given, const TShapeFinder&) {
-            return TArgument{TCmdParam::Text(OverDefaults(given, makeDefault(), optionalKeys))};
+            return TArgument{TCmdParam::Text(OverDefaults(given, makeDefault(), optionalKeys, lengths))};
           }};
 }
 

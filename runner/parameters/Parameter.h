@@ -61,10 +61,15 @@ TArgument MakeArgument(const std::string& command, const TJson& given, const TSh
 /// be set.
 void ReadRecord(const TJson& given, const TFields& fields, const TShapeFinder& findShape);
 
+/// The keys, at any depth, of a JSON form whose numbers are lengths, sizes or coordinates in millimetres.
+using TLengthKeys = std::vector<std::string_view>;
+
 /// The JSON object `defaults` with the values of `given` in place of its own. Each key given must occur in `defaults`
 /// or in the object `optionalKeys`, with a value of the same kind. The items of an array follow its first item there;
-/// null and an empty array admit anything.
-std::string OverDefaults(const TJson& given, const std::string& defaults, const std::string& optionalKeys);
+/// null and an empty array admit anything. A number must be finite, one whose default is whole must be a whole number
+/// that an int holds, and one under a key of `lengths` must lie within kMaxCoordinate.
+std::string OverDefaults(const TJson& given, const std::string& defaults, const std::string& optionalKeys,
+                         const TLengthKeys& lengths = {});
 
 TParameter Unused(std::string command);
 
@@ -89,20 +94,20 @@ TParameter Record(std::string command) {
 }
 
 /// A JSON text, checked and completed by OverDefaults.
-TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault,
+TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault, const TLengthKeys& lengths,
                     const std::string& optionalKeys = "{}");
 
 /// An object with a JSON form of its own, checked and completed by OverDefaults. A default-constructed T holds the
 /// defaults; `write(object)` gives its text and `read(object, text)` sets it. Both may be member functions.
 template <class T, class TWrite, class TRead>
-TParameter Object(std::string command, TWrite write, TRead read, std::string optionalKeys = "{}") {
+TParameter Object(std::string command, TWrite write, TRead read, TLengthKeys lengths, std::string optionalKeys = "{}") {
   const auto defaults = [=]() -> std::string {
     T object;
     return std::invoke(write, object);
   };
   return {std::move(command), "an object", defaults, [=](const TJson& given, const TShapeFinder&) {
             const auto object = std::make_shared<T>();
-            std::invoke(read, *object, OverDefaults(given, defaults(), optionalKeys));
+            std::invoke(read, *object, OverDefaults(given, defaults(), optionalKeys, lengths));
             return TArgument::Of(object);
           }};
 }

@@ -23,10 +23,12 @@ struct TPunchParam {
   double Radius = 1;
   /// The kerf compensation of the hole, toward its centre.
   double Kerf = 0;
+  /// Multiplies the radius; no length, so it may overflow it.
+  double Stretch = 1;
   /// Punched at its start, in place of a click.
   TCurvePtr Target;
   const int* Address = nullptr;
-  DRAVIK_FIELDS(Radius, Kerf, Target, Address)
+  DRAVIK_FIELDS(Radius, Kerf, Stretch, Target, Address)
 };
 
 /// Adds a circle at each click, if the user confirms, and restarts itself. Typed input makes it throw.
@@ -41,7 +43,7 @@ class TPunchCmd : public TCADCommand {
   }
   void MouseUp(TMouseButton, TShiftState, TPoint2D point) override {
     if (View().ExecCmd("Sure", "") != 1) return Cancel();
-    FHole = std::make_shared<TZorCircle>(point, FParam.Radius);
+    FHole = std::make_shared<TZorCircle>(point, FParam.Radius * FParam.Stretch);
     FHole->SetCompensation({FParam.Kerf, 0, TCompensationStyle::Inward});
     View().Portion().GetShapes().Add(FHole);
     View().ShowMessage(Format("{} selected", View().Selection().size()));
@@ -61,7 +63,8 @@ class TPunchCmd : public TCADCommand {
 const TParameterTable kTestParameters{
     Record<TPunchParam>("Punch"),
     JsonText(
-        "Own form", [] { return R"({"On": true, "Sizes": [{"X": 1}], "Name": "a"})"; }, R"({"Rare": 0})"),
+        "Own form", [] { return R"({"On": true, "Sizes": [{"X": 1.0}], "Count": 1, "Name": "a"})"; }, {"X"},
+        R"({"Rare": 0})"),
 };
 
 class Runner : public testing::Test {
@@ -215,6 +218,55 @@ TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch", )" + keys + "}]}"), TExitCode::StepFailed, text);
 }
 
+TEST_F(Runner, ADrawingThatCannotBeSavedFailsTheRunAndNotItsInput) {
+  FFiles.Svg.clear();
+  ExpectFailure(RunJob(R"({"steps": [{"command": "Punch", "param": {"Radius": 1e300, "Stretch": 1e300},
+                                      "input": [{"click": [0, 9]}]}]})"),
+                TExitCode::StepFailed, "");
+}
+
+TEST_F(Runner, ATypedValueThatTheCommandDoesNotTakeIsSaid) {
+  std::vector<std::string> lines;
+  const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
+  for (const std::string typed : {"nan", "inf", "1e300", "-1e10"}) {
+    lines.clear();
+    WriteFile(FFiles.Job,
+              R"({"steps": [{"select": "all"}, {"command": "Smooth", "input": [{"type": ")" + typed + R"("}]}]})");
+    EXPECT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::StepFailed) << typed;
+    EXPECT_THAT(lines, testing::Contains(Format("\"{}\" is not a valid input here.", typed)));
+  }
+  WriteFile(FFiles.Job, R"({"steps": [{"select": "all"}, {"command": "Smooth", "input": [{"type": "1e9"}]}]})");
+  EXPECT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+}
+
+TEST_F(Runner, ALengthBeyondTheBoundOrAWholeNumberOutOfRangeIsRefusedInEitherForm) {
+  const std::pair<std::string, std::string> steps[] = {
+      {R"("CrossLineReplace", "param": {"ProcessingMethod": 0, "UseExtParam": true, "ExtValue": 1e300})",
+       "ExtValue: expected a number of millimetres from -1e+09 to 1e+09"},
+      {R"("CountersinkToCircle", "param": {"Radius": 1e300})", "Radius: expected a number of millimetres"},
+      {R"("SplitArea", "param": {"TxtPolySize": -1e300})", "TxtPolySize: expected a number of millimetres"},
+      {R"("SetCountersink", "param": {"Curves": [{"Diameter": 1e300}]})",
+       "param: Curves[0].Diameter: expected a number of millimetres"},
+      {R"("NewCountersink", "param": {"Curves": [{"LeadLength": -1e300}]})", "Curves[0].LeadLength: expected a number"},
+      {R"("SetCountersink", "param": {"SettingIdx": 1e300})", "SettingIdx: expected a whole number within the range"},
+      {R"("SetCountersink", "param": {"Count": -1e300})", "Count: expected a whole number within the range"},
+      {R"("SetCountersink", "param": {"Curves": [{"Index": 1e300}]})", "Index: expected a whole number"},
+      {R"("SetCountersink", "param": {"Curves": [{"ChannelPort": "1e300"}]})", "ChannelPort: expected a whole number"},
+      {R"("NewAutoMicroConnect", "param": {"MicroConnectParams": {"BaseMicroParam": {"Amount": 1e300}}})",
+       "BaseMicroParam.Amount: expected a whole number within the range"},
+      {R"("NewAutoMicroConnect", "param": {"MicroConnectParams": {"MicroParams": [{"SizeMaxX": 1e300}]}})",
+       "MicroParams[0].SizeMaxX: expected a number of millimetres"},
+      {R"("NewSetLeadSeal", "param": {"FAutoLeadGapParamList": {"LeadType": -1e300}})",
+       "LeadType: expected a whole number within the range"},
+      {R"("NewSetLeadSealFillInOutCmd", "param": {"MicroConnectParams": {"BaseLeadGap": {"LeadGapSize": 1e300}}})",
+       "BaseLeadGap.LeadGapSize: expected a number of millimetres"},
+  };
+  for (const auto& [step, text] : steps)
+    ExpectFailure(RunJob(R"({"steps": [{"command": )" + step + "}]}"), TExitCode::BadInput, text);
+  ExpectFailure(RunJob(R"({"config": {"LeadDefaults": {"LeadInLength": 1e300}}})"), TExitCode::BadInput,
+                "config: LeadDefaults.LeadInLength: expected a number of millimetres");
+}
+
 TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
   const std::pair<std::string, std::string> steps[] = {
       {R"({"command": "Pinch"})", R"(job.json: steps[1].command: unknown command "Pinch")"},
@@ -233,7 +285,7 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
        "steps[1].param: AutoLocate: expected true or false"},
       {R"({"command": "Punch", "param": {"Radius": "1"}})", "steps[1].param: Radius: expected a finite number"},
       {R"({"command": "Punch", "param": {"Diameter": 1}})",
-       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Kerf", "Target", "Address")"},
+       R"(steps[1].param: unknown key "Diameter", expected one of "Radius", "Kerf", "Stretch", "Target", "Address")"},
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": "Punch"}, )" + step + "]}"), TExitCode::BadInput, text);
@@ -347,8 +399,12 @@ TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
   const auto textOf = [](const char* given) { return MakeArgument("Own form", ParseJson(given)).Param.AsText(); };
   EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"),
-            R"({"On":true,"Sizes":[{"X":2},{}],"Name":"a","Rare":3})");
-  for (const char* given : {R"({"Off": 1})", R"({"Sizes": [{"Y": 1}]})", R"({"On": "maybe"})", R"({"Name": []})", "7"})
+            R"({"On":true,"Sizes":[{"X":2},{}],"Count":1,"Name":"a","Rare":3})");
+  EXPECT_EQ(textOf(R"({"Sizes": [{"X": -1e9}], "Count": -2147483648, "On": 1e300})"),
+            R"({"On":1e+300,"Sizes":[{"X":-1000000000.0}],"Count":-2147483648,"Name":"a"})");
+  for (const char* given : {R"({"Off": 1})", R"({"Sizes": [{"Y": 1}]})", R"({"On": "maybe"})", R"({"Name": []})", "7",
+                            R"({"Sizes": [{"X": 1e300}]})", R"({"Sizes": [{"X": "-2e9"}]})", R"({"Count": 1e300})",
+                            R"({"Count": 2147483648})", R"({"Rare": -1e300})", R"({"Count": 1e999})"})
     EXPECT_THROW(textOf(given), EConvertError) << given;
 }
 

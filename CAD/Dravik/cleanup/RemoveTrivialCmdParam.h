@@ -7,7 +7,7 @@ namespace dravik::cleanup {
 struct TRemoveTrivialCmdParam {
   /// Curves that are shorter, and other shapes that are smaller, are removed (mm).
   double Size = 0.01;
-  DRAVIK_FIELDS(Size)
+  DRAVIK_FIELDS(AsLength(Size))
 };
 
 }  // namespace dravik::cleanup

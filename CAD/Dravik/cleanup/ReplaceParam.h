@@ -11,7 +11,7 @@ struct TReplaceParam {
   /// The command's extra condition: only circles, only closed curves, or crosses of the size ExtValue.
   bool UseExtParam = false;
   double ExtValue = 0;
-  DRAVIK_FIELDS(ProcessingMethod, UseExtParam, ExtValue)
+  DRAVIK_FIELDS(ProcessingMethod, UseExtParam, AsLength(ExtValue))
 };
 
 struct TShortenBendingParam {
@@ -19,7 +19,7 @@ struct TShortenBendingParam {
   double EdgeDis = 10;
   /// The length of each piece that remains (mm).
   double BendingLen = 100;
-  DRAVIK_FIELDS(EdgeDis, BendingLen)
+  DRAVIK_FIELDS(AsLength(EdgeDis), AsLength(BendingLen))
 };
 
 }  // namespace dravik::cleanup

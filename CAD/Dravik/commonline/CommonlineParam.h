@@ -31,7 +31,7 @@ struct TCodgeMicroParams {
   int MicroAmount = 2;
   double MicroSize = 1;
   double MicroDis = 50;
-  DRAVIK_FIELDS(MicroEnabled, MicroType, MicroAmount, MicroSize, MicroDis)
+  DRAVIK_FIELDS(MicroEnabled, MicroType, MicroAmount, AsLength(MicroSize), AsLength(MicroDis))
 
   void CreateEmpty() { *this = {}; }
   /// Fields without a stored value keep theirs.
@@ -61,8 +61,8 @@ struct TCutParams {
   bool FOneGap = false;
   int FSortType = 0;
   int FRefPos = 0;
-  DRAVIK_FIELDS(FOverCutLength, FLightDis, FCloseLight, IsoOverCut, FGapDis, FIsTwoTermGap, FIsoFirst, FAllAfterForC,
-                EdgeFirst, PlateAfter, Micros, FOneGap, FSortType, FRefPos)
+  DRAVIK_FIELDS(AsLength(FOverCutLength), AsLength(FLightDis), FCloseLight, IsoOverCut, AsLength(FGapDis),
+                FIsTwoTermGap, FIsoFirst, FAllAfterForC, EdgeFirst, PlateAfter, Micros, FOneGap, FSortType, FRefPos)
 
   void CreateEmpty() { *this = {}; }
   void ReadParamsFromReg(std::string_view moduleName, const std::vector<std::string>& names = {});
@@ -82,8 +82,8 @@ struct TCodgeLeadlnParams {
   /// Above 0, every lead-in starts with a pierce hole.
   double LeadHoleRadius = 0.5;
   double IsAvoidStartPtLength = 0;
-  DRAVIK_FIELDS(LeadInAngle, LeadInLength, LeadInRadius, LeadInType, LeadInPosType, LeadInAddHole, LeadHoleRadius,
-                IsAvoidStartPtLength)
+  DRAVIK_FIELDS(LeadInAngle, AsLength(LeadInLength), AsLength(LeadInRadius), LeadInType, LeadInPosType, LeadInAddHole,
+                AsLength(LeadHoleRadius), AsLength(IsAvoidStartPtLength))
 
   void CreateEmpty() { *this = {}; }
   void ReadParamsFromReg(std::string_view moduleName);
@@ -115,10 +115,10 @@ struct TSortParams {
   int FindTinyStyle = 0;
   double TinyMaxWidth = 10;
   double TinyMaxHeight = 10;
-  DRAVIK_FIELDS(InnerSort, SortType, ModifyInnerStart, SPtType, CanReverse, RegionDivide, GridVertical, GridRegionGap,
-                GridIsSnake, GridDivide, HeatUniformType, HeatSkipDist, HeatDistributedRowCount,
-                HeatDistributedColCount, HeatDistributedDispersionDegree, TinyFirst, FindTinyStyle, TinyMaxWidth,
-                TinyMaxHeight)
+  DRAVIK_FIELDS(InnerSort, SortType, ModifyInnerStart, SPtType, CanReverse, RegionDivide, GridVertical,
+                AsLength(GridRegionGap), GridIsSnake, GridDivide, HeatUniformType, AsLength(HeatSkipDist),
+                HeatDistributedRowCount, HeatDistributedColCount, HeatDistributedDispersionDegree, TinyFirst,
+                FindTinyStyle, AsLength(TinyMaxWidth), AsLength(TinyMaxHeight))
 
   void CreateEmpty() { *this = {}; }
   void ReadParamsFromReg(std::string_view moduleName);
@@ -144,7 +144,7 @@ struct TCoedgeAlgoParams {
   /// Iso parts are sought in each connected set of parts, not in the group as a whole.
   bool FDeepEdit = false;
   bool FIsCoedgeBoth = false;
-  DRAVIK_FIELDS(Plate, GapDist, FArrayDirection, FIsArray, StartPt, FRefPt, FDeepEdit, FIsCoedgeBoth)
+  DRAVIK_FIELDS(Plate, AsLength(GapDist), FArrayDirection, FIsArray, StartPt, FRefPt, FDeepEdit, FIsCoedgeBoth)
 
   void CreateEmpty() { *this = {}; }
 };

@@ -13,7 +13,7 @@ struct TBevelCornerParam {
   /// The first and the second size of the treatment.
   double AL = 0;
   double AW = 0;
-  DRAVIK_FIELDS(AType, Radius, AL, AW)
+  DRAVIK_FIELDS(AType, AsLength(Radius), AsLength(AL), AsLength(AW))
 
   /// The parameter text, in which AType is called "Type".
   std::string ToText() const {

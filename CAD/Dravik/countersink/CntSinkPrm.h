@@ -21,7 +21,7 @@ struct TCntSinkCirclePrm {
   double Diameter = 0;
   /// Its Param is where the cut starts, as a fraction of a turn.
   TZorLeadParam LeadInPrm;
-  DRAVIK_FIELDS(CrvIdx, ChannelPort, Diameter, LeadInPrm)
+  DRAVIK_FIELDS(CrvIdx, ChannelPort, AsLength(Diameter), LeadInPrm)
 
   static TCntSinkCirclePrm Default() { return {}; }
   /// Its entry among the "Curves" of the parameter text.
@@ -55,7 +55,7 @@ struct TCountersinkToCirclePrm {
   std::string CntSinkType;
   double Radius = 0;
   bool ApplyToSelect = false;
-  DRAVIK_FIELDS(CntSinkType, Radius, ApplyToSelect)
+  DRAVIK_FIELDS(CntSinkType, AsLength(Radius), ApplyToSelect)
 };
 
 }  // namespace dravik::countersink

@@ -41,7 +41,7 @@ TCntSinkCirclePrm LoadCircle(pugi::xml_node node) {
   TCntSinkCirclePrm prm;
   prm.CrvIdx = ReadAttributeInteger(node, "Index");
   prm.ChannelPort = ReadAttributeInteger(node, "ChannelPort");
-  prm.Diameter = ReadAttributeFloat(node, "Diameter");
+  prm.Diameter = ReadAttributeLength(node, "Diameter");
   prm.LeadInPrm.LoadFromXmlNode(node.child("LeadInParam"));
   return prm;
 }

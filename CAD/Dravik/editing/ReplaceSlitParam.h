@@ -8,7 +8,7 @@ namespace dravik::editing {
 struct TReplaceSlitParam {
   double SlitWidth = 0.2;
   double SlitDepth = 5;
-  DRAVIK_FIELDS(SlitWidth, SlitDepth)
+  DRAVIK_FIELDS(AsLength(SlitWidth), AsLength(SlitDepth))
 };
 
 }  // namespace dravik::editing

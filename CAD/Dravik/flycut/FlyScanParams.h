@@ -24,8 +24,9 @@ struct TFlyScanParams {
   double ScanConnectSegLength = 0.5;
   /// How far beyond those a Bezier connector's control points lie.
   double BezierControlLength = 1;
-  DRAVIK_FIELDS(ConnectStyle, AngleTolerance, InterceptTolerance, MaxConnectDistance, MaxScanLineLength,
-                MinScanLineLength, ScanConnectSegLength, BezierControlLength)
+  DRAVIK_FIELDS(ConnectStyle, AngleTolerance, AsLength(InterceptTolerance), AsLength(MaxConnectDistance),
+                AsLength(MaxScanLineLength), AsLength(MinScanLineLength), AsLength(ScanConnectSegLength),
+                AsLength(BezierControlLength))
 };
 
 /// The one set in force. It changes only when a fly-cut command is created.

@@ -16,7 +16,7 @@ struct TAvoidCornerParam {
   double AvoidCornerLength = 20;
   /// The widest interior angle that counts as a corner, in degrees.
   double AvoidCornerAngle = 30;
-  DRAVIK_FIELDS(AvoidCorner, AvoidCornerLength, AvoidCornerAngle)
+  DRAVIK_FIELDS(AvoidCorner, AsLength(AvoidCornerLength), AvoidCornerAngle)
 
   friend bool operator==(const TAvoidCornerParam&, const TAvoidCornerParam&) = default;
 };
@@ -26,7 +26,7 @@ struct TAvoidSmallLineParam {
   bool AvoidSmallLine = false;
   /// Shorter segments get no joint.
   double AvoidSamllLineLength = 500;
-  DRAVIK_FIELDS(AvoidSmallLine, AvoidSamllLineLength)
+  DRAVIK_FIELDS(AvoidSmallLine, AsLength(AvoidSamllLineLength))
 
   friend bool operator==(const TAvoidSmallLineParam&, const TAvoidSmallLineParam&) = default;
 };
@@ -46,8 +46,8 @@ struct TAutoMicroConnectParam {
   TMicroConnectLeadParam MicroConnectLeadParam{};
   /// Only stored, for the host's dialog.
   bool SynChrManualMicro = false;
-  DRAVIK_FIELDS(MiconType, Amount, Distance, Length, AvoidCornerParam, AvoidSmallLineParam, OptimizeStartPoint,
-                IsAddLeadIn, MicroConnectLeadParam, SynChrManualMicro)
+  DRAVIK_FIELDS(MiconType, Amount, AsLength(Distance), AsLength(Length), AvoidCornerParam, AvoidSmallLineParam,
+                OptimizeStartPoint, IsAddLeadIn, MicroConnectLeadParam, SynChrManualMicro)
 
   friend bool operator==(const TAutoMicroConnectParam&, const TAutoMicroConnectParam&) = default;
 

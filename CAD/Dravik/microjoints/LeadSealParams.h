@@ -22,7 +22,7 @@ struct TAutoLeadGapParam {
   /// Where one list serves all contours, inner ones get InnerGapSize when this is set, else no seal.
   bool InnerGapType = false;
   double InnerGapSize = 0.5;
-  DRAVIK_FIELDS(LeadGapSize, InnerGapType, InnerGapSize)
+  DRAVIK_FIELDS(AsLength(LeadGapSize), InnerGapType, AsLength(InnerGapSize))
 
   friend bool operator==(const TAutoLeadGapParam&, const TAutoLeadGapParam&) = default;
 

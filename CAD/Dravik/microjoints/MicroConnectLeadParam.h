@@ -17,8 +17,8 @@ struct TMicroConnectLeadParam {
   double UserLeadInAngle = 0;
   bool UserLeadInHole = false;
   double UserLeadInHoleSize = 0;
-  DRAVIK_FIELDS(AddLeadInType, UserLeadInType, UserLeadInLength, UserLeadInRadius, UserLeadInAngle, UserLeadInHole,
-                UserLeadInHoleSize)
+  DRAVIK_FIELDS(AddLeadInType, UserLeadInType, AsLength(UserLeadInLength), AsLength(UserLeadInRadius), UserLeadInAngle,
+                UserLeadInHole, AsLength(UserLeadInHoleSize))
 
   friend bool operator==(const TMicroConnectLeadParam&, const TMicroConnectLeadParam&) = default;
 

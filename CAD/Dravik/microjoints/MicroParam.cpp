@@ -1,5 +1,7 @@
 #include "CAD/Dravik/microjoints/MicroParam.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "CAD/Dravik/microjoints/MicroConnectLeadParam.h"
@@ -11,16 +13,20 @@ namespace dravik::microjoints {
 std::optional<TMicroParam> TMicroParam::FromUserCommand(std::string_view text) {
   const TJson json = TryParseJson(text);
   if (!json.contains("SetPathStart")) return std::nullopt;
-  return TMicroParam{.FMiconSize = JsonFloat(json, "MicroDis"),
-                     .FOptimizeStartPoint = JsonBool(json, "SetPathStart"),
-                     .FAddLeadIn = JsonBool(json, "SetLeadIn"),
-                     .FAddLeadInType = JsonBool(json, "LeadInByUser") ? 1 : 0,
-                     .FUserLeadInType = JsonInteger(json, "LeadInType"),
-                     .FUserLeadInLength = JsonFloat(json, "LeadInLength"),
-                     .FUserLeadInRadius = JsonFloat(json, "LeadInRadius"),
-                     .FUserLeadInAngle = DegToRad(JsonFloat(json, "LeadInAngle")),
-                     .FUserLeadInHole = JsonBool(json, "LeadInHole"),
-                     .FUserLeadInHoleSize = JsonFloat(json, "LeadInHoleSize")};
+  const TMicroParam typed{.FMiconSize = JsonFloat(json, "MicroDis"),
+                          .FOptimizeStartPoint = JsonBool(json, "SetPathStart"),
+                          .FAddLeadIn = JsonBool(json, "SetLeadIn"),
+                          .FAddLeadInType = JsonBool(json, "LeadInByUser") ? 1 : 0,
+                          .FUserLeadInType = JsonInteger(json, "LeadInType"),
+                          .FUserLeadInLength = JsonFloat(json, "LeadInLength"),
+                          .FUserLeadInRadius = JsonFloat(json, "LeadInRadius"),
+                          .FUserLeadInAngle = DegToRad(JsonFloat(json, "LeadInAngle")),
+                          .FUserLeadInHole = JsonBool(json, "LeadInHole"),
+                          .FUserLeadInHoleSize = JsonFloat(json, "LeadInHoleSize")};
+  const double lengths[] = {typed.FMiconSize, typed.FUserLeadInLength, typed.FUserLeadInRadius,
+                            typed.FUserLeadInHoleSize};
+  if (!std::ranges::all_of(lengths, IsWithinBound)) return std::nullopt;
+  return typed;
 }
 
 TZorLeadParam TMicroParam::GetLeadIn(const TZorCurve& curve, bool isOnCommonLine) const {

@@ -25,9 +25,9 @@ struct TMicroParam {
   /// Only a drawn line heeds these two: it then passes over holes, and over open curves.
   bool FApplyOutershape = false;
   bool FApplyClosedShape = false;
-  DRAVIK_FIELDS(FMiconSize, FOptimizeStartPoint, FAddLeadIn, FAddLeadInType, FUserLeadInType, FUserLeadInLength,
-                FUserLeadInRadius, FUserLeadInAngle, FUserLeadInHole, FUserLeadInHoleSize, FApplyOutershape,
-                FApplyClosedShape)
+  DRAVIK_FIELDS(AsLength(FMiconSize), FOptimizeStartPoint, FAddLeadIn, FAddLeadInType, FUserLeadInType,
+                AsLength(FUserLeadInLength), AsLength(FUserLeadInRadius), FUserLeadInAngle, FUserLeadInHole,
+                AsLength(FUserLeadInHoleSize), FApplyOutershape, FApplyClosedShape)
 
   /// Reads the JSON object that a settings panel types into a waiting command. Nothing for any other text.
   static std::optional<TMicroParam> FromUserCommand(std::string_view text);
@@ -43,9 +43,9 @@ namespace drawn {
 struct TMicroParam : microjoints::TMicroParam {
   /// Within common-line groups only the shared edges get joints.
   bool FApplyCoedgeShape = false;
-  DRAVIK_FIELDS(FMiconSize, FOptimizeStartPoint, FAddLeadIn, FAddLeadInType, FUserLeadInType, FUserLeadInLength,
-                FUserLeadInRadius, FUserLeadInAngle, FUserLeadInHole, FUserLeadInHoleSize, FApplyOutershape,
-                FApplyClosedShape, FApplyCoedgeShape)
+  DRAVIK_FIELDS(AsLength(FMiconSize), FOptimizeStartPoint, FAddLeadIn, FAddLeadInType, FUserLeadInType,
+                AsLength(FUserLeadInLength), AsLength(FUserLeadInRadius), FUserLeadInAngle, FUserLeadInHole,
+                AsLength(FUserLeadInHoleSize), FApplyOutershape, FApplyClosedShape, FApplyCoedgeShape)
 };
 
 }  // namespace drawn

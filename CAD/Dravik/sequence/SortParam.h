@@ -90,14 +90,15 @@ struct TSortParam {
 
   DRAVIK_FIELDS(ApplyAll, SortPlates, CheckNum, OuterSortType, InterSortType, OuterSortStartPt, InterSortStartPt,
                 OuterCanReverse, InterCanReverse, OuterSPtType, InnerSPtType, OuterAIFixDir, CheckFlange, RegionDivide,
-                InnerRegionDivide, GridIsVertical, InnerGridIsVertical, GridRegionGap, InnerGridRegionGap, GridIsSnake,
-                InnerGridIsSnake, GridDivide, InnerGridDivide, CutUpApplyGrid, HeatType, InnerHeatType, HeatSkipDist,
-                InnerHeatSkipDist, HeatDistributedRowNum, InnerHeatDistributedRowNum, HeatDistributedColNum,
-                InnerHeatDistributedColNum, HeatDistributedDegree, InnerHeatDistributedDegree, TinyFirst,
-                InnerTinyFirst, FindTinyStyle, InnerFindTinyStyle, TinyMaxWidth, InnerTinyMaxWidth, TinyMaxHeight,
-                InnerTinyMaxHeight, OuterBaseBack, OuterSideFront, OuterAvoidance, InnerAvoidance, InnerAvoidanceMinLen,
-                NormalPriority, InnerSkeletonPriority, OuterSkeletonPriority, ChangeFill, OutmostDemand, CheckLeadline,
-                AutoTest, FileName, ResultStr)
+                InnerRegionDivide, GridIsVertical, InnerGridIsVertical, AsLength(GridRegionGap),
+                AsLength(InnerGridRegionGap), GridIsSnake, InnerGridIsSnake, GridDivide, InnerGridDivide,
+                CutUpApplyGrid, HeatType, InnerHeatType, AsLength(HeatSkipDist), AsLength(InnerHeatSkipDist),
+                HeatDistributedRowNum, InnerHeatDistributedRowNum, HeatDistributedColNum, InnerHeatDistributedColNum,
+                HeatDistributedDegree, InnerHeatDistributedDegree, TinyFirst, InnerTinyFirst, FindTinyStyle,
+                InnerFindTinyStyle, AsLength(TinyMaxWidth), AsLength(InnerTinyMaxWidth), AsLength(TinyMaxHeight),
+                AsLength(InnerTinyMaxHeight), OuterBaseBack, OuterSideFront, OuterAvoidance, InnerAvoidance,
+                AsLength(InnerAvoidanceMinLen), NormalPriority, InnerSkeletonPriority, OuterSkeletonPriority,
+                ChangeFill, OutmostDemand, CheckLeadline, AutoTest, FileName, ResultStr)
 
   /// Leaves SortPlates alone.
   void SetDefault() { *this = {.SortPlates = SortPlates}; }

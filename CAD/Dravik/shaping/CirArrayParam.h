@@ -17,7 +17,8 @@ struct TCADCirArrayParam {
   bool IsSetArrayCenter = false;
   double ArrayCenterRadius = 0;
   double ArrayCenterAngle = 0;
-  DRAVIK_FIELDS(ArrayAngle, ArrayNum, ArrayRange, Style, IsSetArrayCenter, ArrayCenterRadius, ArrayCenterAngle)
+  DRAVIK_FIELDS(ArrayAngle, ArrayNum, ArrayRange, Style, IsSetArrayCenter, AsLength(ArrayCenterRadius),
+                ArrayCenterAngle)
 };
 
 }  // namespace dravik::shaping

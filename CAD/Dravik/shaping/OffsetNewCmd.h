@@ -24,7 +24,7 @@ class TCADOffsetNewCmd : public TCmdBaseSwapping {
     int NewCorner = 0;
     TOffsetStyle NewStyle{};
     bool ClosedOnly = false;
-    DRAVIK_FIELDS(NewSize, NewSize2, NewCorner, NewStyle, ClosedOnly)
+    DRAVIK_FIELDS(AsLength(NewSize), AsLength(NewSize2), NewCorner, NewStyle, ClosedOnly)
   };
 
   TCurveList CopiesOf(const TZorCurve& curve, ICADOffsetService& service) const;

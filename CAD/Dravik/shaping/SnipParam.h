@@ -18,7 +18,7 @@ struct TCADSnipParam {
   double TxtPolySize = 0;
   /// From the middle of the cut to each label.
   double DisToSplitLine = 0;
-  DRAVIK_FIELDS(AddTxtPoly, AddBlock, Mark, Num, TxtPolySize, DisToSplitLine)
+  DRAVIK_FIELDS(AddTxtPoly, AddBlock, Mark, Num, AsLength(TxtPolySize), AsLength(DisToSplitLine))
 };
 
 }  // namespace dravik::shaping

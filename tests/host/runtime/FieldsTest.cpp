@@ -11,7 +11,8 @@ namespace {
 
 struct TSizeClass {
   double Size = 1.5;
-  DRAVIK_FIELDS(Size)
+  double Turn = 0;
+  DRAVIK_FIELDS(AsLength(Size), Turn)
 };
 
 struct TJobRecord {
@@ -26,10 +27,12 @@ struct TJobRecord {
 
 TEST(Fields, ReadWhatIsNamedAndWriteInDeclarationOrder) {
   TJobRecord record;
-  ReadFields(TJson::parse(R"({"Classes":[{},{"Size":2}],"Count":-4.0,"Closed":true,"Side":1,"View":null})"),
-             record.Fields(), TFieldCheck::Strict);
+  ReadFields(
+      TJson::parse(R"({"Classes":[{},{"Size":-1e9,"Turn":1e300}],"Count":-4.0,"Closed":true,"Side":1,"View":null})"),
+      record.Fields(), TFieldCheck::Strict);
   EXPECT_EQ(RecordToText(record),
-            R"({"Side":1,"Closed":true,"Count":-4,"Name":"plate","Classes":[{"Size":1.5},{"Size":2.0}],"View":null})");
+            R"({"Side":1,"Closed":true,"Count":-4,"Name":"plate",)"
+            R"("Classes":[{"Size":1.5,"Turn":0.0},{"Size":-1000000000.0,"Turn":1e+300}],"View":null})");
 }
 
 TEST(Fields, AWrongValueIsPassedOverOrRefusedByName) {
@@ -43,6 +46,10 @@ TEST(Fields, AWrongValueIsPassedOverOrRefusedByName) {
       {{{"Name", nullptr}}, "Name: expected a text"},
       {{{"Classes", 1}}, "Classes: expected an array"},
       {{{"Classes", TJson::array({infinite})}}, "Classes[0].Size: expected a finite number"},
+      {{{"Classes", {{{"Size", 1e300}}}}}, "Classes[0].Size: expected a number of millimetres from -1e+09 to 1e+09"},
+      {{{"Classes", {{{"Size", -1.000001e9}}}}}, "Classes[0].Size: expected a number of millimetres"},
+      {{{"Count", 1e300}}, "Count: expected a whole number"},
+      {{{"Count", -3e9}}, "Count: expected a whole number within the range"},
       {{{"View", 4096}}, "View: expected null"},
       {{{"Cout", 1}}, R"(unknown key "Cout", expected one of "Side", "Closed")"}};
   for (const auto& wrong : cases) {

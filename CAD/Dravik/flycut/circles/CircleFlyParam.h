@@ -19,8 +19,8 @@ struct TCircleFlyParam {
   int FSortStyle = 0;
   /// Only circles that lie directly inside the same contour are chained.
   bool FSplitByLayer = false;
-  DRAVIK_FIELDS(MaxCircleScanLineLength, FuzzyCircleRecognition, FuzzyCircleOffset, SafeFly, ReserveMicon, FSortStyle,
-                FSplitByLayer)
+  DRAVIK_FIELDS(AsLength(MaxCircleScanLineLength), FuzzyCircleRecognition, AsLength(FuzzyCircleOffset), SafeFly,
+                ReserveMicon, FSortStyle, FSplitByLayer)
 
   static TCircleFlyParam Default() { return {}; }
 };

@@ -12,6 +12,7 @@
 #include "host/kernel/ZorShapes.h"
 #include "host/runtime/Text.h"
 #include "host/runtime/Xml.h"
+#include "host/types/XmlGeometry.h"
 
 namespace dravik::flycut {
 namespace {
@@ -103,8 +104,8 @@ void TZorScanLines::LoadFromXmlNode(pugi::xml_node node) {
   TZorShape::LoadFromXmlNode(node);
   for (const pugi::xml_node element : ChildElements(node)) {
     if (!SameText(element.name(), kLineElement)) continue;
-    AddLine({{ReadAttributeFloat(element, "X0"), ReadAttributeFloat(element, "Y0")},
-             {ReadAttributeFloat(element, "X1"), ReadAttributeFloat(element, "Y1")}});
+    AddLine({{ReadAttributeLength(element, "X0"), ReadAttributeLength(element, "Y0")},
+             {ReadAttributeLength(element, "X1"), ReadAttributeLength(element, "Y1")}});
   }
 }
 

@@ -14,7 +14,7 @@ struct TCADPicMultiCutParam {
   bool UseScanLineCon = false;
   /// No contour is ever reversed.
   bool FobChangeDirection = false;
-  DRAVIK_FIELDS(MicroConParm, MaxConDistance, UseScanLineCon, FobChangeDirection)
+  DRAVIK_FIELDS(AsLength(MicroConParm), AsLength(MaxConDistance), UseScanLineCon, FobChangeDirection)
 };
 
 }  // namespace dravik::flycut

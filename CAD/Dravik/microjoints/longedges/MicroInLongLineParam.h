@@ -33,9 +33,9 @@ struct TMicroInLongLineParam {
   /// The pieces that parts of a common-line group share are treated, in place of whole edges.
   bool FOnlyCoedge = false;
 
-  DRAVIK_FIELDS(MiconType, Amount, Distance, OptimizeStartPoint, IsAddLeadIn, MicroConnectLeadParam,
-                IsIngoreOriMicroConnect, FLengthSize, FMiconSize, FApplyShape, FAvoidPoints, FIsDealWithLine,
-                IsApplyAll, FOnlyCoedge)
+  DRAVIK_FIELDS(MiconType, Amount, AsLength(Distance), OptimizeStartPoint, IsAddLeadIn, MicroConnectLeadParam,
+                IsIngoreOriMicroConnect, FLengthSize, AsLength(FMiconSize), FApplyShape, AsLength(FAvoidPoints),
+                FIsDealWithLine, IsApplyAll, FOnlyCoedge)
 };
 
 }  // namespace dravik::microjoints

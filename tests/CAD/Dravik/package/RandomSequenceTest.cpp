@@ -130,7 +130,14 @@ class TSequence {
     const std::string name = step.front().is_string() ? step.front().get<std::string>() : "commonLine";
     FMayLackVertices = FMayLackVertices || MayDropRepeatedVertices(name, FSession.View().AllShapes());
     Log(JsonToText(step));
-    const runner::TJob job = runner::ReadJob(JsonToText({{"steps", TJson::array({step})}}));
+    runner::TJob job;
+    try {
+      job = runner::ReadJob(JsonToText({{"steps", TJson::array({step})}}));
+    } catch (const EConvertError& refusal) {
+      // A length beyond the bound is refused with the job; any other refusal is a fault of these steps.
+      if (std::string_view(refusal.what()).find("expected a number of millimetres") == std::string_view::npos) throw;
+      return Log(Format("{} refused with its job: {}", name, refusal.what()));
+    }
     try {
       FSession.Run(job.Steps.front());
     } catch (const Exception& refusal) {
