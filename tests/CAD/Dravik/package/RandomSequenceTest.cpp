@@ -134,8 +134,11 @@ class TSequence {
     try {
       job = runner::ReadJob(JsonToText({{"steps", TJson::array({step})}}));
     } catch (const EConvertError& refusal) {
-      // A length beyond the bound is refused with the job; any other refusal is a fault of these steps.
-      if (std::string_view(refusal.what()).find("expected a number of millimetres") == std::string_view::npos) throw;
+      // A length beyond the bound, or a sort style without a sorter, is refused with the job; any other refusal is a
+      // fault of these steps.
+      const std::string_view reason = refusal.what();
+      const auto says = [&](std::string_view text) { return reason.find(text) != std::string_view::npos; };
+      if (!says("expected a number of millimetres") && !says("expected a sort style")) throw;
       return Log(Format("{} refused with its job: {}", name, refusal.what()));
     }
     try {
