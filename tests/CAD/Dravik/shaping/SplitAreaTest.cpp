@@ -23,6 +23,27 @@ double Material(const TestDrawing& drawing) {
   return sum;
 }
 
+/// Every hole that is left lies in one piece, and the material is where it was, off the lines that cut it.
+void ExpectHolesAndMaterialKept(const TestDrawing& drawing, const TCurveList& before,
+                                const std::vector<TLine2D>& lines) {
+  const TCurveList after = drawing.Curves();
+  for (const TCurvePtr& hole : after) {
+    if (hole->GetIsFill()) continue;
+    const auto holds = [&](const TCurvePtr& piece) {
+      return piece->GetIsFill() &&
+             TPolygonBasicAlgo::PolyContains(piece->GetPolyline2D(0.001), hole->GetPolyline2D(0.001), 0.001);
+    };
+    EXPECT_EQ(std::ranges::count_if(after, holds), 1) << hole->GetBoundBox().CenterPoint().ToString();
+  }
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int k = 0; k < 200; ++k) {
+    const TPoint2D point{-10 + 120 * unit(random), -10 + 80 * unit(random)};
+    if (std::ranges::any_of(lines, [&](const TLine2D& line) { return line.DistanceLimit(point) < 0.01; })) continue;
+    EXPECT_EQ(InMaterial(after, point), InMaterial(before, point)) << point.ToString();
+  }
+}
+
 /// The rectangle with a notch of 20 by 40 from above.
 TCurvePtr Fork() { return Polygon({{0, 0}, {100, 0}, {100, 60}, {60, 60}, {60, 20}, {40, 20}, {40, 60}, {0, 60}}); }
 
@@ -111,10 +132,13 @@ TEST(SplitArea, CancelsACutThatItCannotMakeCleanly) {
                       Rectangle({30, 5}, {70, 15})};
   Split(drawing, {{219.59973596273935, 30.646952344527037}, {20, 18}});
   const std::string before = drawing.Xml();
+  const int undoCount = drawing.View().CommandManager().UndoCount();
   Split(drawing, {{240.40516314512189, 106.33641821723872}, {-120.40516314512189, -66.336418217238716}});
   EXPECT_TRUE(drawing.Cancelled());
   EXPECT_TRUE(drawing.Said(Cadstrs::SSnipFail));
+  EXPECT_FALSE(drawing.Said(Cadstrs::SFinished));
   EXPECT_EQ(drawing.Xml(), before);
+  EXPECT_EQ(drawing.View().CommandManager().UndoCount(), undoCount);
 }
 
 TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
@@ -144,6 +168,8 @@ TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
     TestDrawing drawing{Outline(i % 2 ? Rectangle(100, 60) : Fork()), Circle({20, 30}, 12),
                         AsPolyBezier(*Circle({80, 35}, 12)), Rectangle({30, 5}, {70, 15})};
     const double before = Material(drawing);
+    const TCurveList source = drawing.Curves();
+    std::vector<TLine2D> lines;
     for (int k = 0; k < 3; ++k) {
       const TPoint2D through = notable[random() % std::size(notable)];
       const double angle = random() % 2 ? static_cast<double>(random() % 4) * kPi / 4 : unit(random) * kPi;
@@ -151,8 +177,10 @@ TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
       // Half of them end there, and so join a hole that they end in.
       TLine2D line{through - (random() % 2 ? way : TPoint2D{}), through + way};
       Split(drawing, random() % 2 ? line : line.Reversed());
+      lines.push_back(line);
       EXPECT_NEAR(Material(drawing), before, 0.05) << i;
       ExpectSimplePieces(drawing);
+      ExpectHolesAndMaterialKept(drawing, source, lines);
       if (drawing.Cancelled()) {
         ++refused;
         break;
