@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "CAD/Dravik/shaping/SnipCmd.h"
@@ -124,6 +126,66 @@ TEST(SplitArea, CutsTangentToAHoleWhereItsSlitMeetsIt) {
     Split(drawing, across);
     ExpectAreas(drawing, {1200, 1200, 3600 - kHole});
     ExpectSimplePieces(drawing);
+  }
+}
+
+TEST(SplitArea, CutsTangentToArcsAndAlongEdgesThroughSlitsAndVertices) {
+  const auto holed = [](TCurvePtr hole) {
+    return [hole] { return TZorShapeList{Outline(Rectangle(100, 60)), CloneOf(hole)}; };
+  };
+  const auto circle = holed(Circle({50, 30}, 10));
+  const auto alone = [](TCurvePtr outline) { return [outline] { return TZorShapeList{CloneOf(outline)}; }; };
+  // A notch from above whose round end reaches down to (50, 50).
+  const TCurvePtr notched = Outline(std::make_shared<TZorLwPolyline>(
+      std::vector<TZorPolyPoint>{{{0, 0}}, {{100, 0}}, {{100, 60}}, {{60, 60}, -1}, {{40, 60}}, {{0, 60}}}, true));
+  const std::optional<TLine2D> none;
+  // Where the slit, the hole and the line close a way across, the pieces on either side touch at a point.
+  const double halfRest = (3600 - kHole) / 2;
+  const struct {
+    const char* Name;
+    std::function<TZorShapeList()> Shapes;
+    std::optional<TLine2D> Slit;
+    TLine2D Line;
+    std::vector<double> Areas;
+  } cases[] = {
+      {"tangent where a slit from above meets",
+       circle,
+       {{{50, 70}, {50, 30}}},
+       {{-10, 40}, {110, 40}},
+       {1000, 1000, 4000 - kHole}},
+      {"tangent opposite the slit", circle, {{{-10, 30}, {50, 30}}}, {{60, 70}, {60, -10}}, {2400, halfRest, halfRest}},
+      {"tangent to a hole without a slit", circle, none, {{40, -10}, {40, 70}}, {2400, 3600, kHole}},
+      {"tangent where a slit meets a cubic hole",
+       holed(AsPolyBezier(*Circle({50, 30}, 10))),
+       {{{-10, 30}, {50, 30}}},
+       {{40, 70}, {40, -10}},
+       {1200, 1200, 3600 - kHole}},
+      {"along the edge of a hole through its slit",
+       holed(Rectangle({30, 20}, {70, 40})),
+       {{{-10, 30}, {50, 30}}},
+       {{30, -10}, {30, 70}},
+       {900, 900, 3400}},
+      {"through two vertices",
+       alone(Outline(Polygon({{0, 30}, {50, 0}, {100, 30}, {50, 60}}))),
+       none,
+       {{-10, 30}, {110, 30}},
+       {1500, 1500}},
+      {"tangent to a round notch from below",
+       alone(notched),
+       none,
+       {{-10, 50}, {110, 50}},
+       {5000, 500 - 25 * kPi, 500 - 25 * kPi}},
+  };
+  for (const auto& [name, shapes, slit, line, areas] : cases) {
+    for (const TLine2D way : {line, line.Reversed()}) {
+      SCOPED_TRACE(std::string(name) + " from " + way.StartPt.ToString());
+      TestDrawing drawing(shapes());
+      if (slit) Split(drawing, *slit);
+      Split(drawing, way);
+      EXPECT_TRUE(drawing.Committed());
+      ExpectAreas(drawing, areas, 0.01);
+      ExpectSimplePieces(drawing);
+    }
   }
 }
 
