@@ -85,6 +85,13 @@ TEST(Bridge2, RefusesAJoinThatWouldCrossItselfAndGoesOnWithTheOthers) {
   EXPECT_TRUE(after.Said("made: 1"));
   ExpectAreas(after, {100 + 20 + 121, 100});
   ExpectSimplePieces(after);
+
+  // Before the first bridge, the pass goes on past the refused pair and cuts the square that the line runs through.
+  TestDrawing before{wedge(), Square(20)};
+  Bridge(before, {{5, 5}, {35, 5}});
+  EXPECT_TRUE(before.Said("made: 1"));
+  ExpectAreas(before, {121, 40, 40});
+  ExpectSimplePieces(before);
 }
 
 /// A polygon round `center` whose vertices lie at random distances from it, every other one nearer.
