@@ -77,6 +77,19 @@ TCurveList SidesOfChord(const TLineCrossing& a, const TLineCrossing& b) {
   return first && second ? TCurveList{first, second} : TCurveList{};
 }
 
+/// Whether the line goes on to cut the first of the two sides of the chord that ends at crossing `i`: the side that
+/// holds its next chord through material. A point of a slit lies on both sides, so the next crossing may not tell;
+/// without such a chord, it is the side that holds that crossing by parameter.
+bool GoesOnInFirst(const TCurveList& sides, const TLineCrossings& crossings, int i) {
+  for (int next = i + 1; next + 1 < CountOf(crossings); ++next) {
+    const TPoint2D middle = TLine2D{PointOf(crossings[next]), PointOf(crossings[next + 1])}.MidPoint();
+    for (const int side : {0, 1}) {
+      if (sides[side]->RelationWithPoint(middle) == TPointRelation::Inside) return side == 0;
+    }
+  }
+  return TWay{crossings[i - 1].ParamOnShape, crossings[i].ParamOnShape}.Holds(crossings[i + 1].ParamOnShape);
+}
+
 /// One contour that runs round the outer one, along the line to the hole, round that and back the same way. It has
 /// the attributes of the outer one. Null when either has no extent.
 TCurvePtr ConnectTwoShapes(const TLineCrossing& outer, const TLineCrossing& hole) {
@@ -237,9 +250,7 @@ bool TScissors::DoSnip(const TCurvePtr& contour) {
     if (sides.empty()) continue;
 
     const bool goesOn = i + 1 < CountOf(crossings);
-    // By parameter, since a point of a slit lies on both sides.
-    const TWay firstSide{crossings[i - 1].ParamOnShape, crossings[i].ParamOnShape};
-    if (goesOn && firstSide.Holds(crossings[i + 1].ParamOnShape)) std::swap(sides.front(), sides.back());
+    if (goesOn && GoesOnInFirst(sides, crossings, i)) std::swap(sides.front(), sides.back());
     pieces.pop_back();
     pieces.insert(pieces.end(), sides.begin(), sides.end());
     FResult.Chords.push_back(chord);

@@ -85,6 +85,13 @@ TEST(Bridge2, RefusesAJoinThatWouldCrossItselfAndGoesOnWithTheOthers) {
   EXPECT_TRUE(after.Said("made: 1"));
   ExpectAreas(after, {100 + 20 + 121, 100});
   ExpectSimplePieces(after);
+
+  // Before the first bridge, the pass goes on past the refused pair and cuts the square that the line runs through.
+  TestDrawing before{wedge(), Square(20)};
+  Bridge(before, {{5, 5}, {35, 5}});
+  EXPECT_TRUE(before.Said("made: 1"));
+  ExpectAreas(before, {121, 40, 40});
+  ExpectSimplePieces(before);
 }
 
 /// A polygon round `center` whose vertices lie at random distances from it, every other one nearer.
@@ -102,6 +109,7 @@ TPolylinePtr Star(std::mt19937& random, TPoint2D center) {
 
 TEST(Bridge2, MakesOnlySimpleContoursOfRandomStars) {
   std::mt19937 random(3);
+  std::mt19937 sampling(5);
   std::uniform_real_distribution<double> unit(0, 1);
   int refused = 0;
   for (int i = 0; i < 1000; ++i) {
@@ -114,7 +122,6 @@ TEST(Bridge2, MakesOnlySimpleContoursOfRandomStars) {
       a = Outline(Star(random, {0, 0}));
       b = Outline(Star(random, second));
     } while (!TZorCurveIntersects::CheckIntersect(*a, *b).empty());
-    const double areas = a->Area() + b->Area();
     const auto near = [&](TPoint2D point) { return point + TPoint2D{unit(random) - 0.5, unit(random) - 0.5} * 12; };
     const TLine2D line{near({0, 0}), near(second)};
     const int width = 500 + static_cast<int>(random() % 3500);
@@ -126,10 +133,14 @@ TEST(Bridge2, MakesOnlySimpleContoursOfRandomStars) {
       continue;
     }
     ExpectSimplePieces(drawing);
-    // A bridge adds, and a cut takes, no more than its strip along the line. A bay that it closes is a hole.
-    double after = 0;
-    for (const TCurvePtr& curve : drawing.Curves()) after += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
-    EXPECT_LE(std::abs(after - areas), width / 1000.0 * line.Length()) << i;
+    // A bridge adds, and a cut takes, only what lies in its strip along the line. A bay that it closes is a hole.
+    TRect2D box = a->GetBoundBox();
+    box.Extend(b->GetBoundBox());
+    for (int k = 0; k < 200; ++k) {
+      const TPoint2D point = box.Min + TPoint2D{box.Width() * unit(sampling), box.Height() * unit(sampling)};
+      if (line.DistanceDirect(point) <= width / 2000.0 + 0.01) continue;
+      EXPECT_EQ(InMaterial(drawing.Curves(), point), InMaterial({a, b}, point)) << i << " at " << point.ToString();
+    }
   }
   // About a fifth give no bridge: an edge of the strip misses a point, or would cut through one.
   EXPECT_LT(refused, 300);

@@ -27,6 +27,14 @@ inline void ExpectSimplePieces(const TestDrawing& drawing) {
     EXPECT_TRUE(TPolygonBasicAlgo::IsSimple(curve->GetPolyline2D(0.001))) << curve->Area();
 }
 
+/// Whether `point` lies in material: inside an odd number of the closed curves, as a hole lies in its outline.
+inline bool InMaterial(const TCurveList& curves, TPoint2D point) {
+  const auto encloses = [&](const TCurvePtr& curve) {
+    return curve->GetIsClosed() && curve->RelationWithPoint(point) == TPointRelation::Inside;
+  };
+  return std::ranges::count_if(curves, encloses) % 2 == 1;
+}
+
 template <class TShape>
 int CountOfClass(const TestDrawing& drawing) {
   return CountOf(OfClass<TShape>(drawing.Shapes()));

@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "CAD/Dravik/shaping/SnipCmd.h"
@@ -21,6 +23,27 @@ double Material(const TestDrawing& drawing) {
   double sum = 0;
   for (const TCurvePtr& curve : drawing.Curves()) sum += std::abs(curve->Area()) * (curve->GetIsFill() ? 1 : -1);
   return sum;
+}
+
+/// Every hole that is left lies in one piece, and the material is where it was, off the lines that cut it.
+void ExpectHolesAndMaterialKept(const TestDrawing& drawing, const TCurveList& before,
+                                const std::vector<TLine2D>& lines) {
+  const TCurveList after = drawing.Curves();
+  for (const TCurvePtr& hole : after) {
+    if (hole->GetIsFill()) continue;
+    const auto holds = [&](const TCurvePtr& piece) {
+      return piece->GetIsFill() &&
+             TPolygonBasicAlgo::PolyContains(piece->GetPolyline2D(0.001), hole->GetPolyline2D(0.001), 0.001);
+    };
+    EXPECT_EQ(std::ranges::count_if(after, holds), 1) << hole->GetBoundBox().CenterPoint().ToString();
+  }
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int k = 0; k < 200; ++k) {
+    const TPoint2D point{-10 + 120 * unit(random), -10 + 80 * unit(random)};
+    if (std::ranges::any_of(lines, [&](const TLine2D& line) { return line.DistanceLimit(point) < 0.01; })) continue;
+    EXPECT_EQ(InMaterial(after, point), InMaterial(before, point)) << point.ToString();
+  }
 }
 
 /// The rectangle with a notch of 20 by 40 from above.
@@ -106,15 +129,78 @@ TEST(SplitArea, CutsTangentToAHoleWhereItsSlitMeetsIt) {
   }
 }
 
+TEST(SplitArea, CutsTangentToArcsAndAlongEdgesThroughSlitsAndVertices) {
+  const auto holed = [](TCurvePtr hole) {
+    return [hole] { return TZorShapeList{Outline(Rectangle(100, 60)), CloneOf(hole)}; };
+  };
+  const auto circle = holed(Circle({50, 30}, 10));
+  const auto alone = [](TCurvePtr outline) { return [outline] { return TZorShapeList{CloneOf(outline)}; }; };
+  // A notch from above whose round end reaches down to (50, 50).
+  const TCurvePtr notched = Outline(std::make_shared<TZorLwPolyline>(
+      std::vector<TZorPolyPoint>{{{0, 0}}, {{100, 0}}, {{100, 60}}, {{60, 60}, -1}, {{40, 60}}, {{0, 60}}}, true));
+  const std::optional<TLine2D> none;
+  // Where the slit, the hole and the line close a way across, the pieces on either side touch at a point.
+  const double halfRest = (3600 - kHole) / 2;
+  const struct {
+    const char* Name;
+    std::function<TZorShapeList()> Shapes;
+    std::optional<TLine2D> Slit;
+    TLine2D Line;
+    std::vector<double> Areas;
+  } cases[] = {
+      {"tangent where a slit from above meets",
+       circle,
+       {{{50, 70}, {50, 30}}},
+       {{-10, 40}, {110, 40}},
+       {1000, 1000, 4000 - kHole}},
+      {"tangent opposite the slit", circle, {{{-10, 30}, {50, 30}}}, {{60, 70}, {60, -10}}, {2400, halfRest, halfRest}},
+      {"tangent to a hole without a slit", circle, none, {{40, -10}, {40, 70}}, {2400, 3600, kHole}},
+      {"tangent where a slit meets a cubic hole",
+       holed(AsPolyBezier(*Circle({50, 30}, 10))),
+       {{{-10, 30}, {50, 30}}},
+       {{40, 70}, {40, -10}},
+       {1200, 1200, 3600 - kHole}},
+      {"along the edge of a hole through its slit",
+       holed(Rectangle({30, 20}, {70, 40})),
+       {{{-10, 30}, {50, 30}}},
+       {{30, -10}, {30, 70}},
+       {900, 900, 3400}},
+      {"through two vertices",
+       alone(Outline(Polygon({{0, 30}, {50, 0}, {100, 30}, {50, 60}}))),
+       none,
+       {{-10, 30}, {110, 30}},
+       {1500, 1500}},
+      {"tangent to a round notch from below",
+       alone(notched),
+       none,
+       {{-10, 50}, {110, 50}},
+       {5000, 500 - 25 * kPi, 500 - 25 * kPi}},
+  };
+  for (const auto& [name, shapes, slit, line, areas] : cases) {
+    for (const TLine2D way : {line, line.Reversed()}) {
+      SCOPED_TRACE(std::string(name) + " from " + way.StartPt.ToString());
+      TestDrawing drawing(shapes());
+      if (slit) Split(drawing, *slit);
+      Split(drawing, way);
+      EXPECT_TRUE(drawing.Committed());
+      ExpectAreas(drawing, areas, 0.01);
+      ExpectSimplePieces(drawing);
+    }
+  }
+}
+
 TEST(SplitArea, CancelsACutThatItCannotMakeCleanly) {
   TestDrawing drawing{Outline(Rectangle(100, 60)), Circle({20, 30}, 12), AsPolyBezier(*Circle({80, 35}, 12)),
                       Rectangle({30, 5}, {70, 15})};
   Split(drawing, {{219.59973596273935, 30.646952344527037}, {20, 18}});
   const std::string before = drawing.Xml();
+  const int undoCount = drawing.View().CommandManager().UndoCount();
   Split(drawing, {{240.40516314512189, 106.33641821723872}, {-120.40516314512189, -66.336418217238716}});
   EXPECT_TRUE(drawing.Cancelled());
   EXPECT_TRUE(drawing.Said(Cadstrs::SSnipFail));
+  EXPECT_FALSE(drawing.Said(Cadstrs::SFinished));
   EXPECT_EQ(drawing.Xml(), before);
+  EXPECT_EQ(drawing.View().CommandManager().UndoCount(), undoCount);
 }
 
 TEST(SplitArea, KeepsTheMaterialAndItsSideOnAnyLine) {
@@ -144,6 +230,8 @@ TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
     TestDrawing drawing{Outline(i % 2 ? Rectangle(100, 60) : Fork()), Circle({20, 30}, 12),
                         AsPolyBezier(*Circle({80, 35}, 12)), Rectangle({30, 5}, {70, 15})};
     const double before = Material(drawing);
+    const TCurveList source = drawing.Curves();
+    std::vector<TLine2D> lines;
     for (int k = 0; k < 3; ++k) {
       const TPoint2D through = notable[random() % std::size(notable)];
       const double angle = random() % 2 ? static_cast<double>(random() % 4) * kPi / 4 : unit(random) * kPi;
@@ -151,8 +239,10 @@ TEST(SplitArea, LeavesOnlySimplePiecesAfterLinesThroughTouchingPoints) {
       // Half of them end there, and so join a hole that they end in.
       TLine2D line{through - (random() % 2 ? way : TPoint2D{}), through + way};
       Split(drawing, random() % 2 ? line : line.Reversed());
+      lines.push_back(line);
       EXPECT_NEAR(Material(drawing), before, 0.05) << i;
       ExpectSimplePieces(drawing);
+      ExpectHolesAndMaterialKept(drawing, source, lines);
       if (drawing.Cancelled()) {
         ++refused;
         break;
