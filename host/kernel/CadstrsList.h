@@ -14,6 +14,8 @@ DRAVIK_STRING(SNoChanged, ": nothing changed.")  // follows the name of a portio
 DRAVIK_STRING(SNoCurveSelected, "No suitable curve is selected.")
 DRAVIK_STRING(SNoMatchShapeFound, "No matching shape was found.")
 DRAVIK_STRING(SShapeTooSmall, "The shape is too small.")
+DRAVIK_STRING(SResultBeyondBound,
+              "The result would reach beyond {:g} mm of the origin. Nothing was changed.")  // the bound (double)
 
 // Prompts
 DRAVIK_STRING(SSpecifyStartPoint, "Specify the start point:")

@@ -17,6 +17,9 @@ inline constexpr double kHalfPi = kPi / 2;
 /// kilometres). Beyond it, doubles no longer resolve the tolerances that the kernel works with.
 inline constexpr double kMaxCoordinate = 1e9;
 
+/// Finite, and no further from 0 than kMaxCoordinate.
+inline bool IsBounded(double value) { return std::abs(value) <= kMaxCoordinate; }
+
 constexpr double DegToRad(double degrees) { return degrees * (kPi / 180); }
 constexpr double RadToDeg(double radians) { return radians * (180 / kPi); }
 constexpr double Sqr(double value) { return value * value; }
