@@ -2,15 +2,21 @@
 
 #include "CAD/Dravik/Modules.h"
 #include "host/app/AppSystem.h"
+#include "host/runtime/Numbers.h"
+#include "host/runtime/Text.h"
 
 namespace dravik {
 
 std::string DravikStrs::SSelectPartToDel = "请选择给以下哪个零件批量删除";
+std::string DravikStrs::SSizeBeyondBound = "A size of {:g} mm is beyond the limit of {:g} mm.";
+
+std::string DravikStrs::SizeBeyondBoundMessage(double size) { return Format(SSizeBeyondBound, size, kMaxCoordinate); }
 
 void DravikStrs::LoadLocaleResources() {
   const TBraxLocaleResource* locale = AppSys().Locale();
   if (!locale || !locale->Active) return;
   SSelectPartToDel = locale->ReadStr("DravikStrings", "SSelectPartToDel", SSelectPartToDel);
+  SSizeBeyondBound = locale->ReadStr("DravikStrings", "SSizeBeyondBound", SSizeBeyondBound);
 }
 
 void modules::DravikStrs() { AppSys().RegisterLocaleProc(dravik::DravikStrs::LoadLocaleResources); }

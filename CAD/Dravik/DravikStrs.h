@@ -7,6 +7,11 @@ namespace dravik::DravikStrs {
 
 /// Asks which of several parts a deletion is meant for.
 extern std::string SSelectPartToDel;
+/// Refuses a size that a command is given: the size and the bound, both in millimetres.
+extern std::string SSizeBeyondBound;
+
+/// SSizeBeyondBound for that size.
+std::string SizeBeyondBoundMessage(double size);
 
 /// Reads the texts from the section "DravikStrings" of the locale; without an active translation they stay as they are.
 void LoadLocaleResources();

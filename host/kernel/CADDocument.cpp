@@ -48,6 +48,18 @@ TCADDocument::~TCADDocument() {
 
 const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->Portions; }
 
+bool TCADDocument::IsWithinBound() const {
+  const auto isBounded = [](const TZorShapes& shapes) {
+    return std::ranges::all_of(shapes,
+                               [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
+  };
+  return std::ranges::all_of(Portions(), [&](const TPortionPtr& portion) {
+    const std::vector<std::shared_ptr<TVyCoedgeNode>> groups = portion->GetTopNode().Groups();
+    return isBounded(portion->GetShapes()) &&
+           std::ranges::all_of(groups, [&](const auto& group) { return isBounded(group->Path()); });
+  });
+}
+
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
 
 TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {

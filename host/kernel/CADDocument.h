@@ -37,6 +37,8 @@ class TCADDocument : public TUpdatable {
   /// The first portion.
   TZorDocPortion& Drawing() const;
   TZorDocPortion& AddPortion(TPortionPtr portion);
+  /// Every live shape and common-line path of every portion lies within the bound (TZorShape::IsWithinBound).
+  bool IsWithinBound() const;
 
   const std::vector<TBlockPtr>& Blocks() const;
   /// Renames the block if its name is empty or taken. Adding a block twice does nothing.

@@ -15,6 +15,8 @@ DRAVIK_STRING(SNoCurveSelected, "No suitable curve is selected.")
 DRAVIK_STRING(SNoMatchShapeFound, "No matching shape was found.")
 DRAVIK_STRING(SShapeTooSmall, "The shape is too small.")
 DRAVIK_STRING(SInputNotTaken, "\"{}\" is not a valid input here.")  // the text typed
+DRAVIK_STRING(SResultBeyondBound,
+              "The result would reach beyond {:g} mm of the origin. Nothing was changed.")  // the bound (double)
 
 // Prompts
 DRAVIK_STRING(SSpecifyStartPoint, "Specify the start point:")

@@ -263,6 +263,14 @@ TVHPolygon TZorCurve::GetShape() const { return {{GetPolyline2D(kShapeChordTol)}
 
 bool TZorCurve::IsTrivial(double size) const { return Length() < size; }
 
+bool TZorCurve::IsWithinBound() const {
+  const auto isBounded = [](const TZorLeadParam& lead) {
+    return IsBounded(lead.Length) && IsBounded(lead.ArcRadius) && IsBounded(lead.HoleRadius) &&
+           IsBounded(lead.OffsetPos);
+  };
+  return TZorShape::IsWithinBound() && isBounded(GetLeadIn()) && isBounded(GetLeadOut());
+}
+
 bool TZorCurve::CheckEqual(const TZorShape& other, double tol) const {
   if (typeid(other) != typeid(*this) || other.GetIsClosed() != GetIsClosed()) return false;
   return std::ranges::equal(Geometry().Segments(), static_cast<const TZorCurve&>(other).Geometry().Segments(),

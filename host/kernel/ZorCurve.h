@@ -177,6 +177,8 @@ class TZorCurve : public TZorShape {
   bool IsTrivial(double size) const override;
   bool CheckEqual(const TZorShape& other, double tol) const override;
   double DistanceTo(TPoint2D point) const override { return GetClosedPointTo(point).Distance; }
+  /// The sizes of its leads too.
+  bool IsWithinBound() const override;
   void ShapeChanged() override;
   void SaveToXmlNode(pugi::xml_node node) const override;
   void LoadFromXmlNode(pugi::xml_node node) override;

@@ -242,6 +242,11 @@ bool TZorInsert::CheckEqual(const TZorShape& other, double tol) const {
                             [&](const TShapePtr& a, const TShapePtr& b) { return a->CheckEqual(*b, tol); });
 }
 
+bool TZorInsert::IsWithinBound() const {
+  return std::ranges::all_of(FShapes,
+                             [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
+}
+
 double TZorInsert::DistanceTo(TPoint2D point) const {
   double distance = std::numeric_limits<double>::infinity();
   for (const TShapePtr& shape : FShapes) {

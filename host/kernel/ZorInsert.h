@@ -63,6 +63,8 @@ class TZorInsert : public TZorShape {
   std::set<int> GetUsedChannels() const override;
   bool CheckEqual(const TZorShape& other, double tol) const override;
   double DistanceTo(TPoint2D point) const override;
+  /// Each of its own shapes.
+  bool IsWithinBound() const override;
   TShapePtr TransformBy(const TMatrix2D& matrix) override;
   /// Reverses every live shape and, unless it is a part, their order.
   void ReverseDir() override;

@@ -116,6 +116,13 @@ TRect2D TZorShape::GetBoundBox() const {
 
 TVHPolygon TZorShape::GetShape() const { return BoxPolygon(GetBoundBox()); }
 
+bool TZorShape::IsWithinBound() const {
+  // A box passes over points that are no numbers; the ends do not.
+  const TRect2D bound = TRect2D::Around({}, kMaxCoordinate);
+  const TRect2D box = GetBoundBox();
+  return (box == TRect2D{} || bound.Contains(box)) && bound.Contains(GetStartPoint()) && bound.Contains(GetEndPoint());
+}
+
 bool TZorShape::IsTrivial(double size) const {
   const TRect2D box = GetBoundBox();
   return box.Width() < size && box.Height() < size;

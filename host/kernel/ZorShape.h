@@ -110,6 +110,8 @@ class TZorShape : public TZorObject, public IVyNode {
   virtual bool IsTrivial(double size) const;
   /// Of the same class and, within `tol`, of the same geometry.
   virtual bool CheckEqual(const TZorShape& other, double tol) const;
+  /// Finite and within kMaxCoordinate of the origin, with what it carries: what a drawing may hold.
+  virtual bool IsWithinBound() const;
   /// The distance from `point` to what the shape draws.
   virtual double DistanceTo(TPoint2D point) const;
   virtual std::vector<TZorKeyPoint> GetKeyPoints() const;

@@ -19,6 +19,9 @@ inline constexpr double kMaxCoordinate = 1e9;
 /// False also for a value that is not finite.
 inline bool IsWithinBound(double value) { return std::abs(value) <= kMaxCoordinate; }
 
+/// Finite, and no further from 0 than kMaxCoordinate.
+inline bool IsBounded(double value) { return std::abs(value) <= kMaxCoordinate; }
+
 constexpr double DegToRad(double degrees) { return degrees * (kPi / 180); }
 constexpr double RadToDeg(double radians) { return radians * (180 / kPi); }
 constexpr double Sqr(double value) { return value * value; }

@@ -1,6 +1,8 @@
 #include "host/view/CADCommand.h"
 
 #include "host/app/AppSystem.h"
+#include "host/kernel/Cadstrs.h"
+#include "host/runtime/Text.h"
 #include "host/view/CADView.h"
 
 namespace dravik {
@@ -25,13 +27,24 @@ void TCADCommand::Commit() {
   if (FState != TCmdState::Running || std::exchange(FIsCommitting, true)) return;
   InternalCommit();
   if (FState != TCmdState::Running) return;
+  TakeBackUnbounded();
   FState = TCmdState::Committed;
   View().CommandManager().CommandEnded(*this);
   AfterCommit();
 }
 
+void TCADCommand::TakeBackUnbounded() {
+  if (View().Document().IsWithinBound()) return;
+  {
+    const TViewUpdate update(View());
+    Undo();
+  }
+  throw ERangeError(Format(Cadstrs::SResultBeyondBound, kMaxCoordinate));
+}
+
 void TCADCommand::Cancel() {
   if (FState != TCmdState::Running) return;
+  TakeBackUnbounded();
   FState = TCmdState::Cancelled;
   View().CommandManager().CommandEnded(*this);
   InternalCancel();

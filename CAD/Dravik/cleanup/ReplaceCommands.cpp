@@ -1,11 +1,13 @@
 #include "CAD/Dravik/cleanup/ReplaceCommands.h"
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "host/geometry/PointSets.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCircle.h"
 #include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorPoint.h"
+#include "host/view/CADView.h"
 
 namespace dravik::cleanup {
 
@@ -56,6 +58,14 @@ TZorShapeList TCADPointReplaceCmd::CreateNewShape(const TShapePtr& shape) const 
 bool TCADPointReplaceCmd::MatchShape(const TShapePtr& shape) const {
   const bool isOnlyReplaceCircle = ReplaceParam().UseExtParam;
   return isOnlyReplaceCircle ? Is<TZorCircle>(shape) : Is<TZorCurve>(shape);
+}
+
+void TCADCrossLineReplaceCmd::BeginCommand() {
+  if (HasFixedSize() && !IsBounded(ReplaceParam().ExtValue)) {
+    View().ShowMessage(DravikStrs::SizeBeyondBoundMessage(ReplaceParam().ExtValue));
+    return Cancel();
+  }
+  TCADReplaceCmd::BeginCommand();
 }
 
 TZorShapeList TCADCrossLineReplaceCmd::CreateNewShape(const TShapePtr& shape) const {

@@ -21,6 +21,10 @@ class TCADPointReplaceCmd : public TCADReplaceCmd {
 
 /// "CrossLineReplace": a curve becomes a cross that fills its box. With a fixed size, points become crosses too.
 class TCADCrossLineReplaceCmd : public TCADReplaceCmd {
+ public:
+  /// Refuses a fixed size beyond the bound.
+  void BeginCommand() override;
+
  protected:
   TZorShapeList CreateNewShape(const TShapePtr& shape) const override;
   bool MatchShape(const TShapePtr& shape) const override;

@@ -65,4 +65,14 @@ TJson TCADSetCntSinkPrm::TransToJson() const {
   return json;
 }
 
+std::optional<double> TCADSetCntSinkPrm::SizeBeyondBound() const {
+  for (const TCntSinkCirclePrm& circle : Prms) {
+    const TZorLeadParam& lead = circle.LeadInPrm;
+    for (const double size : {circle.Diameter, lead.Length, lead.ArcRadius, lead.HoleRadius}) {
+      if (!IsBounded(size)) return size;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace dravik::countersink

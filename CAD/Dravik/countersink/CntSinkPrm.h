@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ struct TCADSetCntSinkPrm {
   static TCADSetCntSinkPrm TransFromJson(std::string_view text);
   /// The object that TransFromJson reads.
   TJson TransToJson() const;
+  /// The first diameter or lead size that is no number or lies beyond the bound; nothing when all are within it.
+  std::optional<double> SizeBeyondBound() const;
 };
 
 /// The parameter of "CountersinkToCircle".

@@ -1,5 +1,6 @@
 #include "CAD/Dravik/countersink/CountersinkCmds.h"
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/runtime/Text.h"
 
@@ -18,12 +19,14 @@ std::optional<TPoint2D> HoleCenter(const TShapePtr& shape) {
 void TCADNewCountersinkCmd::Create(TCADView& view, const TCmdParam& param) {
   TCADNewShapeCmd::Create(view, param);
   FParam = TCADSetCntSinkPrm::TransFromJson(param.AsText());
-  FCountersink = TZorCountersink::Make({}, FParam);
+  FSizeBeyondBound = FParam.SizeBeyondBound();
+  if (!FSizeBeyondBound) FCountersink = TZorCountersink::Make({}, FParam);
   FNewShape = FCountersink;
   FParam.Prms.clear();
 }
 
 void TCADNewCountersinkCmd::BeginCommand() {
+  if (FSizeBeyondBound) View().ShowMessage(DravikStrs::SizeBeyondBoundMessage(*FSizeBeyondBound));
   if (!FCountersink) return Cancel();
   View().ShowMessage(Cadstrs::SSpecifyInsPoint);
 }
@@ -55,6 +58,10 @@ void TCADSetCountersinkCmd::Create(TCADView& view, const TCmdParam& param) {
 }
 
 void TCADSetCountersinkCmd::BeginCommand() {
+  if (const std::optional<double> size = FParam ? FParam->SizeBeyondBound() : std::nullopt) {
+    View().ShowMessage(DravikStrs::SizeBeyondBoundMessage(*size));
+    return Cancel();
+  }
   if (!RenewCounterSinks()) return Cancel();
   Commit();
 }
@@ -85,6 +92,10 @@ void TCADCountersinkToCircleCmd::Create(TCADView& view, const TCmdParam& param) 
 
 void TCADCountersinkToCircleCmd::BeginCommand() {
   if (!FParam) return Cancel();
+  if (!IsBounded(FParam->Radius)) {
+    View().ShowMessage(DravikStrs::SizeBeyondBoundMessage(FParam->Radius));
+    return Cancel();
+  }
   const TZorShapeList shapes = FParam->ApplyToSelect ? View().Selection() : View().AllShapes();
   for (const TCountersinkPtr& countersink : OfClass<TZorCountersink>(shapes)) {
     if (countersink->GetName() != FParam->CntSinkType) continue;

@@ -17,6 +17,8 @@ class TCADNewCountersinkCmd : public TCADNewShapeCmd {
 
  private:
   TCADSetCntSinkPrm FParam;
+  /// A size of the parameter that is refused.
+  std::optional<double> FSizeBeyondBound;
   TCountersinkPtr FCountersink;
 };
 

@@ -168,6 +168,11 @@ double TZorCountersink::GetTotalLength() const {
   return length;
 }
 
+bool TZorCountersink::IsWithinBound() const {
+  return TZorShape::IsWithinBound() &&
+         std::ranges::all_of(GetCircles(), [](const TCirclePtr& circle) { return circle->IsWithinBound(); });
+}
+
 TPoint2D TZorCountersink::GetStartPoint() const {
   return GetCircles().empty() ? FCenterPoint : GetCircles().front()->GetStartPoint();
 }

@@ -53,6 +53,8 @@ class TZorCountersink : public TZorShape {
 
   TPoint2D GetStartPoint() const override;
   TPoint2D GetEndPoint() const override;
+  /// Its circles with their leads too.
+  bool IsWithinBound() const override;
   void SetSelected(bool selected) override;
   /// Only the centre moves: the screw does not grow with the part.
   TShapePtr TransformBy(const TMatrix2D& matrix) override;

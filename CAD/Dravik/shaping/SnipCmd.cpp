@@ -1,5 +1,6 @@
 #include "CAD/Dravik/shaping/SnipCmd.h"
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "CAD/Dravik/shaping/Scissors.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorCurve.h"
@@ -42,6 +43,13 @@ void TCADSnipCmd::Create(TCADView& view, const TCmdParam& param) {
 }
 
 void TCADSnipCmd::BeginCommand() {
+  if (Params.AddTxtPoly) {
+    for (const double size : {Params.TxtPolySize, Params.DisToSplitLine}) {
+      if (IsBounded(size)) continue;
+      View().ShowMessage(DravikStrs::SizeBeyondBoundMessage(size));
+      return Cancel();
+    }
+  }
   TCmdBaseWithDoubleClick::BeginCommand();
   View().ShowMessage(Cadstrs::SSpecifySnipStartPoint);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/kernel/Cadstrs.h"
+#include "host/runtime/Text.h"
 #include "host/view/BatchPathEditCmd.h"
 #include "host/view/CADCmds.h"
 #include "host/view/CommandRegistry.h"
@@ -103,6 +105,27 @@ TEST_F(Commands, AnExceptionClosesEverythingAndOnlyALateOneLeavesTheEntry) {
     EXPECT_EQ(Manager.Current(), nullptr);
     EXPECT_FALSE(Drawing.View().IsProgressOpen() || Drawing.View().IsUpdating() || Drawing.Document().IsUpdating());
   }
+}
+
+TEST_F(Commands, AResultBeyondTheBoundIsTakenBackAndFailsTheCommand) {
+  Drawing.RunWith("place", TCircle2D{{}, 1}).Click({0, 0});
+  const std::string before = Drawing.Xml();
+  const std::pair<TPoint2D, double> cases[] = {
+      {{0, 0}, 1e300}, {{0, 0}, std::numeric_limits<double>::quiet_NaN()}, {{2e9, 0}, 1}, {{0, -kMaxCoordinate}, 1}};
+  for (const auto& [center, radius] : cases) {
+    Drawing.RunWith("place", TCircle2D{{}, radius}).Move(center);
+    try {
+      Manager.MouseDown(TMouseButton::Left, center);
+      ADD_FAILURE() << center.ToString() << " " << radius;
+    } catch (const ERangeError& error) {
+      EXPECT_EQ(error.what(), Format(Cadstrs::SResultBeyondBound, kMaxCoordinate));
+    }
+    EXPECT_EQ(Manager.Current(), nullptr);
+    EXPECT_EQ(Manager.UndoCount(), 1);
+    EXPECT_EQ(Drawing.Xml(), before);
+  }
+  Drawing.Undo();
+  EXPECT_TRUE(Drawing.Shapes().empty());
 }
 
 TEST_F(Commands, AWrongParameterOrNameIsAnError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "CAD/Dravik/cleanup/ShortenBendingTool.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorPoint.h"
@@ -55,6 +56,17 @@ TEST(CrossLineReplace, AFixedSizeTakesPointsToo) {
   TestDrawing drawing{Rectangle(0.02, 6), std::make_shared<TZorPoint>(TPoint2D{20, 20})};
   EXPECT_NEAR(TotalLength(drawing.RunWith("CrossLineReplace", TReplaceParam{0, true, 0.05}).Curves()), 6.1, 1e-9);
   EXPECT_NEAR(TotalLength(drawing.Undo().RunWith("CrossLineReplace", TReplaceParam{0, true, 2}).Curves()), 8, 1e-9);
+}
+
+TEST(CrossLineReplace, RefusesAFixedSizeBeyondTheBound) {
+  TestDrawing drawing{Rectangle(4, 4)};
+  const std::string xml = drawing.Xml();
+  EXPECT_TRUE(drawing.RunWith("CrossLineReplace", TReplaceParam{0, true, 1e300}).Cancelled());
+  EXPECT_TRUE(drawing.Said(DravikStrs::SizeBeyondBoundMessage(1e300)));
+  EXPECT_EQ(drawing.Xml(), xml);
+  // What came of such crosses: circles that no drawing can hold.
+  EXPECT_TRUE(drawing.Run("CircleReplace").Committed());
+  EXPECT_NEAR(As<TZorCircle>(drawing.Shapes().at(0))->GetRadius(), std::sqrt(8), 1e-3);
 }
 
 TEST(ShortenBending, LeavesPiecesNearTheEndsOfStraightMarks) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "CAD/Dravik/countersink/CntSinkDialog.h"
 #include "host/app/AppSystem.h"
 #include "host/kernel/Cadstrs.h"
@@ -56,6 +57,27 @@ TEST(CountersinkCommands, CancelForAParameterThatGivesNoCountersink) {
       EXPECT_TRUE(drawing.SelectAll().Run(command, TCmdParam::Text(text)).Cancelled()) << text;
   }
   EXPECT_TRUE(drawing.Run("CountersinkToCircle").Cancelled());
+  EXPECT_EQ(drawing.Xml(), before);
+}
+
+TEST(CountersinkCommands, RefuseSizesBeyondTheBound) {
+  TestDrawing drawing{Circle({0, 0}, 3), Sink("M5", {20, 0})};
+  const std::string before = drawing.Xml();
+  for (const char* key : {"Diameter", "LeadLength", "ArcRadius", "LeadHoleR"}) {
+    for (const double size : {1e300, -1e300}) {
+      const TCmdParam param = TCmdParam::Text(
+          Format(R"({{"Name": "M4", "Count": 1, "Curves": [{{"Index": 1, "Diameter": 4, "LeadType": 1, "{}": {}}}]}})",
+                 key, size));
+      for (const char* command : {"NewCountersink", "SetCountersink"}) {
+        EXPECT_TRUE(drawing.SelectAll().Run(command, param).Cancelled()) << command << " " << key;
+        EXPECT_TRUE(drawing.Said(DravikStrs::SizeBeyondBoundMessage(size))) << command << " " << key;
+      }
+    }
+  }
+  for (const double radius : {1e300, std::numeric_limits<double>::infinity()}) {
+    EXPECT_TRUE(drawing.RunWith("CountersinkToCircle", TCountersinkToCirclePrm{"M5", radius, false}).Cancelled());
+    EXPECT_TRUE(drawing.Said(DravikStrs::SizeBeyondBoundMessage(radius)));
+  }
   EXPECT_EQ(drawing.Xml(), before);
 }
 

@@ -92,6 +92,14 @@ TEST(Countersink, AdjustedLeadsOutlastMovingCopyingAndSaving) {
   EXPECT_EQ(loaded->GetSettingIdx(), 2);
 }
 
+TEST(Countersink, IsWithinTheBoundWithTheLeadsOfItsCircles) {
+  TCADSetCntSinkPrm prm = PrmOf(kRings);
+  EXPECT_TRUE(TZorCountersink::Make({}, prm)->IsWithinBound());
+  prm.Prms[1].LeadInPrm = {.Kind = TLeadKind::Line, .Length = 1e300};
+  EXPECT_FALSE(TZorCountersink::Make({}, prm)->IsWithinBound());
+  EXPECT_FALSE(TZorCountersink::Make({2e9, 0}, PrmOf(kRings))->IsWithinBound());
+}
+
 TEST(Countersink, LoadsTheLastCircleOfEachNumberInOrder) {
   const TestDrawing loadsPackage;
   const pugi::xml_document xml = LoadXmlText(R"(<Countersink>

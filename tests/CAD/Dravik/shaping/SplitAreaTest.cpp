@@ -2,6 +2,7 @@
 #include <optional>
 #include <random>
 
+#include "CAD/Dravik/DravikStrs.h"
 #include "CAD/Dravik/shaping/SnipCmd.h"
 #include "host/kernel/Cadstrs.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
@@ -268,6 +269,22 @@ TEST(SplitArea, LabelsBothSidesAndCountsOn) {
   EXPECT_EQ(shaping::TCADSnipCmd::Params.Num, 10);
   EXPECT_THAT(drawing.Command().GetCmdParamToStr(), testing::HasSubstr(R"("Mark":"L","Num":10)"));
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
+}
+
+TEST(SplitArea, RefusesLabelSizesBeyondTheBound) {
+  TestDrawing drawing{Rectangle(100, 60)};
+  const std::string before = drawing.Xml();
+  const std::pair<TCADSnipParam, double> refused[] = {{{true, false, "L", 1, 1e300, 3}, 1e300},
+                                                      {{true, false, "L", 1, -1e300, 3}, -1e300},
+                                                      {{true, false, "L", 1, 4, 1e300}, 1e300}};
+  for (const auto& [param, size] : refused) {
+    EXPECT_TRUE(drawing.RunWith("SplitArea", param).Cancelled());
+    EXPECT_TRUE(drawing.Said(DravikStrs::SizeBeyondBoundMessage(size)));
+  }
+  EXPECT_EQ(drawing.Xml(), before);
+  // Without labels their sizes do not matter.
+  Split(drawing, kAcross, {false, false, "L", 1, 1e300, 1e300});
+  EXPECT_EQ(drawing.Shapes().size(), 2U);
 }
 
 TEST(SplitArea, OpensOnlyCrossedInsertsAndLosesNothingOfThem) {
