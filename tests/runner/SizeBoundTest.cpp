@@ -176,8 +176,11 @@ TEST_F(SizeBound, CrossesOfAnAbsurdSizeAreRefusedAndTheirCirclesNeverMade) {
     {"command": "CrossLineReplace", "param": {"ProcessingMethod": 0, "UseExtParam": true, "ExtValue": 1e300}},
     {"command": "CircleReplace", "param": 0}]})");
   std::string seen;
-  EXPECT_EQ(Try(job, "CrossLineReplace", 1, seen), TOutcome::Cancelled) << seen;
-  EXPECT_THAT(FLines, testing::Contains(DravikStrs::SizeBeyondBoundMessage(1e300)));
+  // The job check refuses the size before any step runs; the command's own refusal stands behind it for a host that
+  // passes such a record directly.
+  EXPECT_EQ(Try(job, "CrossLineReplace", 1, seen), TOutcome::Refused) << seen;
+  EXPECT_THAT(seen, testing::HasSubstr("ExtValue: expected a number of millimetres")) << seen;
+  EXPECT_FALSE(fs::exists(FFiles.Out));
 }
 
 }  // namespace
