@@ -10,15 +10,24 @@ namespace {
 
 constexpr double kRadius = 2;
 
+/// Each vertex once, also where it is repeated, and none at the end of an open polyline. A copy, as the source may
+/// lose a repeated closing vertex.
+std::vector<TPoint2D> CornerPoints(const TZorLwPolyline& polyline) {
+  std::vector<TPoint2D> points;
+  for (const TLABSegline& segment : polyline.Geometry().Segments()) {
+    if (!segment.IsPoint()) points.push_back(segment.StartPoint());
+  }
+  return points;
+}
+
 }  // namespace
 
 void TCADAutoRoundCornerCmd::BeginCommand() {
   for (const TPolylinePtr& source : OfClass<TZorLwPolyline>(View().AllShapes())) {
     if (!IsCuttingShape(*source) || source->GetSemgentCount() < 2) continue;
     TPolylinePtr newest = source;
-    // A copy, as the source may lose a repeated closing vertex.
-    for (const TZorPolyPoint& vertex : std::vector(source->Points())) {
-      if (TPolylinePtr rounded = SingleCorner(*newest, vertex.Point)) newest = std::move(rounded);
+    for (const TPoint2D vertex : CornerPoints(*source)) {
+      if (TPolylinePtr rounded = SingleCorner(*newest, vertex)) newest = std::move(rounded);
     }
     if (newest == source) continue;
     FOriCurves.push_back(source);
@@ -29,16 +38,24 @@ void TCADAutoRoundCornerCmd::BeginCommand() {
 
 TPolylinePtr TCADAutoRoundCornerCmd::SingleCorner(TZorLwPolyline& polyline, TPoint2D location) {
   const auto index = TSingleCorner::CalcIdxOfSeg(polyline, location, false);
-  if (!index) return nullptr;
-  const int out = *index % polyline.GetSemgentCount();
-  const auto corner = TRoundCorner::TryCorner(polyline.GetSegment(*index - 1), polyline.GetSegment(out), kRadius);
+  const auto legs = index ? TSingleCorner::CornerLegs(polyline, *index) : std::nullopt;
+  if (!legs) return nullptr;
+  const auto [in, out] = *legs;
+  const auto corner = TRoundCorner::TryCorner(polyline.GetSegment(in), polyline.GetSegment(out), kRadius);
   if (!corner) return nullptr;
 
   std::vector<TZorPolyPoint> vertices = polyline.Points();
-  vertices[*index - 1].Bulge = corner->SegIn.Bulge;
+  vertices[in].Bulge = corner->SegIn.Bulge;
   const auto tangentPoints = VerticesOf({corner->Gap.front(), corner->SegOut}, true);
-  vertices.erase(vertices.begin() + out);
-  vertices.insert(out == 0 ? vertices.end() : vertices.begin() + out, tangentPoints.begin(), tangentPoints.end());
+  // The corner's vertex, with its repeats, gives way to the tangent points. Across the seam they go to the end.
+  if (in < out) {
+    vertices.erase(vertices.begin() + in + 1, vertices.begin() + out + 1);
+    vertices.insert(vertices.begin() + in + 1, tangentPoints.begin(), tangentPoints.end());
+  } else {
+    vertices.erase(vertices.begin() + in + 1, vertices.end());
+    vertices.erase(vertices.begin(), vertices.begin() + out + 1);
+    vertices.insert(vertices.end(), tangentPoints.begin(), tangentPoints.end());
+  }
   auto result = std::make_shared<TZorLwPolyline>(std::move(vertices));
   TakeOver(*result, polyline);
   return result;

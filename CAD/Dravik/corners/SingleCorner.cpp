@@ -47,31 +47,13 @@ std::optional<TLegIndices> LegsBeside(int index, TPoint2D pick, const TZorPolyBe
   return TSingleCorner::BezierCalcSegInOut(index, pick, bezier);
 }
 
-/// The segments that meet at the corner. Those without length are passed over, so that a repeated vertex makes one
-/// corner; past an end of an open curve there is none.
-std::optional<TLegIndices> LegsAt(const TZorCurve& curve, int index) {
-  const TLABPolyline& chain = curve.Geometry();
-  const int count = chain.Count();
-  const auto withLength = [&](int segment, int step) -> std::optional<int> {
-    for (int passed = 0; passed < count; ++passed, segment += step) {
-      if (!curve.GetIsClosed() && (segment < 0 || segment >= count)) return std::nullopt;
-      if (!chain[Wrap(segment, count)].IsPoint()) return Wrap(segment, count);
-    }
-    return std::nullopt;
-  };
-  const auto in = withLength(index - 1, -1);
-  const auto out = withLength(index, 1);
-  if (!in || !out || *in == *out) return std::nullopt;
-  return TLegIndices{*in, *out};
-}
-
 template <class TCurve>
 std::optional<TLegIndices> FindLegs(const TCurve& curve, std::optional<int> index, const TRequest& request) {
   const bool restores = request.Type == ssRestoreRight;
   if (restores && request.BoxCorner) return TSingleCorner::CalcSegInOut(request.Pick, *request.BoxCorner, curve);
   if (!index) return std::nullopt;
   if (restores) return LegsBeside(*index, request.Pick, curve);
-  return LegsAt(curve, *index);
+  return TSingleCorner::CornerLegs(curve, *index);
 }
 
 template <class TSegment>
@@ -189,6 +171,22 @@ std::optional<int> TSingleCorner::CalcIdxOfSeg(TZorLwPolyline& polyline, TPoint2
 std::optional<int> TSingleCorner::CalcBezierIdxOfSeg(const TZorPolyBezier& bezier, TPoint2D pick) {
   const auto vertex = PickedVertex(bezier, pick, false);
   return vertex ? CornerAtVertex(bezier, *vertex) : std::nullopt;
+}
+
+std::optional<TLegIndices> TSingleCorner::CornerLegs(const TZorCurve& curve, int index) {
+  const TLABPolyline& chain = curve.Geometry();
+  const int count = chain.Count();
+  const auto withLength = [&](int segment, int step) -> std::optional<int> {
+    for (int passed = 0; passed < count; ++passed, segment += step) {
+      if (!curve.GetIsClosed() && (segment < 0 || segment >= count)) return std::nullopt;
+      if (!chain[Wrap(segment, count)].IsPoint()) return Wrap(segment, count);
+    }
+    return std::nullopt;
+  };
+  const auto in = withLength(index - 1, -1);
+  const auto out = withLength(index, 1);
+  if (!in || !out || *in == *out) return std::nullopt;
+  return TLegIndices{*in, *out};
 }
 
 std::optional<TPolyCorner> TSingleCorner::TryCorner(const TZorLwPolySegment& seg1, const TZorLwPolySegment& seg2,

@@ -36,6 +36,9 @@ class TSingleCorner {
   static std::optional<int> CalcIdxOfSeg(TZorLwPolyline& polyline, TPoint2D pick, bool force);
   static std::optional<int> CalcBezierIdxOfSeg(const TZorPolyBezier& bezier, TPoint2D pick);
 
+  /// The segments that meet at the corner `index`: i - 1 and i, or the nearest ones with length beyond them, so that a
+  /// repeated vertex makes one corner. None past an end of an open curve.
+  static std::optional<TLegIndices> CornerLegs(const TZorCurve& curve, int index);
   /// The legs to either side of the chamfer, fillet or notch that was picked at the corner `index`.
   static std::optional<TLegIndices> CalcSegInOut(int index, TPoint2D pick, const TZorLwPolyline& polyline);
   static std::optional<TLegIndices> BezierCalcSegInOut(int index, TPoint2D pick, const TZorPolyBezier& bezier);

@@ -145,13 +145,16 @@ class TLoopWalk {
     return true;
   }
 
-  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next, and last of
-  /// all the way straight on: at a junction the turn may lead to a dead end where the loop goes on past it.
+  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next, and the way
+  /// straight on for when every turn has failed: at a junction the turn may lead to a dead end where the loop goes on
+  /// past it. A crossing that the walk has passed before is one to back away from, so it has no way straight on.
   void Branch(const TCrossPoint& crossing) {
     const TPoint2D point = crossing.FCrossPt;
     const std::vector<TWalkState> ways = WaysFrom(point);
-    const TWalkState straightOn{FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam};
-    FSearchStack.push_back({straightOn, FPoints.All().size(), FRuns.size()});
+    if (!FPoints.IsAmongFirst(CountOf(FPoints.All()) - 1, point)) {
+      const TWalkState straightOn{FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam};
+      FStraightOnStack.push_back({straightOn, FPoints.All().size(), FRuns.size()});
+    }
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
       FSearchStack.push_back({*way, FPoints.All().size(), FRuns.size()});
     }
@@ -170,15 +173,17 @@ class TLoopWalk {
     return ways;
   }
 
-  /// Goes on with the way that was kept last. False when there is none.
+  /// Goes on with the turn that was kept last, or once there is none, with the way straight on that was kept last.
+  /// False when there is neither.
   bool TakeKeptWay() {
-    if (FSearchStack.empty()) return false;
-    const TBreakPtInfo& way = FSearchStack.back();
+    std::vector<TBreakPtInfo>& ways = FSearchStack.empty() ? FStraightOnStack : FSearchStack;
+    if (ways.empty()) return false;
+    const TBreakPtInfo& way = ways.back();
     FState = way.State;
     FRuns.resize(way.RunCount);
     FPoints.Truncate(way.PointCount);
     FPoints.Push(FState.Cur.FCrossPt);
-    FSearchStack.pop_back();
+    ways.pop_back();
     return true;
   }
 
@@ -187,7 +192,9 @@ class TLoopWalk {
   TWalkState FState;
   TWalkPoints FPoints;
   std::vector<TGeInterval> FRuns;
+  /// The turns not yet taken. While there are any, the search is the one that only ever turns, and finds its loop.
   std::vector<TBreakPtInfo> FSearchStack;
+  std::vector<TBreakPtInfo> FStraightOnStack;
   /// Every branching adds a segment and backtracking takes none out, which bounds the search.
   std::vector<bool> FVisited;
 };

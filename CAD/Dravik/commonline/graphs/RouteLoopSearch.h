@@ -18,7 +18,9 @@ struct TRouteLoop {
 /// The loop that the last crossing of `segment` closes, if it closes one.
 ///
 /// The search walks the route depth first from that crossing, backward to begin with, until it is back where it began.
-/// At every crossing that it meets it tries the other segments through it first, and going straight on last.
+/// At every crossing that it meets it turns onto the other segments through it. Only when every turn has failed does it
+/// go on straight past a crossing, the latest first, so that it finds the same loop as a search that only turns
+/// wherever that one finds any.
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
 
 }  // namespace dravik::commonline

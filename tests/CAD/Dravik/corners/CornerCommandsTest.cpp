@@ -117,6 +117,16 @@ TEST(AutoRoundCorner, RoundsTheLivePolylinesInTheirPlaces) {
   EXPECT_EQ(drawing.Redo().Curves(), curves);
 }
 
+TEST(AutoRoundCorner, RoundsACornerAtARepeatedVertexOnce) {
+  for (const TPolylinePtr& polygon : {Polygon({{0, 0}, {100, 0}, {100, 0}, {100, 0}, {100, 60}, {0, 60}}),
+                                      Polygon({{0, 0}, {0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 0}, {0, 0}})}) {
+    TestDrawing drawing{polygon};
+    const TZorCurve& rounded = *drawing.Run("AutoRoundCorner").Curves().front();
+    EXPECT_EQ(CountArcs(rounded), 4);
+    EXPECT_NEAR(rounded.Area(), 6000 - 4 * AreaLostToFillet(2), 1e-9);
+  }
+}
+
 TEST(CornerCommands, KeepTheKerfOfAnOpenPieceOnItsSide) {
   for (const std::string command : {"Rounding", "AutoRoundCorner", "RoundCorner"}) {
     // The inner corner of a counter-clockwise outline, which by itself turns clockwise.

@@ -60,6 +60,15 @@ TEST(RouteRational, GoesStraightOnPastAStubToCloseTheLoop) {
   }
 }
 
+TEST(RouteRational, GoesStraightOnOnlyWhereNoTurnClosesTheLoop) {
+  // The line is cut there and back across the square, which cuts its lower part free where it closes. Going straight on
+  // where the walk first meets the line would find the upper part instead, and the last cut through the lower part
+  // would pass.
+  const TVPolyline2DList route{Path({{2, 4}, {5, 4}, {1, 4}}), Path({{5, 0}, {4, 0}, {4, 5}, {5, 5}, {5, 0}}),
+                               Path({{5, 3}, {2, 3}})};
+  EXPECT_EQ(FailingPart(route), 2);
+}
+
 TEST(RouteRational, KnowsEveryCellOfALatticeAsCutFree) {
   TVPolyline2DList lattice;
   for (int i = 0; i < 4; ++i) lattice.push_back(Path({{-5, 10.0 * i}, {35, 10.0 * i}}));

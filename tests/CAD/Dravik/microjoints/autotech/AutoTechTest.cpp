@@ -114,6 +114,7 @@ TEST(AutoTech, TreatsEachCornerOnce) {
   const double chamfer = 4 - 2 * std::sqrt(2.0);
   const TPoints hook{{0, 0}, {50, 0}, {50, 50}, {0, 50}};
   const TPoints doubled{{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const TPoints repeatedAtSeam{{0, 0}, {0, 0}, {100, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
   const std::tuple<TCurvePtr, int, double> cases[] = {
       {Polyline(hook), 2, 150 - 2 * chamfer},
       {AsPolyBezier(*Polyline(hook)), 2, 150 - 2 * chamfer},
@@ -121,6 +122,8 @@ TEST(AutoTech, TreatsEachCornerOnce) {
       {Polygon({{0, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0}}), 2, 200 - 4 * chamfer},
       {Polygon(doubled), 2, 400 - 4 * chamfer},
       {AsPolyBezier(*Polygon(doubled)), 2, 400 - 4 * chamfer},
+      {Polygon(repeatedAtSeam), 2, 400 - 4 * chamfer},
+      {AsPolyBezier(*Polygon(repeatedAtSeam)), 2, 400 - 4 * chamfer},
       {Polyline({{0, 0}, {0, 0}, {50, 0}, {50, 50}, {50, 50}}), 2, 100 - chamfer},
   };
   for (const auto& [curve, type, length] : cases) {
