@@ -169,6 +169,9 @@ class TZorCurve : public TZorShape {
   /// The tool path, or this curve when it has none.
   TCurvePtr GetCompensationPathIfExist();
   const TZorCurve& ToolPath() const;
+  /// A copy of the tool path to be cut as it lies: of a curve that is cut as drawn, without the compensation that it
+  /// cannot use, so that no piece of it is compensated by itself.
+  TCurvePtr CopyOfToolPath() const;
   TShapePtr GetCompensationShapeIfExist() override { return GetCompensationPathIfExist(); }
   /// Why the compensation that is set gives no tool path.
   TToolPathFault ToolPathFault() const;

@@ -108,4 +108,10 @@ TCurvePtr TZorCurve::GetCompensationPathIfExist() {
 
 const TZorCurve& TZorCurve::ToolPath() const { return CompensationPath() ? *FToolPath : *this; }
 
+TCurvePtr TZorCurve::CopyOfToolPath() const {
+  TCurvePtr copy = CloneOf(ToolPath());
+  copy->SetCompensation({});
+  return copy;
+}
+
 }  // namespace dravik

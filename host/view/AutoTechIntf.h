@@ -13,7 +13,8 @@ class TCADView;
 
 using TPortionList = std::vector<TZorDocPortion*>;
 
-/// Gives shapes the technology of a set that the caller passes as XML, and takes technology off.
+/// Gives shapes the technology of a set that the caller passes as XML, and takes technology off. It tells nobody of a
+/// contour that its compensation leaves to be cut as drawn: TToolPathNotices finds those.
 struct ICADNewAutoTechService : IInterface {
   static constexpr std::string_view kGuid = "{AA0BFD91-2C80-424C-8DD7-B5FD19D6995E}";
 
@@ -30,7 +31,8 @@ struct ICADAutoTechService : IInterface {
   static constexpr std::string_view kGuid = "{6EF8B8AF-DB19-4EA5-A5C9-A293058A4E3C}";
 
   /// Acts only while the view's document asks for automatic technology. Without `xml` it takes the user's set, else
-  /// the library's for the document's material.
+  /// the library's for the document's material. It tells the view of each contour that it compensated and that is cut
+  /// as drawn, as its kerf compensation gives no tool path.
   virtual void SetAllAutoTech(TCADView& view, const TPortionList& portions, const std::string& xml) = 0;
 };
 

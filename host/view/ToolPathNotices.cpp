@@ -19,27 +19,34 @@ std::string ToolPathFaultText(const TZorCurve& curve, TToolPathFault fault) {
 
 std::vector<std::string> TToolPathNotices::Check(const TZorDocPortion& portion) {
   std::vector<std::string> messages;
-  for (const TShapePtr& shape : portion.GetShapes().Live()) {
-    if (const auto curve = As<TZorCurve>(shape)) CheckCurve(curve, messages);
-    if (const auto insert = As<TZorInsert>(shape)) {
-      for (const TCurvePtr& curve : insert->GetLeafCurves()) CheckCurve(curve, messages);
-    }
-  }
+  CheckShapes(portion.GetShapes(), messages);
   return messages;
 }
 
-void TToolPathNotices::CheckCurve(const TCurvePtr& curve, std::vector<std::string>& messages) {
-  if (curve->GetChannelPort() == kUncutPort) return;
-  const TToolPathFault fault = curve->ToolPathFault();
+// It runs after every step, so it reads the collections in place: copying their handles would cost more than the check.
+void TToolPathNotices::CheckShapes(const TZorShapes& shapes, std::vector<std::string>& messages) {
+  for (const TShapePtr& shape : shapes) {
+    if (shape->IsDeleted()) continue;
+    if (const auto* insert = dynamic_cast<const TZorInsert*>(shape.get())) {
+      CheckShapes(insert->GetShapes(), messages);
+    } else if (const auto* curve = dynamic_cast<const TZorCurve*>(shape.get())) {
+      CheckCurve(*curve, shape, messages);
+    }
+  }
+}
+
+void TToolPathNotices::CheckCurve(const TZorCurve& curve, const TShapePtr& handle, std::vector<std::string>& messages) {
+  if (curve.GetChannelPort() == kUncutPort) return;
+  const TToolPathFault fault = curve.ToolPathFault();
   if (fault == TToolPathFault::None) {
-    FTold.erase(curve.get());
+    if (!FTold.empty()) FTold.erase(&curve);
     return;
   }
-  const TTold told{curve, curve->GetCompensation(), fault};
-  const auto [entry, isNew] = FTold.try_emplace(curve.get(), told);
+  const TTold told{handle, curve.GetCompensation(), fault};
+  const auto [entry, isNew] = FTold.try_emplace(&curve, told);
   if (!isNew && entry->second.Compensation == told.Compensation && entry->second.Fault == fault) return;
   entry->second = told;
-  messages.push_back(ToolPathFaultText(*curve, fault));
+  messages.push_back(ToolPathFaultText(curve, fault));
 }
 
 }  // namespace dravik

@@ -9,6 +9,7 @@
 namespace dravik {
 
 class TZorDocPortion;
+class TZorShapes;
 
 /// Finds the contours that are cut as drawn because their kerf compensation gives no single tool path, and words a
 /// message for each, naming it by its place and saying why. A contour is told of once, and again only when its
@@ -21,12 +22,13 @@ class TToolPathNotices {
  private:
   struct TTold {
     /// Held, so that no other curve can come to the same address.
-    TCurvePtr Curve;
+    TShapePtr Curve;
     TCompensation Compensation;
     TToolPathFault Fault = TToolPathFault::None;
   };
 
-  void CheckCurve(const TCurvePtr& curve, std::vector<std::string>& messages);
+  void CheckShapes(const TZorShapes& shapes, std::vector<std::string>& messages);
+  void CheckCurve(const TZorCurve& curve, const TShapePtr& handle, std::vector<std::string>& messages);
 
   std::unordered_map<const TZorCurve*, TTold> FTold;
 };

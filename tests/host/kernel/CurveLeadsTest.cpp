@@ -153,22 +153,15 @@ TEST(CurveCompensation, OnePathFollowsTheCurveUntilItCollapses) {
 
 TEST(CurveCompensation, AContourWithoutASingleToolPathIsCutAsDrawnAndTellsWhy) {
   using enum TToolPathFault;
-  // Two 10 x 20 lobes joined by a neck 0.3 wide, with the neck's edges in two orders.
-  const TPolylinePtr lobes = Polyline({{20, 20},
-                                       {30, 20},
-                                       {30, 29.85},
-                                       {50, 29.85},
-                                       {50, 20},
-                                       {60, 20},
-                                       {60, 40},
-                                       {50, 40},
-                                       {50, 30.15},
-                                       {30, 30.15},
-                                       {30, 40},
-                                       {20, 40}},
-                                      true);
+  // Two 10 x 20 lobes joined by a neck 0.3 wide, with the neck's edges in two orders, open and as cubics.
+  const std::vector<TPoint2D> outline{{20, 20}, {30, 20}, {30, 29.85}, {50, 29.85}, {50, 20}, {60, 20},
+                                      {60, 40}, {50, 40}, {50, 30.15}, {30, 30.15}, {30, 40}, {20, 40}};
+  const TPolylinePtr lobes = Polyline(outline, true);
   const TCurvePtr reversedLobes = CloneOf(lobes);
   reversedLobes->ReverseDir();
+  const auto bezierLobes = std::make_shared<TZorPolyBezier>();
+  bezierLobes->ConnectWith(*lobes);
+  bezierLobes->SetClosed(true);
   const struct {
     const char* Name;
     TCurvePtr Curve;
@@ -178,10 +171,14 @@ TEST(CurveCompensation, AContourWithoutASingleToolPathIsCutAsDrawnAndTellsWhy) {
       {"lobes inward", lobes, TCompensationStyle::Inward, PinchesApart},
       {"reversed lobes inward", reversedLobes, TCompensationStyle::Inward, PinchesApart},
       {"lobes outward", lobes, TCompensationStyle::Outward, None},
+      {"open lobes inward", Polyline(outline), TCompensationStyle::Inward, PinchesApart},
+      {"lobes of cubics inward", bezierLobes, TCompensationStyle::Inward, PinchesApart},
       {"slot 0.3 wide", Polyline({{0, 0}, {10, 0}, {10, 0.3}, {0, 0.3}}, true), TCompensationStyle::Inward, Collapses},
       {"circle of radius 0.15", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.15), TCompensationStyle::Inward,
        Collapses},
       {"circle of radius 0.25", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.25), TCompensationStyle::Inward, None},
+      {"arc of radius 0.15", std::make_shared<TZorArc>(TArc2D{{5, 5}, 0.15, 0, 3}), TCompensationStyle::Inward,
+       Collapses},
   };
   for (const auto& [name, curve, style, fault] : cases) {
     SCOPED_TRACE(name);

@@ -39,7 +39,7 @@ void AddCoveredRange(TSegIntervalList& covered, TZorCurve& work, const TCoedgeGr
 
 void TCoedgeGroup::SplitCurves() {
   for (const auto& [outline, edges] : FCurveLineRecs) {
-    const TCurvePtr work = CloneOf(outline->ToolPath());
+    const TCurvePtr work = outline->CopyOfToolPath();
     TSegIntervalList covered;
     for (const TComLine& edge : edges) AddCoveredRange(covered, *work, edge);
     for (const TSegInterval& range : covered.GetComplement(0, work->EndParam())) {
@@ -141,7 +141,7 @@ void TCoedgeGroup::SplitIslCurve(TIslCurve& islCurve) {
   if (islCurve.FIsCommon) {
     SplitIslCurveOneCurve(islCurve.FCurve, outline, islCurve.FCrossParams);
   } else {
-    const TCurvePtr work = CloneOf(outline->ToolPath());
+    const TCurvePtr work = outline->CopyOfToolPath();
     double from = 0;
     for (const double to : islCurve.FCrossParams) {
       SplitCurveOneCurve(outline, *work, work->Sub(from, to), islCurve.FCrossParams.front() > 0);

@@ -44,7 +44,7 @@ void TCoedgePathGenerator::AddMember(const TShapePtr& member) {
 }
 
 void TCoedgePathGenerator::AddCommonCurve(const TCurvePtr& outline) {
-  const TCurvePtr work = CloneOf(outline->ToolPath());
+  const TCurvePtr work = outline->CopyOfToolPath();
   CopyRelation(outline, work);
   FCutedPt.UpdateCopy(FTempCuted);
   const int firstNew = ResultCount();

@@ -118,7 +118,7 @@ TCurveList TOneLinePathGenerator::CalcPathOf(const TShapePtr& part, bool onlyNew
     if (FCoedgeListDic.contains(curve)) {
       std::ranges::copy(CalcPathofCommonCurve(curve, onlyNew), std::back_inserter(pieces));
     } else if (curve->GetKind() == kOutlineKind) {
-      pieces.push_back(CloneOf(curve->ToolPath()));
+      pieces.push_back(curve->CopyOfToolPath());
     }
   }
   if (pieces.size() == 1) return pieces;

@@ -6,6 +6,7 @@
 #include "host/app/TechLibrary.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/view/CADView.h"
+#include "host/view/ToolPathNotices.h"
 
 namespace dravik::microjoints {
 namespace {
@@ -39,10 +40,10 @@ bool TAutoTechSetter::TryGetAutoTechParam(const std::string& xml) {
 }
 
 // The order matters: joints and seals are placed on the corners and from the cut starts that the earlier steps make.
-void TAutoTechSetter::TreatPortion(TZorDocPortion& portion) const {
+TCurveList TAutoTechSetter::TreatPortion(TZorDocPortion& portion) const {
   using enum TPartTechStatus;
   const TPortionTechStatus status = CheckPortionStatus(portion);
-  if (status.contains(ptsAll)) return;
+  if (status.contains(ptsAll)) return {};
   const auto isDue = [&](const auto& section, TPartTechStatus done) {
     return section.Enabled && !status.contains(done);
   };
@@ -50,18 +51,25 @@ void TAutoTechSetter::TreatPortion(TZorDocPortion& portion) const {
   const TAutoTechConfig& set = FAutoTechParam;
   if (set.ReplaceCircle.Enabled) ReplaceEntity(portion, set.ReplaceCircle);
   const TCurveList curves = PrepareCurveList(portion);
-  if (isDue(set.Compensation, ptsCompensationStyle)) SetCompensation(curves, set.Compensation);
+  const bool compensates = isDue(set.Compensation, ptsCompensationStyle);
+  if (compensates) SetCompensation(curves, set.Compensation);
   if (isDue(set.Lead, ptsLeadIn)) SetLeadLine(portion, curves, set.Lead, set.InnerLead);
   if (isDue(set.CoolingPoint, PtsCurveStop)) SetCoolingPoint(curves, set.CoolingPoint);
   if (isDue(set.Corner, PtsCornerRing)) SetCornerTech(curves, set.Corner);
   if (isDue(set.MicroJoint, PtsMicon)) SetNewMicroJoint(curves, set.MicroJoint);
   if (isDue(set.LeadSeal, ptsLeadOut)) SetNewLeadSeal(curves, set.LeadSeal);
+  return compensates ? curves : TCurveList{};
 }
 
-void TAutoTechSetter::AutoTechToShapes(const TPortionList& portions, const std::string& xml) {
-  if (!TryGetAutoTechParam(xml)) return;
-  for (TZorDocPortion* const portion : portions) TreatPortion(*portion);
+TCurveList TAutoTechSetter::Treat(const TPortionList& portions, const std::string& xml) {
+  if (!TryGetAutoTechParam(xml)) return {};
+  TCurveList compensated;
+  for (TZorDocPortion* const portion : portions)
+    std::ranges::move(TreatPortion(*portion), std::back_inserter(compensated));
+  return compensated;
 }
+
+void TAutoTechSetter::AutoTechToShapes(const TPortionList& portions, const std::string& xml) { Treat(portions, xml); }
 
 bool TAutoTechSetter::AutoTechToParts(const TPortionList& portions, const std::string& xml) {
   AutoTechToShapes(portions, xml);
@@ -76,7 +84,11 @@ void TAutoTechSetter::SetAllAutoTech(TCADView& view, const TPortionList& portion
   const TZorFileTechParam& tech = view.Document().GetActiveTechParam();
   if (!tech.AutoTech) return;
   const std::string& given = xml.empty() ? UserTechXml : xml;
-  AutoTechToShapes(portions, given.empty() ? LibraryXml(tech) : given);
+  // Asked after all the steps, as the corners may have reshaped a contour since it was compensated.
+  for (const TCurvePtr& curve : Treat(portions, given.empty() ? LibraryXml(tech) : given)) {
+    if (const TToolPathFault fault = curve->ToolPathFault(); fault != TToolPathFault::None)
+      view.ShowMessage(ToolPathFaultText(*curve, fault));
+  }
 }
 
 void TAutoTechSetter::ClearPartAutoTech(TZorDocPortion& portion) {

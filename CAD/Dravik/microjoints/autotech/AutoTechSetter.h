@@ -6,7 +6,8 @@
 namespace dravik::microjoints {
 
 /// Applies a whole technology set to parts, without asking the user. A part that already carries technology is left
-/// alone, wholly or step by step: see CheckPortionStatus.
+/// alone, wholly or step by step: see CheckPortionStatus. Only SetAllAutoTech, which has a view, tells of the contours
+/// that it leaves to be cut as drawn because their kerf compensation gives no tool path.
 class TAutoTechSetter : public ICADNewAutoTechExService, public ICADNewAutoTechService, public ICADAutoTechService {
  public:
   /// For the host to set: a technology set that SetAllAutoTech prefers to the library's.
@@ -21,7 +22,9 @@ class TAutoTechSetter : public ICADNewAutoTechExService, public ICADNewAutoTechS
  private:
   /// False for a text that is too short to be a set.
   bool TryGetAutoTechParam(const std::string& xml);
-  void TreatPortion(TZorDocPortion& portion) const;
+  /// Treats the portions, and answers the curves that were given a kerf compensation.
+  TCurveList Treat(const TPortionList& portions, const std::string& xml);
+  TCurveList TreatPortion(TZorDocPortion& portion) const;
 
   TAutoTechConfig FAutoTechParam;
 };

@@ -144,6 +144,44 @@ TEST(Splitting, FollowsTheToolPathAndKeepsJoints) {
   EXPECT_EQ(cuts[0]->CompensationPath(), nullptr);
 }
 
+TEST(Splitting, CutsTheFreePiecesOfAContourCutAsDrawnAsDrawn) {
+  // Each contour's kerf gives it no tool path: the lobes' path would part at their neck, the strip's vanish.
+  const TCurvePtr lobes = Polygon({{20, 20},
+                                   {30, 20},
+                                   {30, 29.85},
+                                   {50, 29.85},
+                                   {50, 20},
+                                   {60, 20},
+                                   {60, 40},
+                                   {50, 40},
+                                   {50, 30.15},
+                                   {30, 30.15},
+                                   {30, 40},
+                                   {20, 40}});
+  const std::pair<TCurvePtr, std::vector<TPolylinePtr>> cases[] = {
+      {lobes, {Rectangle({0, 20}, {20, 40}), Rectangle({60, 20}, {80, 40})}},
+      {Rectangle({0, 50}, {100, 50.3}), {Rectangle(100, 50)}},
+  };
+  for (const auto& [contour, neighbours] : cases) {
+    SCOPED_TRACE(contour->GetBoundBox().Min.ToString());
+    TPlainGenerator generator;
+    for (const TPolylinePtr& neighbour : neighbours) generator.AddPart(neighbour);
+    // Last, so that its neighbours take the common edges and it is cut in pieces.
+    generator.AddPart(CloneOf(contour))->SetCompensation({.Size = 0.2, .Style = TCompensationStyle::Inward});
+    ASSERT_NE(generator.Outlines.back()->ToolPathFault(), TToolPathFault::None);
+    std::vector<TLABPolyline> sources;
+    for (const TCurvePtr& outline : generator.Outlines) sources.push_back(outline->ToolPath().Geometry());
+
+    const TCurveList cuts = generator.Run();
+    std::vector<TLABPolyline> paths;
+    for (const TCurvePtr& cut : cuts) {
+      EXPECT_FALSE(cut->CompensationPath());
+      paths.push_back(cut->ToolPath().Geometry());
+    }
+    EXPECT_EQ(MeasureCoverage(sources, paths).FirstFault(), "");
+  }
+}
+
 TEST(Splitting, CutsAnArcEdgeOnce) {
   TPlainGenerator generator;
   generator.AddPart(Circle({0, 0}, 10));

@@ -83,6 +83,38 @@ TEST(AutoTech, CompensatesByMode) {
   }
 }
 
+TEST(AutoTech, TellsTheViewOfEachContourThatItLeavesToBeCutAsDrawn) {
+  // A hole of two lobes joined by a neck 0.3 wide, which a kerf of 0.2 parts; a hole that it fills; one that it fits.
+  const TCurvePtr lobes = Polygon({{20, 20},
+                                   {30, 20},
+                                   {30, 29.85},
+                                   {50, 29.85},
+                                   {50, 20},
+                                   {60, 20},
+                                   {60, 40},
+                                   {50, 40},
+                                   {50, 30.15},
+                                   {30, 30.15},
+                                   {30, 40},
+                                   {20, 40}});
+  TestDrawing drawing{Outline(Rectangle(100, 60)), lobes, Circle({80, 30}, 0.15), Circle({80, 45}, 0.25)};
+  drawing.Document().GetActiveTechParam() = {"steel", 0, 0, 1, true};
+  const std::string set = "<T><Compensation Enabled='1' InwardWidth='0.2'/></T>";
+  const auto applyInView = [&] {
+    AppSys().Supports<ICADAutoTechService>()->SetAllAutoTech(drawing.View(), {&drawing.Portion()}, set);
+  };
+  applyInView();
+  EXPECT_THAT(drawing.Messages(),
+              testing::ElementsAre("The hole at [20, 20] to [60, 40] is cut as drawn: a kerf compensation of 0.2 mm "
+                                   "would part its tool path into several loops.",
+                                   "The hole at [79.85, 29.85] to [80.15, 30.15] is cut as drawn: it is too narrow for "
+                                   "a kerf compensation of 0.2 mm."));
+  EXPECT_NEAR(lobes->ToolPath().Length(), lobes->Length(), 1e-9);
+  // The second time the part already has its technology, and is left alone.
+  applyInView();
+  EXPECT_THAT(drawing.Messages(), testing::SizeIs(2));
+}
+
 TEST(AutoTech, PlacesLeadsByContourKindAndLeavesTheUsersSettings) {
   const std::tuple<std::string, TPoint2D, TPoint2D> cases[] = {
       {"StartMode='2' SeparateInner='1'", {0, 0}, {44, 44}},
