@@ -60,7 +60,7 @@ done
 status=0
 for reader in "${readers[@]}"; do
   if wait "${pids[$reader]}"; then
-    echo "$reader: $(tail -n 1 "$work/$reader/log")"
+    echo "$reader: $(grep -a 'cov:' "$work/$reader/log" | tail -n 1)"
   else
     echo "$reader: a finding, see $work/$reader/log"
     status=1
