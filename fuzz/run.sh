@@ -27,31 +27,40 @@ seed_job() {
     /^ +param:/ { save("command", sub(/.*, by default /, "") ? ", \"param\": " $0 : "") }'
 }
 
-# Mostly what the program itself saves: the small jobs of seeds/xml make the package's shape and block classes.
+# Mostly what the program itself saves: the small jobs of seeds/xml make the package's shape and block classes, and the
+# example job its technology on the example sheet.
 seed_xml() {
   cp fuzz/seeds/xml/*.xml "$work/xml/corpus"
   save() { "$dravik" run "$1" "${@:3}" --out "$work/xml/corpus/$(basename "$2").xml" >/dev/null; }
-  for drawing in fuzz/seeds/dxf/*.dxf; do save "$drawing" "$drawing"; done
+  for drawing in fuzz/seeds/dxf/*.dxf examples/sheet.dxf; do save "$drawing" "$drawing"; done
   for job in fuzz/seeds/xml/*.json; do save fuzz/seeds/xml/plates.dxf "$job" --job "$job"; done
+  save examples/sheet.dxf examples/job.json --job examples/job.json
 }
+
+seed_dxf() { cp examples/sheet.dxf "$work/dxf/corpus"; }
 
 for reader in "${readers[@]}"; do
   mkdir -p "$work/$reader/corpus"
   [ "$reader" = xml ] || cp "fuzz/seeds/$reader"/* "$work/$reader/corpus"
-  case $reader in job | xml) "seed_$reader" 2>"$work/$reader/seeding.log" ;; esac
+  case $reader in dxf | job | xml) "seed_$reader" 2>"$work/$reader/seeding.log" ;; esac
+  # The words of the reader's format, and numbers at the edges of what it may meet.
+  cat "fuzz/dicts/$reader.dict" fuzz/numbers.dict >"$work/$reader/dict"
 done
 
+# The readers of settings files run a few hundred inputs a second and find a new path in almost every few bytes, so
+# libFuzzer's slow growth of the input length, which waits for a pause in new coverage, would keep them at the 17 bytes
+# or so that they reach in the first seconds. Inputs may have the full length from the start.
 declare -A pids
 for reader in "${readers[@]}"; do
-  "build-fuzz/bin/fuzz_$reader" -max_total_time="$seconds" -timeout=25 -artifact_prefix="$work/$reader/" \
-    -dict=fuzz/numbers.dict "$work/$reader/corpus" >"$work/$reader/log" 2>&1 &
+  "build-fuzz/bin/fuzz_$reader" -max_total_time="$seconds" -timeout=25 -artifact_prefix="$work/$reader/" -len_control=0 \
+    -dict="$work/$reader/dict" "$work/$reader/corpus" >"$work/$reader/log" 2>&1 &
   pids[$reader]=$!
 done
 
 status=0
 for reader in "${readers[@]}"; do
   if wait "${pids[$reader]}"; then
-    echo "$reader: $(tail -n 1 "$work/$reader/log")"
+    echo "$reader: $(grep -a 'cov:' "$work/$reader/log" | tail -n 1)"
   else
     echo "$reader: a finding, see $work/$reader/log"
     status=1

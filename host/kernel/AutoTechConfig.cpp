@@ -1,9 +1,11 @@
 #include "host/kernel/AutoTechConfig.h"
 
+#include <cmath>
 #include <limits>
 
 #include "host/runtime/Errors.h"
 #include "host/runtime/Log.h"
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 
 namespace dravik {
@@ -15,8 +17,15 @@ void Demand(bool holds, std::string_view section, std::string_view problem) {
   if (!holds) throw EFileError(Format("Technology: {} has {}", section, problem));
 }
 
+/// A size beyond the bound of the system would put the shapes that it makes out of every sheet's reach.
+void CheckBound(std::string_view section, std::initializer_list<double> lengths) {
+  for (const double length : lengths)
+    Demand(std::abs(length) <= kMaxCoordinate, section, Format("a size beyond {:g} mm", kMaxCoordinate));
+}
+
 void CheckSizes(std::string_view section, std::initializer_list<double> sizes) {
   Demand(std::min(sizes) >= 0, section, "a negative size");
+  CheckBound(section, sizes);
 }
 
 /// A lead-out's length may be negative, which leaves a gap.
@@ -25,6 +34,7 @@ void CheckLeads(std::string_view section, const TLeadLineConfig& lead) {
     Demand(kind >= TLeadKind::None && kind <= TLeadKind::LineArc, section, "an unknown kind of lead");
   CheckSizes(section,
              {lead.LeadInLength, lead.LeadInRadius, lead.LeadInHoleRadius, lead.LeadOutRadius, lead.VertexDistance});
+  CheckBound(section, {lead.LeadOutLength});
 }
 
 void CheckCorner(const TCornerConfig& corner) {
@@ -39,10 +49,13 @@ void CheckCorner(const TCornerConfig& corner) {
 TAutoTechConfig TAutoTechConfig::Parse(std::string_view xml) {
   TAutoTechConfig config;
   config.TXmlSubConfig::LoadFromXmlStr(xml, config.Fields());
+  CheckBound("ReplaceCircle", {config.ReplaceCircle.MaxRadius});
   CheckSizes("Compensation", {config.Compensation.InwardWidth, config.Compensation.OutwardWidth});
   CheckLeads("Lead", config.Lead);
   CheckLeads("InnerLead", config.InnerLead);
   CheckCorner(config.Corner);
+  CheckBound("MicroJoint", {config.MicroJoint.Distance, config.MicroJoint.Length});
+  CheckBound("LeadSeal", {config.LeadSeal.GapSize});
   return config;
 }
 

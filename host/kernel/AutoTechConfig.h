@@ -115,7 +115,8 @@ struct TAutoTechConfig : TXmlSubConfig {
 
   DRAVIK_FIELDS(ReplaceCircle, Compensation, Lead, InnerLead, CoolingPoint, Corner, MicroJoint, LeadSeal)
 
-  /// Throws EFileError for malformed XML, a value of the wrong type, an unknown kind or a negative size.
+  /// Throws EFileError for malformed XML, a value of the wrong type, an unknown kind, or a size that is negative or
+  /// beyond kMaxCoordinate.
   static TAutoTechConfig Parse(std::string_view xml);
   /// A text that Parse refuses gives the defaults, and a line in the error log: half a technology is worse than none.
   void LoadFromXmlStr(std::string_view xml);

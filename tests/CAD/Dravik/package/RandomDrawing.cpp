@@ -2,6 +2,7 @@
 
 #include "host/kernel/ZorPoint.h"
 #include "host/kernel/ZorText.h"
+#include "host/runtime/Text.h"
 #include "tests/kit/CommonLines.h"
 
 namespace dravik::test {
@@ -147,11 +148,20 @@ void AddTechnology(TZorCurve& curve, TDice& dice, bool compensates) {
   }
 }
 
+/// What an imported drawing brings for the mappings to act on.
+void Style(TZorShape& shape, TDice& dice) {
+  shape.SetlayerName(dice.OneOf<std::string>({"0", "CUT", "CS", "BendingLine"}));
+  shape.SetColorIndex(dice.Between(1, 8));
+  if (dice.OneIn(2)) shape.SetLineType(dice.OneOf<std::string>({"DASHED", "CENTERX2", "ByBlock", "Continuous"}));
+}
+
 void Place(const TZorShapeList& motif, TPoint2D offset, TZorDocPortion& portion, TDice& dice) {
   const bool hasTechnology = dice.OneIn(2);
   const bool compensates = dice.OneIn(3);
+  const bool isStyled = dice.OneIn(4);
   for (const TShapePtr& shape : motif) {
     shape->TranslateBy(offset);
+    if (isStyled) Style(*shape, dice);
     portion.GetShapes().Add(shape);
     if (!hasTechnology) continue;
     const auto insert = As<TZorInsert>(shape);
@@ -160,10 +170,7 @@ void Place(const TZorShapeList& motif, TPoint2D offset, TZorDocPortion& portion,
   }
 }
 
-}  // namespace
-
-void DrawAtRandom(TCADDocument& document, TDice& dice) {
-  if (dice.OneIn(50)) return;
+void Draw(TZorDocPortion& portion, TDice& dice) {
   std::vector<TMotif> motifs;
   for (int count = dice.Between(1, 3); count > 0; --count) {
     motifs.push_back(dice.OneOf<TMotif>({LooseContour, LooseContour, Placements, Placements, TouchingNest, TouchingNest,
@@ -172,11 +179,25 @@ void DrawAtRandom(TCADDocument& document, TDice& dice) {
   if (dice.OneIn(3)) motifs.back() = dice.OneIn(5) ? Doubled : Degenerates;
 
   TPoint2D offset = dice.OneIn(8) ? TPoint2D{1e6, -1e6} : TPoint2D{};
-  if (dice.OneIn(2)) document.Drawing().Settings.Extent = {offset - TPoint2D{20, 120}, offset + TPoint2D{500, 200}};
+  if (dice.OneIn(2)) portion.Settings.Extent = {offset - TPoint2D{20, 120}, offset + TPoint2D{500, 200}};
   for (const TMotif motif : motifs) {
-    Place(motif(dice), offset, document.Drawing(), dice);
+    Place(motif(dice), offset, portion, dice);
     // Overlapping, touching, close and apart.
     offset.X += dice.OneOf({30, 80, 83, 130, 130});
+  }
+}
+
+}  // namespace
+
+void DrawAtRandom(TCADDocument& document, TDice& dice) {
+  if (dice.OneIn(50)) return;
+  Draw(document.Drawing(), dice);
+  // The further sheets of a nest, one of them now and then empty or deleted.
+  for (int count = dice.OneIn(3) ? dice.Between(1, 2) : 0; count > 0; --count) {
+    TZorDocPortion& sheet = document.AddPortion(std::make_shared<TZorDocPortion>());
+    sheet.SetName(Format("Sheet {}", count));
+    if (!dice.OneIn(6)) Draw(sheet, dice);
+    if (dice.OneIn(8)) sheet.Remove();
   }
 }
 

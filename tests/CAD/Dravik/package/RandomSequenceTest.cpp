@@ -1,4 +1,5 @@
 #include <csignal>
+#include <numeric>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "runner/job/Session.h"
 #include "runner/output/CutPlan.h"
 #include "tests/CAD/Dravik/package/RandomDrawing.h"
+#include "tests/CAD/Dravik/package/RandomServices.h"
 #include "tests/CAD/Dravik/package/RandomSteps.h"
 
 namespace dravik::test {
@@ -74,15 +76,19 @@ bool MayDropRepeatedVertices(const std::string& command, const TZorShapeList& sh
   return false;
 }
 
-/// The lengths of the curves in cutting order.
-std::vector<double> CourseOf(const TZorDocPortion& portion) {
+/// The lengths of the curves of every portion in cutting order.
+std::vector<double> CourseOf(const TCADDocument& document) {
   std::vector<double> lengths;
-  for (const TCurvePtr& curve : OfClass<TZorCurve>(runner::ShapesInCuttingOrder(portion)))
-    lengths.push_back(curve->Length());
+  for (const TPortionPtr& portion : document.Portions()) {
+    for (const TCurvePtr& curve : OfClass<TZorCurve>(runner::ShapesInCuttingOrder(*portion)))
+      lengths.push_back(curve->Length());
+  }
   return lengths;
 }
 
-/// A user who does a few things to a drawing, takes them all back and does them all again.
+/// A user who does a few things to a drawing, takes them all back and does them all again. Between the commands the
+/// host calls a service now and then, which changes the drawing outside the history: what came before it is then
+/// checked, and the checks start afresh from there.
 class TSequence {
  public:
   explicit TSequence(int seed) : FDice(seed) {}
@@ -91,16 +97,14 @@ class TSequence {
     DrawAtRandom(FDocument, FDice);
     Log(ConfigureAtRandom(FSession.View(), FDice));
     FStages.push_back(StageAfter("the start"));
-    for (int count = FDice.Between(3, 7); count > 0 && FStages.back().Xml.size() < kLargeDrawing; --count) DoStep();
-
-    const TStage& last = FStages.back();
-    ExpectSame(TCADDocument::LoadFromXml(last.Xml)->SaveToXml(), last.Xml, "Loading");
-    for (int i = CountOf(FStages) - 1; i > 0; --i) {
-      while (Manager().UndoCount() > FStages[i - 1].UndoCount) Manager().Undo();
-      ExpectDrawingOf(FStages[i - 1], "Undo of " + FStages[i].Step);
+    for (int count = FDice.Between(3, 7); count > 0 && FStages.back().Xml.size() < kLargeDrawing; --count) {
+      if (FDice.OneIn(5)) ShowOtherSheet();
+      if (FDice.OneIn(5))
+        CallService();
+      else
+        DoStep();
     }
-    while (Manager().RedoCount() > 0) Manager().Redo();
-    ExpectDrawingOf(last, "Redo");
+    ExpectUndoAndRedo();
   }
 
  private:
@@ -115,14 +119,49 @@ class TSequence {
   TCADCommandManager& Manager() { return FSession.View().CommandManager(); }
 
   TStage StageAfter(const std::string& step) {
-    return {step, Manager().UndoCount(), FDocument.SaveToXml(), CourseOf(FDocument.Drawing())};
+    return {step, Manager().UndoCount(), FDocument.SaveToXml(), CourseOf(FDocument)};
   }
 
   void ExpectDrawingOf(const TStage& stage, const std::string& after) const {
     const std::string xml = FDocument.SaveToXml();
     if (!FMayLackVertices) return ExpectSame(xml, stage.Xml, after);
     const auto isClose = [](double a, double b) { return std::abs(a - b) <= 0.01 + 1e-9 * b; };
-    if (!std::ranges::equal(CourseOf(FDocument.Drawing()), stage.Course, isClose)) ExpectSame(xml, stage.Xml, after);
+    if (!std::ranges::equal(CourseOf(FDocument), stage.Course, isClose)) ExpectSame(xml, stage.Xml, after);
+  }
+
+  /// The last drawing loads again, and each step since the first stage is taken back and done again.
+  void ExpectUndoAndRedo() {
+    const TStage& last = FStages.back();
+    ExpectSame(TCADDocument::LoadFromXml(last.Xml)->SaveToXml(), last.Xml, "Loading");
+    for (int i = CountOf(FStages) - 1; i > 0; --i) {
+      while (Manager().UndoCount() > FStages[i - 1].UndoCount) Manager().Undo();
+      ExpectDrawingOf(FStages[i - 1], "Undo of " + FStages[i].Step);
+    }
+    while (Manager().RedoCount() > 0) Manager().Redo();
+    ExpectDrawingOf(last, "Redo");
+  }
+
+  /// The user turns to another sheet of the nest.
+  void ShowOtherSheet() {
+    std::vector<TPortionPtr> sheets = FDocument.Portions();
+    std::erase_if(sheets, [](const TPortionPtr& sheet) { return sheet->IsDeleted(); });
+    TZorDocPortion& sheet = *FDice.OneOf(sheets);
+    if (&sheet == &FSession.View().Portion()) return;
+    FSession.View().SetPortion(sheet);
+    Log("showing " + sheet.GetName());
+  }
+
+  void CallService() {
+    ExpectUndoAndRedo();
+    const std::string before = FDocument.SaveToXml();
+    try {
+      CallServiceAtRandom(FSession.View(), FDice, Log);
+    } catch (const Exception& refusal) {
+      Log(Format("the service refused: {}", refusal.what()));
+      ExpectSame(FDocument.SaveToXml(), before, "A service that refused");
+    }
+    FStages = {StageAfter("the service")};
+    FMayLackVertices = false;
   }
 
   void DoStep() {
@@ -182,19 +221,28 @@ int FromEnvironment(const char* name, int fallback) {
   return text ? std::stoi(text) : fallback;
 }
 
-/// DRAVIK_SEQUENCES sets how many run, and DRAVIK_FIRST_SEED from where. Each has a process of its own, so that what
-/// commands remember does not reach the next, and a crash names its seed.
-TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
+/// Each sequence has a process of its own, so that what commands remember does not reach the next, and a crash names
+/// its seed.
+void ExpectSoundSequences(const std::vector<int>& seeds) {
   RegisterCutPathEngine();
   InitializePackage();
   // Loads the font once for all the processes.
   TZorText("A", {}, 10).GetBoundBox();
-
-  const int first = FromEnvironment("DRAVIK_FIRST_SEED", 1);
-  const int count = FromEnvironment("DRAVIK_SEQUENCES", 100);
-  for (int seed = first; seed < first + count; ++seed)
+  for (const int seed : seeds)
     EXPECT_EXIT(RunSequenceAndExit(seed), testing::ExitedWithCode(EXIT_SUCCESS), "") << "seed " << seed;
 }
+
+/// DRAVIK_SEQUENCES sets how many run, and DRAVIK_FIRST_SEED from where.
+TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
+  const int first = FromEnvironment("DRAVIK_FIRST_SEED", 1);
+  std::vector<int> seeds(FromEnvironment("DRAVIK_SEQUENCES", 100));
+  std::iota(seeds.begin(), seeds.end(), first);
+  ExpectSoundSequences(seeds);
+}
+
+/// Seeds beyond the usual ones at which longer runs found faults: a technology set with leads of 1e300 mm, which the
+/// service took and then failed on half-way.
+TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) { ExpectSoundSequences({1000101}); }
 
 }  // namespace
 }  // namespace dravik::test

@@ -190,11 +190,19 @@ TEST(AutoTech, ABadSetChangesNothing) {
   const TLogSink log = TCerr::SetSink([&](std::string_view) { ++errors; });
   EXPECT_FALSE(Service().AutoTechToPart(drawing.Portion(), ""));
   EXPECT_TRUE(Service().AutoTechToPart(drawing.Portion(), "<a/>"));
-  for (const char* bad : {"<Lead", "<LeadSeal GapSize='wide'/>", "<Lead LeadInKind='9'/>", "<Corner Size1='-1'/>"})
-    Apply(drawing, Joints(2) + bad);
+  const std::vector<std::string> bad{
+      "<Lead", "<LeadSeal GapSize='wide'/>", "<Lead LeadInKind='9'/>", "<Corner Size1='-1'/>",
+      // Sizes beyond any sheet.
+      "<Lead Enabled='1' LeadInLength='1e300'/>", "<InnerLead LeadOutLength='-1e300'/>",
+      "<Corner Enabled='1' Size1='1e300'/>", "<Compensation Enabled='1' OutwardWidth='1e300'/>",
+      "<ReplaceCircle Enabled='1' MaxRadius='1e300'/>", "<LeadSeal Enabled='1' GapSize='1e300' OuterSelection='2'/>",
+      "<MicroJoint Enabled='1' Length='1e300' OuterSelection='2'/>",
+      "<MicroJoint Enabled='1' Distance='1e300' OuterSelection='2'/>",
+      "<CoolingPoint Enabled='1'/><Lead LeadInKind='1' VertexDistance='1e300'/>"};
+  for (const std::string& set : bad) Apply(drawing, set + Joints(2));
   Apply(drawing, "<MicroJoint Enabled='1' OuterSelection='2' ParamText='{broken'/>");
   TCerr::SetSink(log);
-  EXPECT_EQ(errors, 4);
+  EXPECT_EQ(errors, CountOf(bad));
   EXPECT_EQ(drawing.Xml(), before);
 }
 
