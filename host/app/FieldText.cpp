@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 
 namespace dravik {
@@ -15,9 +16,13 @@ bool Store(std::optional<T> value, T* target) {
 
 struct TTextReader {
   std::string_view Text;
+  bool IsLength = false;
 
   bool operator()(bool* value) const { return Store(TryStrToBool(Text), value); }
-  bool operator()(double* value) const { return Store(TryStrToFloat(Text), value); }
+  bool operator()(double* value) const {
+    const std::optional<double> number = TryStrToFloat(Text);
+    return Store(number && (!IsLength || IsWithinBound(*number)) ? number : std::nullopt, value);
+  }
   bool operator()(std::string* value) const { return Store(std::optional(std::string(Text)), value); }
   bool operator()(const TIntegerField& field) const {
     const auto number = TryStrToInt64(Text);
@@ -28,6 +33,8 @@ struct TTextReader {
 
 }  // namespace
 
-bool SetFieldFromText(const TField& field, std::string_view text) { return std::visit(TTextReader{text}, field.Value); }
+bool SetFieldFromText(const TField& field, std::string_view text) {
+  return std::visit(TTextReader{text, field.IsLength}, field.Value);
+}
 
 }  // namespace dravik

@@ -10,9 +10,14 @@
 namespace dravik {
 
 /// Values by key, kept as text, so that any getter reads what any setter wrote. A getter gives its fallback when the
-/// key is missing or its value is not of the type asked for.
+/// key is missing or its value is not of the type asked for, but a number that is not finite throws EConvertError,
+/// which names the section and the key.
 class TAppSettingSection {
  public:
+  TAppSettingSection() = default;
+  /// A section of a store, whose name its errors give.
+  explicit TAppSettingSection(std::string_view name) : FName(name) {}
+
   bool HasKey(std::string_view key) const { return FValues.contains(key); }
   void Clear() { FValues.clear(); }
 
@@ -20,6 +25,9 @@ class TAppSettingSection {
   int GetInteger(std::string_view key, int fallback = 0) const;
   double GetDouble(std::string_view key, double fallback = 0) const;
   bool GetBoolean(std::string_view key, bool fallback = false) const;
+  /// A length, a size or a coordinate in millimetres: the fallback when the key is missing or blank, and
+  /// EConvertError for anything but a number within kMaxCoordinate.
+  double GetLength(std::string_view key, double fallback = 0) const;
 
   void SetString(std::string_view key, std::string_view value);
   void SetInteger(std::string_view key, int value);
@@ -27,6 +35,11 @@ class TAppSettingSection {
   void SetBoolean(std::string_view key, bool value);
 
  private:
+  /// The value of `key`, which must not spell a number that is not finite.
+  std::string NumberText(std::string_view key) const;
+  [[noreturn]] void Refuse(std::string_view key, std::string_view expected, std::string_view text) const;
+
+  std::string FName;
   std::map<std::string, std::string, std::less<>> FValues;
 };
 

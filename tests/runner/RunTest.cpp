@@ -263,8 +263,17 @@ TEST_F(Runner, ALengthBeyondTheBoundOrAWholeNumberOutOfRangeIsRefusedInEitherFor
   };
   for (const auto& [step, text] : steps)
     ExpectFailure(RunJob(R"({"steps": [{"command": )" + step + "}]}"), TExitCode::BadInput, text);
-  ExpectFailure(RunJob(R"({"config": {"LeadDefaults": {"LeadInLength": 1e300}}})"), TExitCode::BadInput,
-                "config: LeadDefaults.LeadInLength: expected a number of millimetres");
+  const std::pair<std::string, std::string> jobs[] = {
+      {R"({"config": {"LeadDefaults": {"LeadInLength": 1e300}}})",
+       "config: LeadDefaults.LeadInLength: expected a number of millimetres"},
+      {R"({"config": {"Technology": {"Xml": "<Technology><Lead LeadInLength='1e300'/></Technology>"}}})",
+       R"(Technology.Xml: expected a technology set (XML element /Technology/Lead: attribute LeadInLength cannot take)"},
+      {R"({"import": {"shortenBending": true}, "dialogs": {"TfrmShortenBending": {"BendingLen": -1e300}}})",
+       "in.dxf: import: TfrmShortenBending.BendingLen: expected a number of millimetres from -1e+09 to 1e+09, found"},
+      {R"({"import": {"shortenBending": true}, "dialogs": {"TfrmShortenBending": {"EdgeDis": "nan"}}})",
+       R"(TfrmShortenBending.EdgeDis: expected a number of millimetres from -1e+09 to 1e+09, found "nan")"},
+  };
+  for (const auto& [job, text] : jobs) ExpectFailure(RunJob(job), TExitCode::BadInput, text);
 }
 
 TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {

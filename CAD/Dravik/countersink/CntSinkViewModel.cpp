@@ -11,6 +11,7 @@
 #include "host/runtime/Files.h"
 #include "host/runtime/JsonText.h"
 #include "host/runtime/Text.h"
+#include "host/types/XmlGeometry.h"
 #include "host/view/CADView.h"
 
 namespace dravik::countersink {
@@ -229,7 +230,7 @@ TCntSinkCirclePrmExt TCntSinkViewModel::PrmNodeToParam(pugi::xml_node node) {
   TCntSinkCirclePrmExt prm = TCntSinkCirclePrmExt::Default(1);
   prm.CrvIdx = ReadAttributeInteger(node, "Index", prm.CrvIdx);
   prm.ChannelPort = ReadAttributeInteger(node, "ChannelPort", prm.ChannelPort);
-  prm.Diameter = ReadAttributeFloat(node, "Diameter", prm.Diameter);
+  prm.Diameter = ReadAttributeLength(node, "Diameter", prm.Diameter);
   prm.LeadSetting = static_cast<TLeadSetting>(ReadAttributeInteger(node, "LeadSetting"));
   if (const pugi::xml_node lead = node.child("LeadInParam")) prm.LeadInPrm.LoadFromXmlNode(lead);
   return prm;

@@ -22,7 +22,7 @@ std::unique_ptr<TDxfMapOperator> ChosenOperator(const TAppSettingSection& settin
 cleanup::TShortenBendingParam ChosenShortening() {
   const TAppSettingSection& settings = DialogSettings().GetDialogSettings("TfrmShortenBending");
   const cleanup::TShortenBendingParam defaults;
-  return {settings.GetDouble("EdgeDis", defaults.EdgeDis), settings.GetDouble("BendingLen", defaults.BendingLen)};
+  return {settings.GetLength("EdgeDis", defaults.EdgeDis), settings.GetLength("BendingLen", defaults.BendingLen)};
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "host/app/AppRegedit.h"
@@ -6,13 +6,14 @@
 #include "host/app/XmlSubConfig.h"
 #include "host/runtime/Errors.h"
 #include "host/runtime/JsonText.h"
+#include "host/runtime/Text.h"
 
 namespace dravik {
 namespace {
 
 struct TJoint {
   double Size = 1;
-  DRAVIK_FIELDS(Size)
+  DRAVIK_FIELDS(AsLength(Size))
 };
 
 struct TCuts {
@@ -37,6 +38,29 @@ TEST(Settings, LoadFromJsonIsAllOrNothing) {
   EXPECT_EQ(section.GetDouble("CS-SizeName", 7), 7);
 }
 
+TEST(Settings, ALengthOrANumberThatIsNotFiniteIsRefusedWithItsKey) {
+  TSettingsStore store;
+  store.LoadFromJson(ParseJson(R"({"Bend": {"Edge": -1e9, "Blank": "", "Far": 1e300, "Word": "ten", "Nan": "nan",
+                                            "Inf": " -INF", "Huge": "1e999"}})"));
+  const TAppSettingSection& section = store.GetSection("Bend");
+  EXPECT_EQ(section.GetLength("Edge"), -1e9);
+  EXPECT_EQ(section.GetLength("Blank", 10), 10);
+  EXPECT_EQ(section.GetLength("Missing", 10), 10);
+  for (const char* key : {"Far", "Word", "Nan", "Inf", "Huge"}) {
+    EXPECT_THAT([&] { section.GetLength(key); },
+                testing::ThrowsMessage<EConvertError>(testing::StartsWith(
+                    Format("Bend.{}: expected a number of millimetres from -1e+09 to 1e+09, found \"", key))));
+  }
+  // The other getters keep their fallback for what is no number, but refuse one that is not finite.
+  EXPECT_EQ(section.GetDouble("Word", 2), 2);
+  EXPECT_EQ(section.GetInteger("Far", 2), 2);
+  for (const char* key : {"Nan", "Inf", "Huge"}) {
+    EXPECT_THROW(section.GetDouble(key), EConvertError) << key;
+    EXPECT_THAT([&] { section.GetInteger(key); },
+                testing::ThrowsMessage<EConvertError>(testing::HasSubstr(Format("Bend.{}: expected a finite", key))));
+  }
+}
+
 TEST(Settings, TheRegistryReaderFillsPlainFieldsByName) {
   TSettingsStore store;
   store.LoadFromJson(ParseJson(R"({"Module": {"Kind": 5000000000, "Closed": true, "Size": 0.5}})"));
@@ -56,7 +80,7 @@ TEST(Settings, AnXmlSectionFillsKeysAndRecords) {
   config.LoadFromXmlStr(" ", cuts.Fields());
   EXPECT_EQ(config.GetDouble("Extra"), 0.5);
   EXPECT_EQ(RecordToText(cuts), RecordToText(TCuts{.Kind = 2, .Joint = {3}, .Classes = {{4}, {1}}}));
-  for (const char* bad : {"<Tech", "<Tech><Joint Size='inf'/></Tech>"})
+  for (const char* bad : {"<Tech", "<Tech><Joint Size='inf'/></Tech>", "<Tech><Classes Size='-1e10'/></Tech>"})
     EXPECT_THROW(config.LoadFromXmlStr(bad, cuts.Fields()), EFileError) << bad;
 }
 

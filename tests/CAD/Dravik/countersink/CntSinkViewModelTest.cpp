@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -138,6 +138,18 @@ TEST_F(CntSinkSettings, OnlyAnOlderFileIsRewritten) {
     WriteSettings(unreadable);
     EXPECT_EQ(TLoadedModel().GetAttrConfigs(), TNames{kDefaultConfig});
     EXPECT_EQ(ReadFile(FPath), unreadable);
+  }
+}
+
+TEST_F(CntSinkSettings, AStoredDiameterBeyondTheBoundIsRefused) {
+  for (const char* diameter : {"1e300", "-2e9"}) {
+    WriteSettings(
+        Format(R"(<Countersink Version="570954244"><Own><M3><C Diameter="{}"/></M3></Own></Countersink>)", diameter));
+    TLoadedModel model;
+    EXPECT_THAT([&] { model.GetCurParamText(); },
+                testing::ThrowsMessage<EFileError>(
+                    testing::HasSubstr("attribute Diameter: expected a number of millimetres from -1e+09 to 1e+09")))
+        << diameter;
   }
 }
 
