@@ -11,8 +11,8 @@ readers=("${@:2}")
 work=build-fuzz/fuzz
 
 scripts/install-packages.sh clang libclang-rt-14-dev
-cmake --preset fuzz --log-level=WARNING
-cmake --build build-fuzz --target fuzzers dravik_runner
+[ -f build-fuzz/build.ninja ] || cmake --preset fuzz --log-level=WARNING >&2
+cmake --build build-fuzz --target fuzzers dravik_runner 2>&1 | scripts/quiet-build.sh >&2
 
 export DRAVIK_HOME=$PWD/$work/home
 dravik=build-fuzz/bin/dravik

@@ -1,6 +1,5 @@
 #include "host/kernel/AutoTechConfig.h"
 
-#include <cmath>
 #include <limits>
 
 #include "host/runtime/Errors.h"
@@ -17,15 +16,20 @@ void Demand(bool holds, std::string_view section, std::string_view problem) {
   if (!holds) throw EFileError(Format("Technology: {} has {}", section, problem));
 }
 
-/// A size beyond the bound of the system would put the shapes that it makes out of every sheet's reach.
-void CheckBound(std::string_view section, std::initializer_list<double> lengths) {
-  for (const double length : lengths)
-    Demand(std::abs(length) <= kMaxCoordinate, section, Format("a size beyond {:g} mm", kMaxCoordinate));
+/// A size beyond the bound of the system would put the shapes that it makes out of every sheet's reach. Every field
+/// that its record marks as a length is held to it, the bounds of the size classes as well.
+void CheckBound(std::string_view section, const TFields& fields) {
+  for (const TField& field : fields) {
+    if (const auto* record = std::get_if<TFields>(&field.Value)) {
+      CheckBound(section, *record);
+    } else if (field.IsLength) {
+      Demand(IsBounded(*std::get<double*>(field.Value)), section, Format("a size beyond {:g} mm", kMaxCoordinate));
+    }
+  }
 }
 
 void CheckSizes(std::string_view section, std::initializer_list<double> sizes) {
   Demand(std::min(sizes) >= 0, section, "a negative size");
-  CheckBound(section, sizes);
 }
 
 /// A lead-out's length may be negative, which leaves a gap.
@@ -34,7 +38,6 @@ void CheckLeads(std::string_view section, const TLeadLineConfig& lead) {
     Demand(kind >= TLeadKind::None && kind <= TLeadKind::LineArc, section, "an unknown kind of lead");
   CheckSizes(section,
              {lead.LeadInLength, lead.LeadInRadius, lead.LeadInHoleRadius, lead.LeadOutRadius, lead.VertexDistance});
-  CheckBound(section, {lead.LeadOutLength});
 }
 
 void CheckCorner(const TCornerConfig& corner) {
@@ -49,13 +52,11 @@ void CheckCorner(const TCornerConfig& corner) {
 TAutoTechConfig TAutoTechConfig::Parse(std::string_view xml) {
   TAutoTechConfig config;
   config.TXmlSubConfig::LoadFromXmlStr(xml, config.Fields());
-  CheckBound("ReplaceCircle", {config.ReplaceCircle.MaxRadius});
   CheckSizes("Compensation", {config.Compensation.InwardWidth, config.Compensation.OutwardWidth});
   CheckLeads("Lead", config.Lead);
   CheckLeads("InnerLead", config.InnerLead);
   CheckCorner(config.Corner);
-  CheckBound("MicroJoint", {config.MicroJoint.Distance, config.MicroJoint.Length});
-  CheckBound("LeadSeal", {config.LeadSeal.GapSize});
+  for (const TField& section : config.Fields()) CheckBound(section.Name, std::get<TFields>(section.Value));
   return config;
 }
 

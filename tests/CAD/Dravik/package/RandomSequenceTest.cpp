@@ -154,12 +154,15 @@ class TSequence {
   void CallService() {
     ExpectUndoAndRedo();
     const std::string before = FDocument.SaveToXml();
+    const int undoCount = Manager().UndoCount();
     try {
       CallServiceAtRandom(FSession.View(), FDice, Log);
     } catch (const Exception& refusal) {
       Log(Format("the service refused: {}", refusal.what()));
       ExpectSame(FDocument.SaveToXml(), before, "A service that refused");
     }
+    // The caller owns the history around a service.
+    if (Manager().UndoCount() != undoCount || Manager().RedoCount() != 0) Fail("a service changed the history");
     FStages = {StageAfter("the service")};
     FMayLackVertices = false;
   }

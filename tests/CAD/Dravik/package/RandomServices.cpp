@@ -83,6 +83,19 @@ TPortionList Pointers(const std::vector<TPortionPtr>& portions) {
   return pointers;
 }
 
+/// For a service that only answers: the drawing, with every sheet, is as it was before the call.
+class TUnchanged {
+ public:
+  explicit TUnchanged(const TCADView& view) : FDocument(view.Document()), FBefore(FDocument.SaveToXml()) {}
+  void Require(const std::string& service) const {
+    test::Require(FDocument.SaveToXml() == FBefore, service + " changed the drawing");
+  }
+
+ private:
+  const TCADDocument& FDocument;
+  std::string FBefore;
+};
+
 TPoint2D Near(TCADView& view, TDice& dice) {
   const TCurveList curves = CurvesOf(view);
   if (curves.empty()) return {dice.Real(-10, 100), dice.Real(-10, 60)};
@@ -103,6 +116,7 @@ void Offset(TCADView& view, TDice& dice, const TSay& say) {
   const bool allPieces = dice.OneIn(2);
   say(Format("offset of curve {} by {}, tolerance {}, round corners {}, all pieces {}", index, distance, tolerance,
              roundCorners, allPieces));
+  const TUnchanged unchanged(view);
   TCurveList pieces;
   if (allPieces) {
     const int count = Service<ICADOffsetService>().CalcAllOffsets(curve, distance, tolerance, roundCorners, pieces);
@@ -118,8 +132,9 @@ void Offset(TCADView& view, TDice& dice, const TSay& say) {
     const double param =
         Service<IOffsetNearestFinder>().OffsetNearest(curve, piece, dice.Real(0, curve.EndParam()), distance);
     Require(param >= -1e-9 && param <= piece->EndParam() + 1e-9, Format("a parameter {} off the offset", param));
-    view.Portion().GetShapes().Add(piece);
   }
+  unchanged.Require("an offset");
+  for (const TCurvePtr& piece : pieces) view.Portion().GetShapes().Add(piece);
 }
 
 void AutoTechnology(TCADView& view, TDice& dice, const TSay& say) {
@@ -215,7 +230,9 @@ void Snap(TCADView& view, TDice& dice, const TSay& say) {
   }
   say(Format("snap at {} from {} within {} among {} paths", request.Point.ToString(), request.From.ToString(),
              request.Tolerance, metas.size()));
+  const TUnchanged unchanged(view);
   const std::optional<TZorKeyPoint> found = Service<IMetaSnap>().CheckSnap(metas, request);
+  unchanged.Require("a snap");
   if (!found) return;
   Require(found->Point.IsFinite() && request.Kinds.contains(found->Type), "a snap of a kind not asked for");
   Require(found->Point.DistanceTo(request.Point) <= request.Tolerance * (1 + 1e-9) + 1e-9,
@@ -240,9 +257,15 @@ void CheckMoves(TCADView& view, TDice& dice, const TSay& say) {
   const int choice = dice.Between(0, 3);
   const TRect2D sheet = std::array{portion.Settings.Extent, box, box.InflatedRect(1000), TRect2D{}}[choice];
   say(Format("moves back on {}, sheet {}", portion.GetName(), choice));
+  const bool wasBad = portion.Settings.HasBadMovePath;
+  const TUnchanged unchanged(view);
   const std::vector<TLine2D> moves = Service<ICheckMovePath>().CheckOnePortion(portion, sheet);
   for (const TLine2D& move : moves) Require(move.StartPt.IsFinite() && move.EndPt.IsFinite(), "a move not finite");
   Require(portion.Settings.HasBadMovePath == !moves.empty(), "a mark of bad moves that the moves contradict");
+  // The mark is all that the check may change.
+  const bool isBad = std::exchange(portion.Settings.HasBadMovePath, wasBad);
+  unchanged.Require("the check of moves");
+  portion.Settings.HasBadMovePath = isBad;
 }
 
 void Haunch(TCADView& view, TDice& dice, const TSay& say) {

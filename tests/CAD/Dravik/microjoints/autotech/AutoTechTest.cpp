@@ -198,7 +198,10 @@ TEST(AutoTech, ABadSetChangesNothing) {
       "<ReplaceCircle Enabled='1' MaxRadius='1e300'/>", "<LeadSeal Enabled='1' GapSize='1e300' OuterSelection='2'/>",
       "<MicroJoint Enabled='1' Length='1e300' OuterSelection='2'/>",
       "<MicroJoint Enabled='1' Distance='1e300' OuterSelection='2'/>",
-      "<CoolingPoint Enabled='1'/><Lead LeadInKind='1' VertexDistance='1e300'/>"};
+      "<CoolingPoint Enabled='1'/><Lead LeadInKind='1' VertexDistance='1e300'/>",
+      // The bounds of the size classes, which would take every contour or none.
+      "<MicroJoint Enabled='1' OuterSelection='1'><FirstBound X='1e300' Y='1e300'/></MicroJoint>",
+      "<LeadSeal Enabled='1' OuterSelection='4'><SecondBound X='-1e300'/></LeadSeal>"};
   for (const std::string& set : bad) Apply(drawing, set + Joints(2));
   Apply(drawing, "<MicroJoint Enabled='1' OuterSelection='2' ParamText='{broken'/>");
   TCerr::SetSink(log);
