@@ -144,6 +144,11 @@ bool TLABPolyline::IsFinite() const {
   });
 }
 
+bool TLABPolyline::IsWithin(const TRect2D& box) const {
+  return std::all_of(FSegments.begin(), FSegments.end(),
+                     [&](const TLABSegline& segment) { return segment.IsWithin(box); });
+}
+
 bool TLABPolyline::IsClosed(double tol) const { return !IsEmpty() && StartPoint().Equals(EndPoint(), tol); }
 
 TRect2D TLABPolyline::BoundBox() const {

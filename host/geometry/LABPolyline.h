@@ -36,6 +36,8 @@ class TLABPolyline {
   TPoint2D EndPoint() const { return IsEmpty() ? TPoint2D{} : FSegments.back().EndPoint(); }
   /// No coordinate is infinite or not a number.
   bool IsFinite() const;
+  /// Every segment lies in `box` (TLABSegline::IsWithin).
+  bool IsWithin(const TRect2D& box) const;
   /// The ends meet within `tol`.
   bool IsClosed(double tol = kDefaultEpsilon) const;
   TRect2D BoundBox() const;

@@ -53,11 +53,14 @@ bool TCADDocument::IsWithinBound() const {
     return std::ranges::all_of(shapes,
                                [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
   };
-  return std::ranges::all_of(Portions(), [&](const TPortionPtr& portion) {
-    const std::vector<std::shared_ptr<TVyCoedgeNode>> groups = portion->GetTopNode().Groups();
-    return isBounded(portion->GetShapes()) &&
-           std::ranges::all_of(groups, [&](const auto& group) { return isBounded(group->Path()); });
-  });
+  return std::ranges::all_of(
+             Portions(),
+             [&](const TPortionPtr& portion) {
+               const std::vector<std::shared_ptr<TVyCoedgeNode>> groups = portion->GetTopNode().Groups();
+               return isBounded(portion->GetShapes()) &&
+                      std::ranges::all_of(groups, [&](const auto& group) { return isBounded(group->Path()); });
+             }) &&
+         std::ranges::all_of(Blocks(), [&](const TBlockPtr& block) { return isBounded(block->GetShapes()); });
 }
 
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }

@@ -37,7 +37,8 @@ class TCADDocument : public TUpdatable {
   /// The first portion.
   TZorDocPortion& Drawing() const;
   TZorDocPortion& AddPortion(TPortionPtr portion);
-  /// Every live shape and common-line path of every portion lies within the bound (TZorShape::IsWithinBound).
+  /// Every live shape and common-line path of every portion, and every shape of a block, lies within the bound
+  /// (TZorShape::IsWithinBound).
   bool IsWithinBound() const;
 
   const std::vector<TBlockPtr>& Blocks() const;

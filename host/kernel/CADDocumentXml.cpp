@@ -140,7 +140,7 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
     // Each part may lie within the bound and the whole not.
     for (const TPortionPtr& portion : document->Portions()) {
       for (const TShapePtr& shape : portion->GetShapes().Live()) {
-        if (!IsWithinBound(*shape)) throw EFileError(Format("{}: {}", shape->GetFilerName(), ExpectedWithinBound()));
+        if (!shape->IsWithinBound()) throw EFileError(Format("{}: {}", shape->GetFilerName(), ExpectedWithinBound()));
       }
     }
   } catch (const Exception& error) {

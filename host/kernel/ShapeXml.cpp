@@ -40,11 +40,6 @@ void LoadShapes(pugi::xml_node parent, TZorShapes& shapes) {
   for (const pugi::xml_node element : ChildElements(parent)) shapes.Add(LoadShape(element));
 }
 
-bool IsWithinBound(const TZorShape& shape) {
-  const TRect2D box = shape.GetBoundBox();
-  return box == TRect2D{} || TRect2D::Around({}, kMaxCoordinate).Contains(box);
-}
-
 std::string ExpectedWithinBound() { return Format("expected a shape within {:g} mm of the origin", kMaxCoordinate); }
 
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent) {

@@ -13,10 +13,8 @@ pugi::xml_node SaveShape(pugi::xml_node parent, const TZorShape& shape);
 /// Makes the shape that the element names. Throws EFileError for an unknown class or malformed content.
 TShapePtr LoadShape(pugi::xml_node element);
 
-/// Sound parts may still make a shape that reaches beyond kMaxCoordinate, or whose size no double holds, such as an
-/// insert that scales a large block. A shape without geometry is within.
-bool IsWithinBound(const TZorShape& shape);
-/// What a reader says of a shape that is not: "expected a shape within ...".
+/// What a reader says of a shape that is not within the bound (TZorShape::IsWithinBound), as sound parts may still
+/// make, such as an insert that scales a large block: "expected a shape within ...".
 std::string ExpectedWithinBound();
 
 /// The same for all child elements of `parent`. Saving answers the shapes written; loading replaces the content.

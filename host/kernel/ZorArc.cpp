@@ -20,6 +20,10 @@ void TZorArc::SetClockWise(bool clockwise) {
   ShapeChanged();
 }
 
+bool TZorArc::IsWithinBound() const {
+  return TZorCurve::IsWithinBound() && BoundSquare().Contains(FArc.Center) && IsBounded(FArc.Radius);
+}
+
 void TZorArc::SaveToXmlNode(pugi::xml_node node) const {
   TZorCurve::SaveToXmlNode(node);
   WritePoint(node, "Center", FArc.Center);

@@ -25,6 +25,8 @@ class TZorArc : public TZorCurve {
   /// Sets the sign of the sweep. The sense outlasts a sweep of zero.
   void SetClockWise(bool clockwise);
   bool IsClockwise() const override { return std::signbit(FArc.SweepAngle); }
+  /// Its centre and radius too, which its file keeps.
+  bool IsWithinBound() const override;
 
   std::string GetFilerName() const override { return "Arc"; }
   void SaveToXmlNode(pugi::xml_node node) const override;

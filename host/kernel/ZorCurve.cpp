@@ -268,7 +268,14 @@ bool TZorCurve::IsWithinBound() const {
     return IsBounded(lead.Length) && IsBounded(lead.ArcRadius) && IsBounded(lead.HoleRadius) &&
            IsBounded(lead.OffsetPos);
   };
-  return TZorShape::IsWithinBound() && isBounded(GetLeadIn()) && isBounded(GetLeadOut());
+  const auto isJointBounded = [&](const TZorMicroConnect& joint) {
+    return std::isfinite(joint.StartParam) && std::isfinite(joint.EndParam) && IsBounded(joint.Size) &&
+           isBounded(joint.LeadIn);
+  };
+  return Geometry().IsWithin(BoundSquare()) && std::isfinite(FPlaces.PathStartParam) && isBounded(GetLeadIn()) &&
+         isBounded(GetLeadOut()) && std::ranges::all_of(GetMiconList(), isJointBounded) &&
+         IsBounded(GetCompensation().Size) && IsBounded(GetCornerRing().MinSideLength) &&
+         IsBounded(GetCornerRing().RingSize);
 }
 
 bool TZorCurve::CheckEqual(const TZorShape& other, double tol) const {

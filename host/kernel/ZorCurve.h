@@ -180,7 +180,7 @@ class TZorCurve : public TZorShape {
   bool IsTrivial(double size) const override;
   bool CheckEqual(const TZorShape& other, double tol) const override;
   double DistanceTo(TPoint2D point) const override { return GetClosedPointTo(point).Distance; }
-  /// The sizes of its leads too.
+  /// Each segment, and the sizes of its leads, joints, compensation and corner rings.
   bool IsWithinBound() const override;
   void ShapeChanged() override;
   void SaveToXmlNode(pugi::xml_node node) const override;

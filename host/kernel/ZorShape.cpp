@@ -117,8 +117,7 @@ TRect2D TZorShape::GetBoundBox() const {
 TVHPolygon TZorShape::GetShape() const { return BoxPolygon(GetBoundBox()); }
 
 bool TZorShape::IsWithinBound() const {
-  // A box passes over points that are no numbers; the ends do not.
-  const TRect2D bound = TRect2D::Around({}, kMaxCoordinate);
+  const TRect2D bound = BoundSquare();
   const TRect2D box = GetBoundBox();
   return (box == TRect2D{} || bound.Contains(box)) && bound.Contains(GetStartPoint()) && bound.Contains(GetEndPoint());
 }
@@ -207,5 +206,7 @@ TVHPolygon BoxPolygon(const TRect2D& box) {
 TLABPolyline BoxLoop(const TRect2D& box) {
   return box.IsValid() ? TLABPolyline(BoxPolygon(box).Loops.front()) : TLABPolyline();
 }
+
+TRect2D BoundSquare() { return TRect2D::Around({}, kMaxCoordinate); }
 
 }  // namespace dravik

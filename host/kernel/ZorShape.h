@@ -110,7 +110,8 @@ class TZorShape : public TZorObject, public IVyNode {
   virtual bool IsTrivial(double size) const;
   /// Of the same class and, within `tol`, of the same geometry.
   virtual bool CheckEqual(const TZorShape& other, double tol) const;
-  /// Finite and within kMaxCoordinate of the origin, with what it carries: what a drawing may hold.
+  /// Finite and within BoundSquare, with what it carries: what a drawing may hold. Here the box and the ends; a class
+  /// that a box does not show whole, as it passes over points that are no numbers, checks each of its points.
   virtual bool IsWithinBound() const;
   /// The distance from `point` to what the shape draws.
   virtual double DistanceTo(TPoint2D point) const;
@@ -207,5 +208,8 @@ class TZorShape : public TZorObject, public IVyNode {
 /// The four sides of a box, counter-clockwise; empty for an invalid one.
 TLABPolyline BoxLoop(const TRect2D& box);
 TVHPolygon BoxPolygon(const TRect2D& box);
+
+/// The square within kMaxCoordinate of the origin, in which a drawing lies.
+TRect2D BoundSquare();
 
 }  // namespace dravik

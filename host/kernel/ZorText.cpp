@@ -126,6 +126,11 @@ void TZorText::ExplodeTo(TZorShapes& pieces) const {
   });
 }
 
+bool TZorText::IsWithinBound() const {
+  return TZorShape::IsWithinBound() && IsBounded(FFormat.Height) && std::isfinite(FFormat.WidthFactor) &&
+         std::isfinite(FFormat.ObliqueAngle) && std::isfinite(FFormat.LineSpacing) && std::isfinite(FRotation);
+}
+
 TRect2D TZorText::CalcBoundBox() const {
   TRect2D box;
   ForEachContour([&](const TLABPolyline& path, bool) { box.Extend(path.BoundBox()); });

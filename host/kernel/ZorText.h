@@ -49,6 +49,8 @@ class TZorText : public TZorShape {
   TPoint2D GetStartPoint() const override { return FAlignPos; }
   TPoint2D GetEndPoint() const override { return FAlignPos; }
   bool CheckEqual(const TZorShape& other, double tol) const override;
+  /// Its sizes and angles too: glyphs that are no numbers leave no box.
+  bool IsWithinBound() const override;
   double DistanceTo(TPoint2D point) const override;
   /// Exact for any matrix: what a turn cannot express goes into height, width factor, slant and mirror.
   TShapePtr TransformBy(const TMatrix2D& matrix) override;

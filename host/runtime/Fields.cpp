@@ -51,7 +51,7 @@ struct TFieldReader {
   }
   void operator()(double* value) const {
     if (!Json.is_number() || !std::isfinite(Json.get<double>())) return Refuse("expected a finite number");
-    if (IsLength && !IsWithinBound(Json.get<double>())) return Refuse("expected " + LengthRange());
+    if (IsLength && !IsBounded(Json.get<double>())) return Refuse("expected " + LengthRange());
     *value = Json.get<double>();
   }
   void operator()(std::string* value) const {

@@ -16,9 +16,6 @@ inline constexpr double kHalfPi = kPi / 2;
 /// No point, length or size that enters the system lies further from the origin, or is larger, than this (a thousand
 /// kilometres). Beyond it, doubles no longer resolve the tolerances that the kernel works with.
 inline constexpr double kMaxCoordinate = 1e9;
-/// False also for a value that is not finite.
-inline bool IsWithinBound(double value) { return std::abs(value) <= kMaxCoordinate; }
-
 /// Finite, and no further from 0 than kMaxCoordinate.
 inline bool IsBounded(double value) { return std::abs(value) <= kMaxCoordinate; }
 

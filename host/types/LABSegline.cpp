@@ -109,6 +109,18 @@ double TLABSegline::ParamOfLength(double length) const {
   return length < total ? length / total : 1;
 }
 
+bool TLABSegline::IsWithin(const TRect2D& box) const {
+  if (!box.Contains(FStart) || !box.Contains(FEnd)) return false;
+  switch (FKind) {
+    case TSegKind::Line: return true;
+    case TSegKind::Bezier: return box.Contains(FControl1) && box.Contains(FControl2);
+    case TSegKind::Arc:
+      return FArc.Center.IsFinite() && std::isfinite(FArc.Radius) && std::isfinite(FArc.StartAngle) &&
+             std::isfinite(FArc.SweepAngle) && box.Contains(BoundBox());
+  }
+  return false;
+}
+
 TRect2D TLABSegline::BoundBox() const {
   if (IsBezier()) return ToBezier().GetBoundBox();
   TRect2D box = ToLine().GetBoundBox();

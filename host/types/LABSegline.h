@@ -56,6 +56,8 @@ class TLABSegline {
   /// Clamped to the segment.
   double ParamOfLength(double length) const;
   TRect2D BoundBox() const;
+  /// Its ends, its control points and, for an arc, all of it lie in `box`; nothing that is no number does.
+  bool IsWithin(const TRect2D& box) const;
   TNearestPoint GetClosedPointTo(TPoint2D point) const;
   /// The signed area swept by the ray from `origin`. Summed over a closed contour it is the contour's area.
   double SweptArea(TPoint2D origin) const;

@@ -10,7 +10,7 @@ namespace dravik {
 
 double ReadAttributeLength(pugi::xml_node node, const char* name, double fallback) {
   const double length = ReadAttributeFloat(node, name, fallback);
-  if (!IsWithinBound(length)) FailXml(node, Format("attribute {}: expected {}", name, LengthRange()));
+  if (!IsBounded(length)) FailXml(node, Format("attribute {}: expected {}", name, LengthRange()));
   return length;
 }
 

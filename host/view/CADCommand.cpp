@@ -27,24 +27,29 @@ void TCADCommand::Commit() {
   if (FState != TCmdState::Running || std::exchange(FIsCommitting, true)) return;
   InternalCommit();
   if (FState != TCmdState::Running) return;
-  TakeBackUnbounded();
+  if (!View().Document().IsWithinBound()) {
+    {
+      const TViewUpdate update(View());
+      Undo();
+    }
+    Cancel();
+    ThrowBeyondBound();
+  }
   FState = TCmdState::Committed;
-  View().CommandManager().CommandEnded(*this);
+  TCADCommandManager& manager = View().CommandManager();
+  manager.CommandEnded(*this);
   AfterCommit();
+  // What follows the commit, such as a check that puts leads right, belongs to the command and is undone with it.
+  if (!View().Document().IsWithinBound()) {
+    manager.TakeBackCommit(*this);
+    ThrowBeyondBound();
+  }
 }
 
-void TCADCommand::TakeBackUnbounded() {
-  if (View().Document().IsWithinBound()) return;
-  {
-    const TViewUpdate update(View());
-    Undo();
-  }
-  throw ERangeError(Format(Cadstrs::SResultBeyondBound, kMaxCoordinate));
-}
+void TCADCommand::ThrowBeyondBound() { throw ERangeError(Format(Cadstrs::SResultBeyondBound, kMaxCoordinate)); }
 
 void TCADCommand::Cancel() {
   if (FState != TCmdState::Running) return;
-  TakeBackUnbounded();
   FState = TCmdState::Cancelled;
   View().CommandManager().CommandEnded(*this);
   InternalCancel();
@@ -71,7 +76,7 @@ std::optional<double> TCADCommand::UserCmdAsLength(const std::string& text) cons
   const auto length = TryStrToFloat(text);
   if (!length) return std::nullopt;
   const double millimetres = AppSys().UnitConfig().LocalToMetric(*length);
-  return IsWithinBound(millimetres) ? std::optional(millimetres) : std::nullopt;
+  return IsBounded(millimetres) ? std::optional(millimetres) : std::nullopt;
 }
 
 }  // namespace dravik

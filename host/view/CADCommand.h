@@ -65,8 +65,8 @@ class TCADCommand {
   virtual std::vector<TMenuItem> CreateMenuItems() { return {}; }
 
   /// Each acts once, and only on a running command. The command stays alive until the host's call into it returns.
-  /// Commit throws ERangeError, and leaves the drawing as it was, when the work would leave a shape beyond the bound
-  /// (TCADDocument::IsWithinBound).
+  /// Commit throws ERangeError, and leaves the drawing and the history as they were, when the work, or what AfterCommit
+  /// adds to it, would leave a shape beyond the bound (TCADDocument::IsWithinBound).
   void Commit();
   void Cancel();
   TCmdState State() const { return FState; }
@@ -99,8 +99,7 @@ class TCADCommand {
  private:
   friend class TCADCommandManager;
 
-  /// Undoes the work and throws when it left the drawing beyond the bound.
-  void TakeBackUnbounded();
+  [[noreturn]] static void ThrowBeyondBound();
 
   TCADView* FView = nullptr;
   std::string FName;

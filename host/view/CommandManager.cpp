@@ -126,11 +126,21 @@ void TCADCommandManager::CommandEnded(const TCADCommand& command) {
   const TCommandPtr ended = std::exchange(FCurrent, nullptr);
   if (ended->State() == TCmdState::Committed) {
     FUndoList.push_back(ended);
-    FRedoList.clear();
+    FClearedRedoList = std::exchange(FRedoList, {});
   }
   FView.Canvas().Clear();
   FView.CADInvalid();
   if (OnCommandEnded) OnCommandEnded(*ended);
+}
+
+bool TCADCommandManager::TakeBackCommit(const TCADCommand& command) {
+  if (FUndoList.empty() || FUndoList.back().get() != &command) return false;
+  const TCommandPtr taken = FUndoList.back();
+  FUndoList.pop_back();
+  FRedoList = std::exchange(FClearedRedoList, {});
+  const TViewUpdate update(FView);
+  taken->Undo();
+  return true;
 }
 
 bool TCADCommandManager::MoveInHistory(std::vector<TCommandPtr>& from, std::vector<TCommandPtr>& to,

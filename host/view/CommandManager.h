@@ -58,6 +58,9 @@ class TCADCommandManager {
   void Start(const TCommandPtr& command, const TCmdParam& param);
   void Dispatch(const std::function<void(TCADCommand&)>& call);
   void CommandEnded(const TCADCommand& command);
+  /// Undoes a command that has just committed and takes it out of the history, which it leaves as it was before.
+  /// False when a later command has committed.
+  bool TakeBackCommit(const TCADCommand& command);
   bool MoveInHistory(std::vector<TCommandPtr>& from, std::vector<TCommandPtr>& to, void (TCADCommand::*step)());
 
   TCADView& FView;
@@ -65,6 +68,8 @@ class TCADCommandManager {
   TCommandPtr FLast;
   std::vector<TCommandPtr> FUndoList;
   std::vector<TCommandPtr> FRedoList;
+  /// What the last commit took off the redo list, for TakeBackCommit.
+  std::vector<TCommandPtr> FClearedRedoList;
 };
 
 }  // namespace dravik

@@ -35,7 +35,7 @@ void CheckNumber(const TJsonPlace& given, const TJson& form, bool isLength) {
   if (form.is_number_integer() &&
       !(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
     given.Expect("a whole number within the range of the field");
-  if (form.is_number_float() && isLength && !IsWithinBound(number)) given.Expect(LengthRange());
+  if (form.is_number_float() && isLength && !IsBounded(number)) given.Expect(LengthRange());
 }
 
 void CheckForm(const TJsonPlace& given, const TJson& form, const TLengthKeys& lengths, bool isLength = false) {
@@ -91,11 +91,15 @@ std::string OverDefaults(const TJson& given, const std::string& defaults, const 
                          const TLengthKeys& lengths) {
   if (given.is_null()) return defaults;
   TJson merged = ParseJson(defaults);
-  TJson form = merged;
-  Widen(form, ParseJson(optionalKeys));
-  CheckForm(TJsonPlace(given), form, lengths);
+  CheckForm(TJsonPlace(given), ParseJson(WidenedForm(defaults, optionalKeys)), lengths);
   merged.merge_patch(given);
   return JsonToText(merged);
+}
+
+std::string WidenedForm(const std::string& defaults, const std::string& optionalKeys) {
+  TJson form = ParseJson(defaults);
+  Widen(form, ParseJson(optionalKeys));
+  return JsonToText(form);
 }
 
 TParameter Unused(std::string command) {
@@ -115,9 +119,11 @@ TParameter Number(std::string command, std::string meaning, std::int64_t fallbac
 
 TParameter JsonText(std::string command, const std::function<std::string()>& makeDefault, const TLengthKeys& lengths,
                     const std::string& optionalKeys) {
-  return {std::move(command), "an object", makeDefault, [=](const TJson& given, const TShapeFinder&) {
+  return {std::move(command), "an object", makeDefault,
+          [=](const TJson& given, const TShapeFinder&) {
             return TArgument{TCmdParam::Text(OverDefaults(given, makeDefault(), optionalKeys, lengths))};
-          }};
+          },
+          [=] { return WidenedForm(makeDefault(), optionalKeys); }};
 }
 
 }  // namespace dravik::runner

@@ -44,6 +44,9 @@ struct TParameter {
   std::function<std::string()> Defaults;
   /// `given` is null for a step without "param". Throws EConvertError, which says what was expected.
   std::function<TArgument(const TJson& given, const TShapeFinder& findShape)> Make;
+  /// Of a JSON form: the defaults with the keys that may be given besides, at any depth (OverDefaults). Empty for
+  /// the others, whose keys are those of the defaults.
+  std::function<std::string()> Form;
 };
 
 /// Declares parameters by being constructed.
@@ -70,6 +73,9 @@ using TLengthKeys = std::vector<std::string_view>;
 /// that an int holds, and one under a key of `lengths` must lie within kMaxCoordinate.
 std::string OverDefaults(const TJson& given, const std::string& defaults, const std::string& optionalKeys,
                          const TLengthKeys& lengths = {});
+
+/// `defaults` with the keys, at any depth, that only `optionalKeys` has; the items of an array follow its first item.
+std::string WidenedForm(const std::string& defaults, const std::string& optionalKeys);
 
 TParameter Unused(std::string command);
 
@@ -105,11 +111,13 @@ TParameter Object(std::string command, TWrite write, TRead read, TLengthKeys len
     T object;
     return std::invoke(write, object);
   };
-  return {std::move(command), "an object", defaults, [=](const TJson& given, const TShapeFinder&) {
+  return {std::move(command), "an object", defaults,
+          [=](const TJson& given, const TShapeFinder&) {
             const auto object = std::make_shared<T>();
             std::invoke(read, *object, OverDefaults(given, defaults(), optionalKeys, lengths));
             return TArgument::Of(object);
-          }};
+          },
+          [=] { return WidenedForm(defaults(), optionalKeys); }};
 }
 
 }  // namespace dravik::runner

@@ -25,7 +25,7 @@ std::optional<TMicroParam> TMicroParam::FromUserCommand(std::string_view text) {
                           .FUserLeadInHoleSize = JsonFloat(json, "LeadInHoleSize")};
   const double lengths[] = {typed.FMiconSize, typed.FUserLeadInLength, typed.FUserLeadInRadius,
                             typed.FUserLeadInHoleSize};
-  if (!std::ranges::all_of(lengths, IsWithinBound)) return std::nullopt;
+  if (!std::ranges::all_of(lengths, IsBounded)) return std::nullopt;
   return typed;
 }
 

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "host/kernel/ZorArc.h"
+#include "host/kernel/ZorPolyBezier.h"
+#include "host/kernel/ZorText.h"
 #include "tests/host/kernel/DocumentSamples.h"
 
 namespace dravik {
 namespace {
 
 using namespace document_samples;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+/// A polyline whose middle vertex is `middle`: a box passes over it when it is no number.
+TCurvePtr Zigzag(TPoint2D middle) {
+  return std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}}, {middle}, {{10, 0}}});
+}
 
 /// A part at the edge of the bound, and a hole.
 struct TSample {
@@ -32,6 +42,37 @@ TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
         AddTo(s.Portion, Plate()->NewInsert({-kMaxCoordinate - 1, 0}));
       },
       [](TSample& s) { s.Portion.GetTopNode().AddGroup({AddTo(s.Portion, LineAt(0))}, {LineAt(2e9)}); },
+      // Every vertex and control point counts, not only the box and the ends.
+      [](TSample& s) {
+        AddTo(s.Portion, Zigzag({kNaN, 5}));
+      },
+      [](TSample& s) {
+        AddTo(s.Portion, std::make_shared<TZorPolyBezier>(std::vector<TBezierSegment2D>{
+                             {{0, 0}, {1, 1}, {2, 1}, {3, 0}}, {{3, 0}, {kNaN, 1}, {5, 1}, {6, 0}}}));
+      },
+      [](TSample& s) {
+        AddTo(s.Portion, Plate()->NewInsert({0, 0}))->GetShapes().Add(Zigzag({kNaN, 5}));
+      },
+      [](TSample& s) {
+        s.Portion.GetTopNode().AddGroup({AddTo(s.Portion, LineAt(0))}, {Zigzag({5, kNaN})});
+      },
+      // An arc near the origin whose centre and radius, which a file keeps, lie far beyond.
+      [](TSample& s) {
+        AddTo(s.Portion, std::make_shared<TZorArc>(TArc2D{{-1e300, 0}, 1e300, 0, 1e-300}));
+      },
+      [](TSample& s) {
+        AddTo(s.Portion, std::make_shared<TZorText>("A", TPoint2D{0, 0}, kNaN));
+      },
+      [](TSample& s) { s.Hole->AssignMiconList({{.StartParam = 0.1, .EndParam = 0.2, .Size = 1e300}}); },
+      [](TSample& s) { s.Hole->AssignMiconList({{.StartParam = kNaN, .EndParam = 0.2, .Size = 1}}); },
+      [](TSample& s) {
+        s.Hole->AssignMiconList({{.StartParam = 0.1, .EndParam = 0.2, .Size = 1, .LeadIn = {.Length = 1e300}}});
+      },
+      [](TSample& s) { s.Hole->SetCompensation({.Size = 1e300}); },
+      [](TSample& s) { s.Hole->SetCornerRing({.RingSize = kNaN}); },
+      [](TSample& s) {
+        s.Document.AddBlock(BlockOf({Zigzag({kNaN, 5})}, "Loose"));
+      },
   };
   for (std::size_t i = 0; i < std::size(faults); ++i) {
     TSample sample;

@@ -56,6 +56,29 @@ class TThrowingCmd : public TCADCommand {
   bool FThrowsLate = false;
 };
 
+/// Adds a circle of radius 1 at the origin, and after its commit, as a check that follows a command would, sets the
+/// radius that it is given.
+class TGrowLateCmd : public TCADNewShapeCmd {
+ public:
+  void Create(TCADView& view, const TCmdParam& param) override {
+    TCADNewShapeCmd::Create(view, param);
+    FRadius = *param.As<double>();
+    FNewShape = FCircle = Circle({0, 0}, 1);
+  }
+  void BeginCommand() override { Commit(); }
+  void Undo() override {
+    FCircle->SetRadius(1);
+    TCADNewShapeCmd::Undo();
+  }
+
+ protected:
+  void AfterCommit() override { FCircle->SetRadius(FRadius); }
+
+ private:
+  TCirclePtr FCircle;
+  double FRadius = 1;
+};
+
 class TMoveFirstToEndCmd : public TCADShapeQueueCmd {
  public:
   void BeginCommand() override { Commit(); }
@@ -77,6 +100,7 @@ struct Commands : testing::Test {
   Commands() {
     CommandRegistry().RegisterCommand<TPlaceCircleCmd>("place");
     CommandRegistry().RegisterCommand<TThrowingCmd>("throw");
+    CommandRegistry().RegisterCommand<TGrowLateCmd>("grow late");
     CommandRegistry().RegisterCommand<TMoveFirstToEndCmd>("rotate");
     CommandRegistry().RegisterCommand<TBatchProbeCmd>("batch");
     CommandRegistry().RegisterCommand<TCADGroupCmd>("plain group");
@@ -126,6 +150,35 @@ TEST_F(Commands, AResultBeyondTheBoundIsTakenBackAndFailsTheCommand) {
   }
   Drawing.Undo();
   EXPECT_TRUE(Drawing.Shapes().empty());
+}
+
+TEST_F(Commands, ATakenBackResultLeavesTheHistoryAsItWasAndCoversTheWorkAfterTheCommit) {
+  Drawing.RunWith("place", TCircle2D{{}, 1}).Click({0, 0}).Click({5, 0}).RightClick({0, 0});
+  Drawing.Undo();
+  const std::string before = Drawing.Xml();
+  for (const double radius : {1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW(Drawing.RunWith("grow late", radius), ERangeError) << radius;
+    EXPECT_EQ(Manager.Current(), nullptr);
+    EXPECT_EQ(Manager.UndoCount(), 1);
+    EXPECT_EQ(Manager.RedoCount(), 1);
+    EXPECT_EQ(Drawing.Xml(), before);
+  }
+  Drawing.RunWith("place", TCircle2D{{}, 1e300}).Move({0, 0});
+  EXPECT_THROW(Manager.MouseDown(TMouseButton::Left, {0, 0}), ERangeError);
+  EXPECT_EQ(Manager.RedoCount(), 1);
+  EXPECT_EQ(Drawing.Xml(), before);
+  Drawing.Redo();
+  EXPECT_EQ(Drawing.Shapes().size(), 2U);
+}
+
+TEST_F(Commands, ACancelUndoesNothing) {
+  // A drawing that reaches beyond the bound by other means than a command.
+  const TCirclePtr far = Circle({2e9, 0}, 1);
+  Drawing.View().Portion().GetShapes().Add(far);
+  const std::string before = Drawing.Xml();
+  Drawing.RunWith("place", TCircle2D{{}, 1}).RightClick({0, 0});
+  EXPECT_EQ(Manager.Current(), nullptr);
+  EXPECT_EQ(Drawing.Xml(), before);
 }
 
 TEST_F(Commands, AWrongParameterOrNameIsAnError) {

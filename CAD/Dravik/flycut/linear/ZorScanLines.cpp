@@ -114,6 +114,12 @@ void TZorScanLines::AssignTo(TZorObject& dest) const {
   if (auto* scanLines = dynamic_cast<TZorScanLines*>(&dest)) scanLines->FLines = FLines;
 }
 
+bool TZorScanLines::IsWithinBound() const {
+  const TRect2D bound = BoundSquare();
+  return std::ranges::all_of(
+      FLines, [&](const TLine2D& line) { return bound.Contains(line.StartPt) && bound.Contains(line.EndPt); });
+}
+
 TRect2D TZorScanLines::CalcBoundBox() const {
   TRect2D box = TRect2D::Around(GetStartPoint());
   for (const TLine2D& line : FLines) box.Extend(line.GetBoundBox());

@@ -24,6 +24,8 @@ class TZorScanLines : public TZorShape {
   double GetSimulateLength() const;
 
   bool CheckEqual(const TZorShape& other, double tol) const override;
+  /// The ends of each line.
+  bool IsWithinBound() const override;
   std::vector<TZorKeyPoint> GetKeyPoints() const override;
   std::string ToString() const override;
   TShapePtr TransformBy(const TMatrix2D& matrix) override;

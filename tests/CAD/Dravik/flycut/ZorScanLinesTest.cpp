@@ -33,6 +33,14 @@ TEST(ScanLinesShape, UngroupsIntoPlainLinesAndJoinsThoseThatTouch) {
   EXPECT_EQ(plain.SelectAll().Run("ungroup").Shapes().size(), 2u);
 }
 
+TEST(ScanLinesShape, IsWithinTheBoundWithEachOfItsLines) {
+  const TLine2D first{{0, 0}, {10, 0}};
+  const TLine2D last{{20, 0}, {30, 0}};
+  EXPECT_TRUE(ScanLines({first, {{12, 0}, {18, 0}}, last})->IsWithinBound());
+  for (const TPoint2D middle : {TPoint2D{std::nan(""), 0}, TPoint2D{2e9, 0}})
+    EXPECT_FALSE(ScanLines({first, {{12, 0}, middle}, last})->IsWithinBound()) << middle.ToString();
+}
+
 TEST(ScanLinesShape, DrawsOnlyGapsWorthFlying) {
   FlyScanParams() = {};
   TGeoGeometry geometry;
