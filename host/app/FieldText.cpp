@@ -21,7 +21,7 @@ struct TTextReader {
   bool operator()(bool* value) const { return Store(TryStrToBool(Text), value); }
   bool operator()(double* value) const {
     const std::optional<double> number = TryStrToFloat(Text);
-    return Store(number && (!IsLength || IsWithinBound(*number)) ? number : std::nullopt, value);
+    return Store(number && (!IsLength || IsBounded(*number)) ? number : std::nullopt, value);
   }
   bool operator()(std::string* value) const { return Store(std::optional(std::string(Text)), value); }
   bool operator()(const TIntegerField& field) const {

@@ -71,7 +71,7 @@ double TAppSettingSection::GetLength(std::string_view key, double fallback) cons
   const std::string text = GetString(key);
   if (Trim(text).empty()) return fallback;
   const std::optional<double> length = TryStrToFloat(text);
-  if (!length || !IsWithinBound(*length)) Refuse(key, LengthRange(), text);
+  if (!length || !IsBounded(*length)) Refuse(key, LengthRange(), text);
   return *length;
 }
 
