@@ -105,16 +105,22 @@ class TSweep {
     // No point between lies further from the nearer end's nearest point than half the way.
     const double length = segment.Length() * share;
     if (start.Nearest.Distance + end.Nearest.Distance + length <= 2 * FReach) return true;
-    return IsAlong(segment, share, start, end, FOffset[start.Segment]) ||
-           IsAlong(segment, share, start, end, FOffset[end.Segment]);
+    return IsAlong(segment, share, start, end, start.Segment) ||
+           (end.Segment != start.Segment && IsAlong(segment, share, start, end, end.Segment));
+  }
+
+  /// The point of the offset's segment `index` nearest to the probe's: the one found already where it lies there.
+  TNearestPoint NearestOn(int index, const TProbe& probe) const {
+    if (probe.Segment != index) return FOffset[index].GetClosedPointTo(probe.Point);
+    return {probe.Nearest.Point, probe.Nearest.Param - index, probe.Nearest.Distance};
   }
 
   /// The stretch runs within reach of the one piece of the offset: a line beside a line, or an arc round a concentric
   /// arc that takes in all its angles.
-  bool IsAlong(const TLABSegline& segment, double share, const TProbe& start, const TProbe& end,
-               const TLABSegline& piece) const {
-    const TNearestPoint fromStart = piece.GetClosedPointTo(start.Point);
-    const TNearestPoint fromEnd = piece.GetClosedPointTo(end.Point);
+  bool IsAlong(const TLABSegline& segment, double share, const TProbe& start, const TProbe& end, int index) const {
+    const TLABSegline& piece = FOffset[index];
+    const TNearestPoint fromStart = NearestOn(index, start);
+    const TNearestPoint fromEnd = NearestOn(index, end);
     if (std::max(fromStart.Distance, fromEnd.Distance) > FReach) return false;
     if (segment.IsLine() && piece.IsLine()) return true;
     if (!segment.IsArc() || !piece.IsArc()) return false;
