@@ -4,6 +4,7 @@
 
 #include "host/geometry/PolylineFitting.h"
 #include "host/geometry/offset/Crowding.h"
+#include "host/geometry/offset/Reach.h"
 #include "host/geometry/offset/Stitch.h"
 #include "host/geometry/offset/Weld.h"
 
@@ -148,6 +149,13 @@ std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance
       OffsetNearOrigin(path.Transformed(TMatrix2D::Translation(-anchor)), distance, options);
   for (TLABPolyline& curve : curves) curve = curve.Transformed(TMatrix2D::Translation(anchor));
   return curves;
+}
+
+bool OffsetSweepsAll(const TLABPolyline& path, const TLABPolyline& offset, double distance, double slack,
+                     const TOffsetOptions& options) {
+  RequireUsable(path, distance);
+  const bool closed = path.IsClosed();
+  return SweepsAll(Prepare(path, closed, options.Tolerance), closed, offset, distance, std::abs(distance) + slack);
 }
 
 std::vector<TLABPolyline> OffsetOutward(const TLABPolyline& contour, double distance, const TOffsetOptions& options) {

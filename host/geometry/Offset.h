@@ -22,6 +22,13 @@ struct TOffsetOptions {
 /// Each starts where it comes first along `path`. Throws ERangeError for input that is not finite or spans over 10 km.
 std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options = {});
 
+/// Whether a disc of radius |distance| plus `slack`, run along `offset`, the one curve that OffsetToLeft gave for
+/// `path` with the same distance and options, sweeps every point of `path`, but for the tips of the corners that turn
+/// towards the offset, into which no disc of that size reaches. A spur or slot narrower than twice the distance, which
+/// the offset passes by, answers false.
+bool OffsetSweepsAll(const TLABPolyline& path, const TLABPolyline& offset, double distance, double slack,
+                     const TOffsetOptions& options = {});
+
 /// The same for a closed contour of either winding, with a positive distance going outward.
 std::vector<TLABPolyline> OffsetOutward(const TLABPolyline& contour, double distance,
                                         const TOffsetOptions& options = {});

@@ -122,7 +122,7 @@ DRAVIK_STRING(SBridgedPart, "Bridged part")  // the name of a block
 DRAVIK_STRING(SOutlineWord, "outline")
 DRAVIK_STRING(SHoleWord, "hole")
 DRAVIK_STRING(SOpenCurveWord, "open curve")
-// The next two take: SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the kerf (five doubles)
+// The next three take: SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the kerf (five doubles)
 DRAVIK_STRING(
     SToolPathCollapses,
     "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: it is too narrow for a kerf compensation of {:g} mm.")
@@ -130,6 +130,9 @@ DRAVIK_STRING(
     SToolPathPinchesApart,
     "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: a kerf compensation of {:g} mm would part its tool "
     "path into several loops.")
+DRAVIK_STRING(SToolPathMissesASpur,
+              "The {} at [{:g}, {:g}] to [{:g}, {:g}] is cut as drawn: with a kerf compensation of {:g} mm its tool "
+              "path would pass by a part of it too narrow to enter.")
 
 // Micro-joints
 DRAVIK_STRING(SCmdMicroConnect, "Micro-joint")

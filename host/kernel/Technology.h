@@ -119,6 +119,7 @@ enum class TToolPathFault {
   None,          ///< It has its tool path, or it has no compensation.
   Collapses,     ///< Nothing is left of the offset: the contour is nowhere wider than the kerf.
   PinchesApart,  ///< The offset falls into several loops, or pieces, where the contour narrows.
+  MissesASpur,   ///< The one path passes by a spur or slot of the contour that is narrower than twice the kerf.
 };
 
 /// A loop that the head runs outside each sharp corner, so that it need not slow down in it.

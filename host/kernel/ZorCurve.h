@@ -161,10 +161,11 @@ class TZorCurve : public TZorShape {
 
   const TCompensation& GetCompensation() const { return FTech.Compensation; }
   void SetCompensation(const TCompensation& compensation);
-  /// The tool path; null when no compensation is set, or when the offset collapses or pinches apart (the curve is then
-  /// cut as drawn, and ToolPathFault tells why). It is one lasting object, brought up to
-  /// date in place when asked for after this curve has changed (unless its class must change), so direct edits last
-  /// until then. It has this curve's attributes with the cut start and joints projected, and no compensation.
+  /// The tool path; null when no compensation is set, or when the offset collapses, pinches apart or passes by a spur
+  /// too narrow for the beam (the curve is then cut as drawn, and ToolPathFault tells why). It is one lasting object,
+  /// brought up to date in place when asked for after this curve has changed (unless its class must change), so direct
+  /// edits last until then. It has this curve's attributes with the cut start and joints projected, and no
+  /// compensation.
   TCurvePtr CompensationPath() const;
   /// The tool path, or this curve when it has none.
   TCurvePtr GetCompensationPathIfExist();

@@ -6,6 +6,8 @@ namespace {
 
 /// Unit tangents that differ by more than this make a corner.
 constexpr double kCornerTolerance = 1e-6;
+/// The beam cuts a stretch of the contour that lies within this of its reach, the kerf (mm).
+constexpr double kReachSlack = 0.01;
 
 /// The way from a corner to its counterpart on the path at `distance` to the left: the tip of the mitre, or, where
 /// the path has none, the start of the side that leaves.
@@ -44,14 +46,16 @@ TCurvePtr TZorCurve::BareToolPath() const {
   if (!fGreat(std::abs(distance), 0)) return nullptr;
   const bool roundCorners = FTech.Compensation.Corner > 0;
   if (!FOffset || FOffset->Distance != distance || FOffset->RoundCorners != roundCorners) {
-    // A path that keeps only some of the pieces would leave the rest of the contour uncut: then the contour is cut as
-    // drawn, as one whose path collapses.
+    // A path that keeps only some of the pieces, or one that passes by a slot too narrow for the beam, would leave the
+    // rest of the contour uncut: then the contour is cut as drawn, as one whose path collapses.
     TCurveList pieces = OffsetGeometry(distance, roundCorners);
-    if (pieces.size() == 1) {
+    if (pieces.size() == 1 && OffsetSweepsAll(Geometry(), pieces.front()->Geometry(), distance, kReachSlack)) {
       FOffset = TOffsetCache{distance, roundCorners, std::move(pieces.front())};
     } else {
-      FOffset = TOffsetCache{distance, roundCorners, nullptr,
-                             pieces.empty() ? TToolPathFault::Collapses : TToolPathFault::PinchesApart};
+      const TToolPathFault fault = pieces.empty()      ? TToolPathFault::Collapses
+                                   : pieces.size() > 1 ? TToolPathFault::PinchesApart
+                                                       : TToolPathFault::MissesASpur;
+      FOffset = TOffsetCache{distance, roundCorners, nullptr, fault};
     }
   }
   return FOffset->Curve;

@@ -12,8 +12,9 @@ std::string ToolPathFaultText(const TZorCurve& curve, TToolPathFault fault) {
                             : curve.GetIsFill()  ? Cadstrs::SOutlineWord
                                                  : Cadstrs::SHoleWord;
   const TRect2D box = curve.GetBoundBox();
-  const std::string& pattern =
-      fault == TToolPathFault::Collapses ? Cadstrs::SToolPathCollapses : Cadstrs::SToolPathPinchesApart;
+  const std::string& pattern = fault == TToolPathFault::Collapses      ? Cadstrs::SToolPathCollapses
+                               : fault == TToolPathFault::PinchesApart ? Cadstrs::SToolPathPinchesApart
+                                                                       : Cadstrs::SToolPathMissesASpur;
   return Format(pattern, kind, box.Min.X, box.Min.Y, box.Max.X, box.Max.Y, std::abs(curve.GetCompensation().Size));
 }
 

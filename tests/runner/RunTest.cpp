@@ -208,6 +208,29 @@ TEST_F(Runner, AContourWhoseKerfGivesNoToolPathIsCutAsDrawnAndNamed) {
   EXPECT_THAT(report["steps"][1]["messages"].dump(), testing::Not(HasSubstr("cut as drawn")));
 }
 
+TEST_F(Runner, AContourWhoseToolPathWouldPassByANarrowSlotIsCutAsDrawnAndNamed) {
+  // A plate with a hole 20 x 20 and a slot 0.3 wide and 5 long leading off it, which a kerf of 0.2 cannot enter.
+  WriteFile(FFiles.Drawing,
+            Dxf("0 LWPOLYLINE 90 4 70 1 10 0 20 0 10 100 20 0 10 100 20 60 10 0 20 60 "
+                "0 LWPOLYLINE 90 8 70 1 10 20 20 20 10 40 20 20 10 40 20 29.85 10 45 20 29.85 10 45 20 30.15 "
+                "10 40 20 30.15 10 40 20 40 10 20 20 40"));
+  std::vector<std::string> lines;
+  const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
+  WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": {"Xml":
+    "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>"}}, "steps": []})");
+  ASSERT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+
+  // The whole hole is cut along its drawing, the slot too; the outline keeps its tool path.
+  const TJson report = ParseJson(ReadFile(FFiles.Report));
+  ASSERT_EQ(report["curves"].size(), 2U);
+  EXPECT_NEAR(report["curves"][0]["length"].get<double>(), 90, 1e-9);
+  EXPECT_THAT(report["curves"][0]["points"].dump(), HasSubstr("[45.0,30.15]"));
+  EXPECT_NEAR(report["curves"][1]["length"].get<double>(), 2 * (100.4 + 60.4), 1e-9);
+  EXPECT_THAT(lines, testing::Contains(testing::EndsWith(
+                         "in.dxf: warning: The hole at [20, 20] to [45, 40] is cut as drawn: with a kerf compensation "
+                         "of 0.2 mm its tool path would pass by a part of it too narrow to enter.")));
+}
+
 TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},

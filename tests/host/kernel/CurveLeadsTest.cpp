@@ -192,6 +192,64 @@ TEST(CurveCompensation, AContourWithoutASingleToolPathIsCutAsDrawnAndTellsWhy) {
   }
 }
 
+TEST(CurveCompensation, AToolPathThatPassesByANarrowSpurIsNotUsedButSharpCornersKeepTheirs) {
+  using enum TToolPathFault;
+  const auto polygon = [](std::vector<TPoint2D> points) { return Polyline(std::move(points), true); };
+  const auto rounded = [](const TPolylinePtr& polyline, int vertex, double bulge) {
+    polyline->SetBulge(vertex, bulge);
+    return polyline;
+  };
+  const auto cubic = [](const TCurvePtr& curve) {
+    const auto bezier = std::make_shared<TZorPolyBezier>();
+    bezier->ConnectWith(*curve);
+    bezier->SetClosed(true);
+    return bezier;
+  };
+  // A square 20 x 20 with a slot 5 long leading off its right side, and one with a notch cut into it.
+  const auto slotted = [&](double width) {
+    const double low = 10 - width / 2;
+    const double high = 10 + width / 2;
+    return polygon({{0, 0}, {20, 0}, {20, low}, {25, low}, {25, high}, {20, high}, {20, 20}, {0, 20}});
+  };
+  const TPolylinePtr notched =
+      polygon({{0, 0}, {20, 0}, {20, 9.85}, {15, 9.85}, {15, 10.15}, {20, 10.15}, {20, 20}, {0, 20}});
+  std::vector<TPoint2D> dodecagon;
+  std::vector<TPoint2D> star;
+  for (int i = 0; i < 12; ++i) dodecagon.push_back(TPoint2D{10, 0}.RotateBy(i * kPi / 6));
+  for (int i = 0; i < 10; ++i) star.push_back(TPoint2D{i % 2 ? 4.0 : 10.0, 0}.RotateBy(i * kPi / 5));
+  const struct {
+    const char* Name;
+    TCurvePtr Curve;
+    TToolPathFault Inward;
+    TToolPathFault Outward;
+  } cases[] = {
+      {"slot 0.3 wide", slotted(0.3), MissesASpur, None},
+      {"slot 0.3 wide with a round end", rounded(slotted(0.3), 3, 1), MissesASpur, None},
+      {"slot 0.3 wide of cubics", cubic(slotted(0.3)), MissesASpur, None},
+      {"slot 0.5 wide", slotted(0.5), None, None},
+      {"notch 0.3 wide", notched, None, MissesASpur},
+      {"square", polygon({{0, 0}, {20, 0}, {20, 20}, {0, 20}}), None, None},
+      {"corners of 30, 60 and 90 degrees", polygon({{0, 0}, {20, 0}, {0, 20 * std::tan(kPi / 6)}}), None, None},
+      {"corners of 150 degrees", polygon(dodecagon), None, None},
+      {"star of tips of 38 degrees", polygon(star), None, None},
+      {"L with a reflex corner", polygon({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}), None, None},
+      {"lens of two arcs", rounded(rounded(polygon({{0, 0}, {6, 0}}), 0, 0.2), 1, 0.2), None, None},
+      {"circle", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.5), None, None},
+  };
+  for (const auto& [name, curve, inward, outward] : cases) {
+    for (const int corner : {0, 1}) {
+      for (const auto& [style, fault] :
+           {std::pair{TCompensationStyle::Inward, inward}, {TCompensationStyle::Outward, outward}}) {
+        SCOPED_TRACE(std::string(name) + (style == TCompensationStyle::Inward ? ", inward" : ", outward") +
+                     (corner ? ", round" : ""));
+        curve->SetCompensation({kKerf, corner, style});
+        EXPECT_EQ(curve->ToolPathFault(), fault);
+        EXPECT_EQ(!curve->CompensationPath(), fault != None);
+      }
+    }
+  }
+}
+
 TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {
   const TPolylinePtr plate = Plate();
   plate->ReverseDir();

@@ -1,0 +1,148 @@
+#include "host/geometry/offset/Reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+// The source is swept where the disc comes within reach of it. Along a stretch of a line, the distance to a line of the
+// offset has no maximum but at its ends, and along an arc the distance to a concentric arc is the same everywhere:
+// so a stretch whose two ends lie within reach of one such piece of the offset is swept whole, and the others are
+// halved until they are. Only where the offset bends away, at its own corners and at a spur, are stretches halved
+// often; elsewhere each segment costs the nearest points of its two ends.
+
+namespace dravik::offset {
+namespace {
+
+/// Corners that turn less than this leave no tip that the disc misses (rad).
+constexpr double kNearlyTangent = 1e-3;
+/// Two arcs whose centres are this near share them (mm).
+constexpr double kSameCentre = 1e-7;
+/// Halving goes no deeper than this.
+constexpr int kMaxDepth = 40;
+
+/// The ground round a corner's tip that the disc cannot reach, from the corner of the offset that faces it.
+struct TTip {
+  TPoint2D Corner;
+  double Radius = 0;
+
+  bool Holds(TPoint2D point) const { return point.DistanceTo(Corner) <= Radius; }
+};
+
+/// What is known of one point of the source.
+struct TProbe {
+  TPoint2D Point;
+  TNearestPoint Nearest;
+  /// The offset's segment on which the nearest point lies.
+  int Segment = 0;
+  /// The tip that it lies in, beyond reach; none where it is within reach.
+  const TTip* Tip = nullptr;
+  bool IsSwept = true;
+};
+
+class TSweep {
+ public:
+  TSweep(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach)
+      : FSource(source), FOffset(offset), FReach(reach), FSlack(reach - std::abs(distance)) {
+    const int count = source.Count();
+    for (int i = closed ? 0 : 1; i < count; ++i) AddTip(source[(i + count - 1) % count], source[i], distance);
+  }
+
+  bool IsSwept() const {
+    if (FSource.IsEmpty() || FOffset.IsEmpty()) return FSource.IsEmpty();
+    TProbe start = Probe(FSource[0].StartPoint());
+    for (const TLABSegline& segment : FSource.Segments()) {
+      TProbe end = Probe(segment.EndPoint());
+      if (!IsSwept(segment, 0, 1, start, end, 0)) return false;
+      start = std::move(end);
+    }
+    return true;
+  }
+
+ private:
+  /// The tip of a corner that turns towards the offset, as far as the offset runs into it.
+  void AddTip(const TLABSegline& arriving, const TLABSegline& leaving, double distance) {
+    const TPoint2D in = arriving.TangentVector(1);
+    const TPoint2D out = leaving.TangentVector(0);
+    const double closeness = 1 + in.DotMul(out);
+    if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
+      return;
+    const TPoint2D corner = leaving.StartPoint();
+    const TPoint2D miter = corner + (in + out).RotateCcw90() * (distance / closeness);
+    // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
+    // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
+    const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
+    if (pathCorner.DistanceTo(miter) <= miter.DistanceTo(corner) / 2)
+      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + FSlack});
+  }
+
+  TProbe Probe(TPoint2D point) const {
+    TProbe probe{.Point = point, .Nearest = FOffset.GetClosedPointTo(point)};
+    probe.Segment = std::clamp(static_cast<int>(std::floor(probe.Nearest.Param)), 0, FOffset.Count() - 1);
+    if (probe.Nearest.Distance > FReach) {
+      const auto tip = std::ranges::find_if(FTips, [&](const TTip& each) { return each.Holds(point); });
+      probe.Tip = tip == FTips.end() ? nullptr : &*tip;
+      probe.IsSwept = probe.Tip != nullptr;
+    }
+    return probe;
+  }
+
+  bool IsSwept(const TLABSegline& segment, double from, double to, const TProbe& start, const TProbe& end,
+               int depth) const {
+    if (!start.IsSwept || !end.IsSwept) return false;
+    const double length = segment.Length() * (to - from);
+    if (IsCovered(segment, to - from, start, end) || depth == kMaxDepth || length <= FSlack) return true;
+    const double middle = (from + to) / 2;
+    const TProbe probe = Probe(segment.PointByParam(middle));
+    return IsSwept(segment, from, middle, start, probe, depth + 1) &&
+           IsSwept(segment, middle, to, probe, end, depth + 1);
+  }
+
+  /// The stretch between the two probes is swept whole, as far as they tell.
+  bool IsCovered(const TLABSegline& segment, double share, const TProbe& start, const TProbe& end) const {
+    // A tip is round, and a stretch that starts and ends in it stays in it.
+    if ((start.Tip && start.Tip->Holds(end.Point)) || (end.Tip && end.Tip->Holds(start.Point))) return true;
+    if (start.Tip || end.Tip) return false;
+    // No point between lies further from the nearer end's nearest point than half the way.
+    const double length = segment.Length() * share;
+    if (start.Nearest.Distance + end.Nearest.Distance + length <= 2 * FReach) return true;
+    return IsAlong(segment, share, start, end, start.Segment) ||
+           (end.Segment != start.Segment && IsAlong(segment, share, start, end, end.Segment));
+  }
+
+  /// The point of the offset's segment `index` nearest to the probe's: the one found already where it lies there.
+  TNearestPoint NearestOn(int index, const TProbe& probe) const {
+    if (probe.Segment != index) return FOffset[index].GetClosedPointTo(probe.Point);
+    return {probe.Nearest.Point, probe.Nearest.Param - index, probe.Nearest.Distance};
+  }
+
+  /// The stretch runs within reach of the one piece of the offset: a line beside a line, or an arc round a concentric
+  /// arc that takes in all its angles.
+  bool IsAlong(const TLABSegline& segment, double share, const TProbe& start, const TProbe& end, int index) const {
+    const TLABSegline& piece = FOffset[index];
+    const TNearestPoint fromStart = NearestOn(index, start);
+    const TNearestPoint fromEnd = NearestOn(index, end);
+    if (std::max(fromStart.Distance, fromEnd.Distance) > FReach) return false;
+    if (segment.IsLine() && piece.IsLine()) return true;
+    if (!segment.IsArc() || !piece.IsArc()) return false;
+    const TArc2D& source = segment.ToArc();
+    const TArc2D& arc = piece.ToArc();
+    if (!source.Center.Equals(arc.Center, kSameCentre)) return false;
+    const bool inside = fromStart.Param > 0 && fromStart.Param < 1 && fromEnd.Param > 0 && fromEnd.Param < 1;
+    const double sweep = std::abs(source.SweepAngle) * share + std::abs(arc.SweepAngle);
+    return piece.IsCircle() || (inside && sweep < kTwoPi);
+  }
+
+  const TLABPolyline& FSource;
+  const TLABPolyline& FOffset;
+  double FReach;
+  double FSlack;
+  std::vector<TTip> FTips;
+};
+
+}  // namespace
+
+bool SweepsAll(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach) {
+  return TSweep(source, closed, offset, distance, reach).IsSwept();
+}
+
+}  // namespace dravik::offset
