@@ -24,6 +24,21 @@ TPolylinePtr Polygon(const std::vector<TPoint2D>& points) {
 
 TPolylinePtr Rectangle(TPoint2D min, TPoint2D max) { return Polygon({min, {max.X, min.Y}, max, {min.X, max.Y}}); }
 
+TPolylinePtr TwoLobes() {
+  return Polygon({{20, 20},
+                  {30, 20},
+                  {30, 29.85},
+                  {50, 29.85},
+                  {50, 20},
+                  {60, 20},
+                  {60, 40},
+                  {50, 40},
+                  {50, 30.15},
+                  {30, 30.15},
+                  {30, 40},
+                  {20, 40}});
+}
+
 TPolyBezierPtr AsPolyBezier(const TZorCurve& curve) {
   auto bezier = std::make_shared<TZorPolyBezier>();
   bezier->ConnectWith(curve);

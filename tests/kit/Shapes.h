@@ -18,6 +18,8 @@ TPolylinePtr Polyline(const std::vector<TPoint2D>& points);
 TPolylinePtr Polygon(const std::vector<TPoint2D>& points);
 /// It starts at its minimum corner.
 TPolylinePtr Rectangle(TPoint2D min, TPoint2D max);
+/// A hole of two 10 x 20 lobes, x 20 to 30 and 50 to 60, joined by a neck 0.3 wide that a kerf of 0.2 closes.
+TPolylinePtr TwoLobes();
 inline TPolylinePtr Rectangle(double width, double height) { return Rectangle({0, 0}, {width, height}); }
 /// The same geometry and attributes in cubic segments.
 TPolyBezierPtr AsPolyBezier(const TZorCurve& curve);

@@ -146,18 +146,7 @@ TEST(Splitting, FollowsTheToolPathAndKeepsJoints) {
 
 TEST(Splitting, CutsTheFreePiecesOfAContourCutAsDrawnAsDrawn) {
   // Each contour's kerf gives it no tool path: the lobes' path would part at their neck, the strip's vanish.
-  const TCurvePtr lobes = Polygon({{20, 20},
-                                   {30, 20},
-                                   {30, 29.85},
-                                   {50, 29.85},
-                                   {50, 20},
-                                   {60, 20},
-                                   {60, 40},
-                                   {50, 40},
-                                   {50, 30.15},
-                                   {30, 30.15},
-                                   {30, 40},
-                                   {20, 40}});
+  const TCurvePtr lobes = TwoLobes();
   const std::pair<TCurvePtr, std::vector<TPolylinePtr>> cases[] = {
       {lobes, {Rectangle({0, 20}, {20, 40}), Rectangle({60, 20}, {80, 40})}},
       {Rectangle({0, 50}, {100, 50.3}), {Rectangle(100, 50)}},

@@ -85,18 +85,7 @@ TEST(AutoTech, CompensatesByMode) {
 
 TEST(AutoTech, TellsTheViewOfEachContourThatItLeavesToBeCutAsDrawn) {
   // A hole of two lobes joined by a neck 0.3 wide, which a kerf of 0.2 parts; a hole that it fills; one that it fits.
-  const TCurvePtr lobes = Polygon({{20, 20},
-                                   {30, 20},
-                                   {30, 29.85},
-                                   {50, 29.85},
-                                   {50, 20},
-                                   {60, 20},
-                                   {60, 40},
-                                   {50, 40},
-                                   {50, 30.15},
-                                   {30, 30.15},
-                                   {30, 40},
-                                   {20, 40}});
+  const TCurvePtr lobes = TwoLobes();
   TestDrawing drawing{Outline(Rectangle(100, 60)), lobes, Circle({80, 30}, 0.15), Circle({80, 45}, 0.25)};
   drawing.Document().GetActiveTechParam() = {"steel", 0, 0, 1, true};
   const std::string set = "<T><Compensation Enabled='1' InwardWidth='0.2'/></T>";
