@@ -44,7 +44,12 @@ class TSweep {
   TSweep(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach)
       : FSource(source), FOffset(offset), FReach(reach), FSlack(reach - std::abs(distance)) {
     const int count = source.Count();
-    for (int i = closed ? 0 : 1; i < count; ++i) AddTip(source[(i + count - 1) % count], source[i], distance);
+    for (int i = closed ? 0 : 1; i < count; ++i) {
+      const TLABSegline& arriving = source[(i + count - 1) % count];
+      const TLABSegline& leaving = source[i];
+      AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance);
+      if (leaving.IsArc()) AddTip(leaving.ToArc(), distance);
+    }
   }
 
   bool IsSwept() const {
@@ -59,20 +64,25 @@ class TSweep {
   }
 
  private:
-  /// The tip of a corner that turns towards the offset, as far as the offset runs into it.
-  void AddTip(const TLABSegline& arriving, const TLABSegline& leaving, double distance) {
-    const TPoint2D in = arriving.TangentVector(1);
-    const TPoint2D out = leaving.TangentVector(0);
+  /// An arc too tight for the disc that turns towards the offset is a corner rounded off round its centre.
+  void AddTip(const TArc2D& arc, double distance) {
+    if (arc.Radius >= std::abs(distance) || std::abs(arc.SweepAngle) >= kPi) return;
+    AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance);
+  }
+
+  /// The tip of a corner at `corner` between the tangents `in` and `out`, rounded off by `radius`, that turns towards
+  /// the offset, as far as the offset runs into it.
+  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance) {
     const double closeness = 1 + in.DotMul(out);
     if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
       return;
-    const TPoint2D corner = leaving.StartPoint();
-    const TPoint2D miter = corner + (in + out).RotateCcw90() * (distance / closeness);
+    const double inset = distance - std::copysign(radius, distance);
+    const TPoint2D miter = corner + (in + out).RotateCcw90() * (inset / closeness);
     // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
     // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
-    if (pathCorner.DistanceTo(miter) <= miter.DistanceTo(corner) / 2)
-      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + FSlack});
+    if (pathCorner.DistanceTo(miter) <= (miter.DistanceTo(corner) + radius) / 2)
+      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + FSlack});
   }
 
   TProbe Probe(TPoint2D point) const {
