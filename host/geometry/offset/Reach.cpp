@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 // The source is swept where the disc comes within reach of it. Along a stretch of a line, the distance to a line of the
 // offset has no maximum but at its ends, and along an arc the distance to a concentric arc is the same everywhere:
@@ -41,6 +40,7 @@ struct TProbe {
 
 class TSweep {
  public:
+  /// Finds the tips that the disc run along `offset` cannot enter.
   TSweep(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach)
       : FSource(source), FOffset(offset), FReach(reach), FSlack(reach - std::abs(distance)) {
     const int count = source.Count();
@@ -52,6 +52,7 @@ class TSweep {
     }
   }
 
+  /// Every point of the source lies within reach of the offset, or in a tip.
   bool IsSwept() const {
     if (FSource.IsEmpty() || FOffset.IsEmpty()) return FSource.IsEmpty();
     TProbe start = Probe(FSource[0].StartPoint());
@@ -85,6 +86,7 @@ class TSweep {
       FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + FSlack});
   }
 
+  /// The offset's nearest point to `point`, and whether the disc reaches it there or a tip holds it.
   TProbe Probe(TPoint2D point) const {
     TProbe probe{.Point = point, .Nearest = FOffset.GetClosedPointTo(point)};
     probe.Segment = std::clamp(static_cast<int>(std::floor(probe.Nearest.Param)), 0, FOffset.Count() - 1);
@@ -96,6 +98,7 @@ class TSweep {
     return probe;
   }
 
+  /// The stretch of `segment` from `from` to `to`, whose ends are probed, is swept: halved until each part is covered.
   bool IsSwept(const TLABSegline& segment, double from, double to, const TProbe& start, const TProbe& end,
                int depth) const {
     if (!start.IsSwept || !end.IsSwept) return false;
