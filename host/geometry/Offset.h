@@ -24,8 +24,8 @@ std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance
 
 /// Whether a disc of radius |distance| plus `slack`, run along `offset`, the one curve that OffsetToLeft gave for
 /// `path` with the same distance and options, sweeps every point of `path`, but for the tips of the corners that turn
-/// towards the offset, into which no disc of that size reaches. A spur or slot narrower than twice the distance, which
-/// the offset passes by, answers false.
+/// towards the offset, sharp or rounded tighter than the distance, into which no disc of that size reaches. A spur or
+/// slot narrower than twice the distance, which the offset passes by, answers false.
 bool OffsetSweepsAll(const TLABPolyline& path, const TLABPolyline& offset, double distance, double slack,
                      const TOffsetOptions& options = {});
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 // The source is swept where the disc comes within reach of it. Along a stretch of a line, the distance to a line of the
 // offset has no maximum but at its ends, and along an arc the distance to a concentric arc is the same everywhere:
@@ -41,12 +40,19 @@ struct TProbe {
 
 class TSweep {
  public:
+  /// Finds the tips that the disc run along `offset` cannot enter.
   TSweep(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach)
       : FSource(source), FOffset(offset), FReach(reach), FSlack(reach - std::abs(distance)) {
     const int count = source.Count();
-    for (int i = closed ? 0 : 1; i < count; ++i) AddTip(source[(i + count - 1) % count], source[i], distance);
+    for (int i = closed ? 0 : 1; i < count; ++i) {
+      const TLABSegline& arriving = source[(i + count - 1) % count];
+      const TLABSegline& leaving = source[i];
+      AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance);
+      if (leaving.IsArc()) AddTip(leaving.ToArc(), distance);
+    }
   }
 
+  /// Every point of the source lies within reach of the offset, or in a tip.
   bool IsSwept() const {
     if (FSource.IsEmpty() || FOffset.IsEmpty()) return FSource.IsEmpty();
     TProbe start = Probe(FSource[0].StartPoint());
@@ -59,22 +65,28 @@ class TSweep {
   }
 
  private:
-  /// The tip of a corner that turns towards the offset, as far as the offset runs into it.
-  void AddTip(const TLABSegline& arriving, const TLABSegline& leaving, double distance) {
-    const TPoint2D in = arriving.TangentVector(1);
-    const TPoint2D out = leaving.TangentVector(0);
+  /// An arc too tight for the disc that turns towards the offset is a corner rounded off round its centre.
+  void AddTip(const TArc2D& arc, double distance) {
+    if (arc.Radius >= std::abs(distance) || std::abs(arc.SweepAngle) >= kPi) return;
+    AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance);
+  }
+
+  /// The tip of a corner at `corner` between the tangents `in` and `out`, rounded off by `radius`, that turns towards
+  /// the offset, as far as the offset runs into it.
+  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance) {
     const double closeness = 1 + in.DotMul(out);
     if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
       return;
-    const TPoint2D corner = leaving.StartPoint();
-    const TPoint2D miter = corner + (in + out).RotateCcw90() * (distance / closeness);
+    const double inset = distance - std::copysign(radius, distance);
+    const TPoint2D miter = corner + (in + out).RotateCcw90() * (inset / closeness);
     // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
     // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
-    if (pathCorner.DistanceTo(miter) <= miter.DistanceTo(corner) / 2)
-      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + FSlack});
+    if (pathCorner.DistanceTo(miter) <= (miter.DistanceTo(corner) + radius) / 2)
+      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + FSlack});
   }
 
+  /// The offset's nearest point to `point`, and whether the disc reaches it there or a tip holds it.
   TProbe Probe(TPoint2D point) const {
     TProbe probe{.Point = point, .Nearest = FOffset.GetClosedPointTo(point)};
     probe.Segment = std::clamp(static_cast<int>(std::floor(probe.Nearest.Param)), 0, FOffset.Count() - 1);
@@ -86,6 +98,7 @@ class TSweep {
     return probe;
   }
 
+  /// The stretch of `segment` from `from` to `to`, whose ends are probed, is swept: halved until each part is covered.
   bool IsSwept(const TLABSegline& segment, double from, double to, const TProbe& start, const TProbe& end,
                int depth) const {
     if (!start.IsSwept || !end.IsSwept) return false;

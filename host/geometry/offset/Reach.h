@@ -6,7 +6,8 @@ namespace dravik::offset {
 
 /// Whether a disc of radius `reach` run along `offset` sweeps every point of `source`, a welded chain of lines and arcs
 /// that `offset` lies `distance` to the left of (negative: to the right), but for the tips of the corners that turn
-/// towards the offset: a disc of radius |distance| cannot reach into them, whichever way it runs.
+/// towards the offset, and of the arcs that do so and are tighter than |distance|: a disc of radius |distance| cannot
+/// reach into them, whichever way it runs.
 bool SweepsAll(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach);
 
 }  // namespace dravik::offset

@@ -211,6 +211,33 @@ TEST(CurveCompensation, AToolPathThatPassesByANarrowSpurIsNotUsedButSharpCorners
     const double high = 10 + width / 2;
     return polygon({{0, 0}, {20, 0}, {20, low}, {25, low}, {25, high}, {20, high}, {20, 20}, {0, 20}});
   };
+  // A square 20 x 20 whose corners are rounded.
+  const auto roundedSquare = [](double radius) {
+    const double bulge = std::tan(kPi / 8);
+    const double far = 20 - radius;
+    return std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{radius, 0}},
+                                                                       {{far, 0}, bulge},
+                                                                       {{20, radius}},
+                                                                       {{20, far}, bulge},
+                                                                       {{far, 20}},
+                                                                       {{radius, 20}, bulge},
+                                                                       {{0, far}},
+                                                                       {{0, radius}, bulge}},
+                                            true);
+  };
+  // The slot 0.3 wide with the corners of its end rounded by 0.05.
+  const double fillet = std::tan(kPi / 8);
+  const auto filleted = std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}},
+                                                                                    {{20, 0}},
+                                                                                    {{20, 9.85}},
+                                                                                    {{24.95, 9.85}, fillet},
+                                                                                    {{25, 9.9}},
+                                                                                    {{25, 10.1}, fillet},
+                                                                                    {{24.95, 10.15}},
+                                                                                    {{20, 10.15}},
+                                                                                    {{20, 20}},
+                                                                                    {{0, 20}}},
+                                                         true);
   const TPolylinePtr notched =
       polygon({{0, 0}, {20, 0}, {20, 9.85}, {15, 9.85}, {15, 10.15}, {20, 10.15}, {20, 20}, {0, 20}});
   std::vector<TPoint2D> dodecagon;
@@ -226,15 +253,23 @@ TEST(CurveCompensation, AToolPathThatPassesByANarrowSpurIsNotUsedButSharpCorners
       {"slot 0.3 wide", slotted(0.3), MissesASpur, None},
       {"slot 0.3 wide with a round end", rounded(slotted(0.3), 3, 1), MissesASpur, None},
       {"slot 0.3 wide of cubics", cubic(slotted(0.3)), MissesASpur, None},
+      {"slot 0.3 wide with the corners of its end rounded", filleted, MissesASpur, None},
       {"slot 0.5 wide", slotted(0.5), None, None},
       {"notch 0.3 wide", notched, None, MissesASpur},
       {"square", polygon({{0, 0}, {20, 0}, {20, 20}, {0, 20}}), None, None},
       {"corners of 30, 60 and 90 degrees", polygon({{0, 0}, {20, 0}, {0, 20 * std::tan(kPi / 6)}}), None, None},
+      {"corners of 10 and 85 degrees",
+       polygon({{0, 0}, TPoint2D{20, 0}.RotateBy(-kPi / 36), TPoint2D{20, 0}.RotateBy(kPi / 36)}), None, None},
       {"corners of 150 degrees", polygon(dodecagon), None, None},
       {"star of tips of 38 degrees", polygon(star), None, None},
+      {"corners rounded tighter than the kerf", roundedSquare(0.05), None, None},
+      {"corners rounded nearly as wide as the kerf", roundedSquare(0.15), None, None},
+      {"corners rounded tighter than the kerf, of cubics", cubic(roundedSquare(0.05)), None, None},
+      {"corners rounded wider than the kerf", roundedSquare(0.5), None, None},
       {"L with a reflex corner", polygon({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}), None, None},
       {"lens of two arcs", rounded(rounded(polygon({{0, 0}, {6, 0}}), 0, 0.2), 1, 0.2), None, None},
       {"circle", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.5), None, None},
+      {"circle just wider than the kerf", std::make_shared<TZorCircle>(TPoint2D{5, 5}, 0.201), None, None},
   };
   for (const auto& [name, curve, inward, outward] : cases) {
     for (const int corner : {0, 1}) {
