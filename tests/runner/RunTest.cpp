@@ -88,6 +88,21 @@ class Runner : public testing::Test {
     return ParseJson(ReadFile(FFiles.Report));
   }
 
+  /// Imports a plate 100 x 60 around `hole` (LWPOLYLINE codes after the count) as a part with a kerf of 0.2 either
+  /// way, runs `steps`, and gives what the run showed on the console.
+  std::vector<std::string> RunPlateWithKerf(const std::string& hole, const std::string& steps) {
+    WriteFile(FFiles.Drawing, Dxf("0 LWPOLYLINE 90 4 70 1 10 0 20 0 10 100 20 0 10 100 20 60 10 0 20 60 "
+                                  "0 LWPOLYLINE 90 " +
+                                  hole));
+    std::vector<std::string> lines;
+    const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
+    WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": {"Xml":
+      "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>"}}, "steps": [)" +
+                              steps + "]}");
+    EXPECT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+    return lines;
+  }
+
   void ExpectFailure(const TRunResult& result, TExitCode exitCode, const std::string& text) const {
     EXPECT_EQ(result.ExitCode, exitCode) << text;
     EXPECT_THAT(result.Text, testing::AllOf(HasSubstr(text), testing::Not(HasSubstr("\n"))));
@@ -174,17 +189,11 @@ TEST_F(Runner, AnImportThatGivesNoPartTechnologySaysWhy) {
 
 TEST_F(Runner, AContourWhoseKerfGivesNoToolPathIsCutAsDrawnAndNamed) {
   // A plate with a hole of two 10 x 20 lobes, joined by a neck 0.3 wide that a kerf of 0.2 closes.
-  WriteFile(FFiles.Drawing,
-            Dxf("0 LWPOLYLINE 90 4 70 1 10 0 20 0 10 100 20 0 10 100 20 60 10 0 20 60 "
-                "0 LWPOLYLINE 90 12 70 1 10 20 20 20 10 30 20 20 10 30 20 29.85 10 50 20 29.85 10 50 20 20 "
-                "10 60 20 20 10 60 20 40 10 50 20 40 10 50 20 30.15 10 30 20 30.15 10 30 20 40 10 20 20 40"));
-  std::vector<std::string> lines;
-  const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
-  WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": {"Xml":
-    "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>"}}, "steps": [
-    {"command": "Punch", "param": {"Radius": 0.15, "Kerf": 0.2}, "input": [{"click": [80, 30]}]},
-    {"command": "Punch", "param": {"Radius": 0.25, "Kerf": 0.2}, "input": [{"click": [80, 40]}]}]})");
-  ASSERT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+  const std::vector<std::string> lines = RunPlateWithKerf(
+      "12 70 1 10 20 20 20 10 30 20 20 10 30 20 29.85 10 50 20 29.85 10 50 20 20 10 60 20 20 10 60 20 40 10 50 20 40 "
+      "10 50 20 30.15 10 30 20 30.15 10 30 20 40 10 20 20 40",
+      R"({"command": "Punch", "param": {"Radius": 0.15, "Kerf": 0.2}, "input": [{"click": [80, 30]}]},
+         {"command": "Punch", "param": {"Radius": 0.25, "Kerf": 0.2}, "input": [{"click": [80, 40]}]})");
 
   const TJson report = ParseJson(ReadFile(FFiles.Report));
   const std::vector<double> lengths = {159.4, 2 * (100.4 + 60.4), 2 * kPi * 0.15, 2 * kPi * 0.05};
@@ -210,15 +219,10 @@ TEST_F(Runner, AContourWhoseKerfGivesNoToolPathIsCutAsDrawnAndNamed) {
 
 TEST_F(Runner, AContourWhoseToolPathWouldPassByANarrowSlotIsCutAsDrawnAndNamed) {
   // A plate with a hole 20 x 20 and a slot 0.3 wide and 5 long leading off it, which a kerf of 0.2 cannot enter.
-  WriteFile(FFiles.Drawing,
-            Dxf("0 LWPOLYLINE 90 4 70 1 10 0 20 0 10 100 20 0 10 100 20 60 10 0 20 60 "
-                "0 LWPOLYLINE 90 8 70 1 10 20 20 20 10 40 20 20 10 40 20 29.85 10 45 20 29.85 10 45 20 30.15 "
-                "10 40 20 30.15 10 40 20 40 10 20 20 40"));
-  std::vector<std::string> lines;
-  const TConsole console{.ShowLine = [&](const std::string& line) { lines.push_back(line); }};
-  WriteFile(FFiles.Job, R"({"import": {"parts": true}, "config": {"Technology": {"Xml":
-    "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>"}}, "steps": []})");
-  ASSERT_EQ(RunDrawing(FFiles, console).ExitCode, TExitCode::Success);
+  const std::vector<std::string> lines = RunPlateWithKerf(
+      "8 70 1 10 20 20 20 10 40 20 20 10 40 20 29.85 10 45 20 29.85 10 45 20 30.15 10 40 20 30.15 10 40 20 40 "
+      "10 20 20 40",
+      "");
 
   // The whole hole is cut along its drawing, the slot too; the outline keeps its tool path.
   const TJson report = ParseJson(ReadFile(FFiles.Report));

@@ -111,22 +111,22 @@ TEST(SplitArea, CutsEveryChordAndNothingElse) {
   }
 }
 
-TEST(SplitArea, CutsAcrossTheSlitOfAnEarlierLine) {
-  for (const TLine2D across : {TLine2D{{20, -10}, {20, 70}}, TLine2D{{20, 70}, {20, -10}}}) {
-    TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
-    Split(drawing, {{-10, 30}, {50, 30}});
-    Split(drawing, across);
-    ExpectAreas(drawing, {600, 600, 4800 - kHole});
-  }
-}
-
-TEST(SplitArea, CutsTangentToAHoleWhereItsSlitMeetsIt) {
-  for (const TLine2D across : {TLine2D{{40, -10}, {40, 70}}, TLine2D{{40, 70}, {40, -10}}}) {
-    TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
-    Split(drawing, {{-10, 30}, {50, 30}});
-    Split(drawing, across);
-    ExpectAreas(drawing, {1200, 1200, 3600 - kHole});
-    ExpectSimplePieces(drawing);
+TEST(SplitArea, CutsAcrossOrTangentToTheHoleThatAnEarlierLineJoinedBySlit) {
+  // The first line ends in the hole, so a slit joins it to the outline; the second crosses the slit beside the hole,
+  // or touches the hole where the slit meets it. Each is drawn both ways.
+  const struct {
+    double X;
+    std::vector<double> Areas;
+  } cases[] = {{20, {600, 600, 4800 - kHole}}, {40, {1200, 1200, 3600 - kHole}}};
+  for (const auto& [x, areas] : cases) {
+    for (const TLine2D across : {TLine2D{{x, -10}, {x, 70}}, TLine2D{{x, 70}, {x, -10}}}) {
+      SCOPED_TRACE(testing::Message() << "x " << x << ", to y " << across.EndPt.Y);
+      TestDrawing drawing{Rectangle(100, 60), Circle({50, 30}, 10)};
+      Split(drawing, {{-10, 30}, {50, 30}});
+      Split(drawing, across);
+      ExpectAreas(drawing, areas);
+      ExpectSimplePieces(drawing);
+    }
   }
 }
 
