@@ -6,7 +6,6 @@
 #include "host/app/AppSystem.h"
 #include "host/app/TechLibrary.h"
 #include "host/cutpath/CutPathEngine.h"
-#include "host/kernel/ShapeXml.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
 #include "host/view/ToolPathNotices.h"
@@ -145,9 +144,6 @@ class TRun {
     FDocument = std::move(drawing.Document);
     const auto notes =
         At(name + ": import", [&] { return PrepareImported(*FDocument, FJob.Import, FConsole.ShowProgress); });
-    // The entities were judged as they were read; what the import made of them must hold too.
-    if (const TZorShape* shape = FDocument->FindBeyondBound())
-      throw EFileError(Format("{}: import: {}: {}", name, shape->GetFilerName(), ExpectedWithinBound()));
     for (const std::string& note : notes) Show(Format("{}: import: {}", name, note));
   }
 
