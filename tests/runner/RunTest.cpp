@@ -432,6 +432,28 @@ TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
   EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = FFolder / "s.svg"}).ExitCode, TExitCode::Success);
 }
 
+TEST_F(Runner, AnOutputThatIsALinkWritesTheFileItLeadsTo) {
+  const fs::path targets = FFolder / "targets";
+  ForceDirectories(targets);
+  WriteFile(targets / "out.svg", "old");
+  WriteFile(targets / "report.json", "old");
+  // Absolute, relative, and one whose file is yet to be made.
+  fs::create_symlink(targets / "out.svg", FFiles.Svg);
+  fs::create_symlink(fs::path("targets") / "report.json", FFiles.Report);
+  fs::create_symlink(fs::path("targets") / "new.xml", FFiles.Out);
+  ASSERT_EQ(RunJob("{}").ExitCode, TExitCode::Success);
+  for (const fs::path& link : {FFiles.Svg, FFiles.Report, FFiles.Out}) EXPECT_TRUE(fs::is_symlink(link)) << link;
+  EXPECT_THAT(ReadFile(targets / "out.svg"), HasSubstr("<svg"));
+  EXPECT_THAT(ReadFile(targets / "report.json"), HasSubstr("\"curves\""));
+  ASSERT_TRUE(FileExists(targets / "new.xml"));
+  EXPECT_TRUE(TCADDocument::LoadFromXml(ReadFile(targets / "new.xml")));
+  // No draft is left, beside the link or the file.
+  for (const fs::path& folder : {FFolder, targets}) {
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {
   const auto textOf = [](const char* given) { return MakeArgument("Own form", ParseJson(given)).Param.AsText(); };
   EXPECT_EQ(textOf(R"({"Sizes": [{"X": 2}, {}], "Rare": 3})"),
