@@ -328,6 +328,10 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
 
   const std::pair<std::string, std::string> jobs[] = {
       {"{\n\"steps\": [,]}", "line 2"},
+      {"{\n\"steps\": [{\"undo\": 1e999}]}",
+       "job.json: parse error at line 2, column 24: number overflow parsing '1e999', expected a finite number"},
+      {"{\n\"steps\": " + std::string(64, '[') + std::string(64, ']') + "}",
+       "job.json: parse error at line 2, column 73: JSON values are nested more than 64 deep, expected at most 64"},
       {"[]", "expected an object"},
       {R"({"import": {"parts": 1}})", "import.parts: expected true or false"},
       {R"({"environment": "moon"})", "environment: expected one of"},
