@@ -1,3 +1,5 @@
+#include <map>
+
 #include <pugixml.hpp>
 
 #include "host/kernel/CADDocument.h"
@@ -55,6 +57,80 @@ class TPlacedBlocks {
 
   std::vector<const TZorBlock*> FList;
   std::unordered_map<const TZorBlock*, int> FDepths;
+};
+
+/// Refuses, naming the insert's element, a placement of a block that the file does not hold, that holds itself, or that
+/// comes after a block that places it: blocks are read in their order, each after those that it places.
+class TBlockReferences {
+ public:
+  TBlockReferences(pugi::xml_node blocks, pugi::xml_node portions) : FBlocks(ChildElements(blocks)) {
+    for (int i = 0; i < CountOf(FBlocks); ++i) FOrder.emplace(ReadAttributeString(FBlocks[i], "Name"), i);
+    for (const pugi::xml_node block : FBlocks) {
+      std::vector<int>& placed = FPlaced.emplace_back();
+      for (const pugi::xml_node insert : InsertsWithin(block)) {
+        if (const auto found = FOrder.find(insert.attribute("Block").value()); found != FOrder.end())
+          placed.push_back(found->second);
+      }
+    }
+    for (int i = 0; i < CountOf(FBlocks); ++i) Check(FBlocks[i], i);
+    Check(portions, CountOf(FBlocks));
+  }
+
+ private:
+  /// The elements within `holder` that place a block by its name.
+  static std::vector<pugi::xml_node> InsertsWithin(pugi::xml_node holder) {
+    std::vector<pugi::xml_node> inserts;
+    std::vector<pugi::xml_node> open{holder};
+    while (!open.empty()) {
+      const pugi::xml_node element = open.back();
+      open.pop_back();
+      if (element != holder && *element.attribute("Block").value() != '\0') inserts.push_back(element);
+      for (const pugi::xml_node child : ChildElements(element)) open.push_back(child);
+    }
+    return inserts;
+  }
+
+  /// Whether the block at `from` places the block at `target`, itself or through others.
+  bool Places(int from, int target) const {
+    std::vector<bool> seen(FBlocks.size());
+    std::vector<int> open{from};
+    while (!open.empty()) {
+      const int block = open.back();
+      open.pop_back();
+      for (const int placed : FPlaced[block]) {
+        if (placed == target) return true;
+        if (!seen[placed]) {
+          seen[placed] = true;
+          open.push_back(placed);
+        }
+      }
+    }
+    return false;
+  }
+
+  /// `holder` is the block at `listed`, or the portions after all blocks.
+  void Check(pugi::xml_node holder, int listed) const {
+    for (const pugi::xml_node insert : InsertsWithin(holder)) {
+      const std::string_view name = insert.attribute("Block").value();
+      const auto found = FOrder.find(name);
+      if (found == FOrder.end())
+        FailXml(insert,
+                Format("attribute Block: no block is named \"{:.40}\", expected the name of a block in Blocks", name));
+      if (found->second < listed) continue;
+      if (found->second == listed || Places(found->second, listed))
+        FailXml(insert, Format("attribute Block: block \"{:.40}\" holds itself, expected blocks that place no block "
+                               "that places them",
+                               name));
+      FailXml(insert, Format("attribute Block: block \"{:.40}\" comes after the block that places it, expected each "
+                             "block before those that place it",
+                             name));
+    }
+  }
+
+  std::vector<pugi::xml_node> FBlocks;
+  std::map<std::string, int, std::less<>> FOrder;
+  /// For each block, the blocks that it places.
+  std::vector<std::vector<int>> FPlaced;
 };
 
 void SaveTechParam(pugi::xml_node node, const TZorFileTechParam& tech) {
@@ -134,6 +210,7 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
   document->GetActiveTechParam() = LoadTechParam(root.child("Technology"));
   LoadLayers(root.child("Layers"), *document);
   try {
+    const TBlockReferences references(root.child("Blocks"), root.child("Portions"));
     TPlacedBlocks placed;
     LoadBlocks(root.child("Blocks"), *document, placed);
     LoadPortions(root.child("Portions"), *document, placed);
