@@ -66,28 +66,35 @@ class TBlockReferences {
   TBlockReferences(pugi::xml_node blocks, pugi::xml_node portions) : FBlocks(ChildElements(blocks)) {
     for (int i = 0; i < CountOf(FBlocks); ++i) FOrder.emplace(ReadAttributeString(FBlocks[i], "Name"), i);
     for (const pugi::xml_node block : FBlocks) {
+      std::vector<pugi::xml_node>& inserts = FInserts.emplace_back();
       std::vector<int>& placed = FPlaced.emplace_back();
-      for (const pugi::xml_node insert : InsertsWithin(block)) {
-        if (const auto found = FOrder.find(insert.attribute("Block").value()); found != FOrder.end())
-          placed.push_back(found->second);
-      }
+      ForEachInsertWithin(block, [&](pugi::xml_node insert) {
+        inserts.push_back(insert);
+        if (const auto found = FOrder.find(NameOf(insert)); found != FOrder.end()) placed.push_back(found->second);
+      });
     }
-    for (int i = 0; i < CountOf(FBlocks); ++i) Check(FBlocks[i], i);
-    Check(portions, CountOf(FBlocks));
+    for (int i = 0; i < CountOf(FBlocks); ++i) {
+      for (const pugi::xml_node insert : FInserts[i]) Check(insert, i);
+    }
+    ForEachInsertWithin(portions, [&](pugi::xml_node insert) { Check(insert, CountOf(FBlocks)); });
   }
 
  private:
-  /// The elements within `holder` that place a block by its name.
-  static std::vector<pugi::xml_node> InsertsWithin(pugi::xml_node holder) {
-    std::vector<pugi::xml_node> inserts;
-    std::vector<pugi::xml_node> open{holder};
-    while (!open.empty()) {
-      const pugi::xml_node element = open.back();
-      open.pop_back();
-      if (element != holder && *element.attribute("Block").value() != '\0') inserts.push_back(element);
-      for (const pugi::xml_node child : ChildElements(element)) open.push_back(child);
+  static std::string_view NameOf(pugi::xml_node insert) { return insert.attribute("Block").value(); }
+
+  /// Visits the elements within `holder` that place a block by its name, in the order of the file.
+  template <class TVisit>
+  static void ForEachInsertWithin(pugi::xml_node holder, const TVisit& visit) {
+    pugi::xml_node node = holder.first_child();
+    while (node) {
+      if (node.type() == pugi::node_element && !NameOf(node).empty()) visit(node);
+      if (const pugi::xml_node child = node.first_child()) {
+        node = child;
+        continue;
+      }
+      while (node != holder && !node.next_sibling()) node = node.parent();
+      node = node == holder ? pugi::xml_node() : node.next_sibling();
     }
-    return inserts;
   }
 
   /// Whether the block at `from` places the block at `target`, itself or through others.
@@ -108,28 +115,27 @@ class TBlockReferences {
     return false;
   }
 
-  /// `holder` is the block at `listed`, or the portions after all blocks.
-  void Check(pugi::xml_node holder, int listed) const {
-    for (const pugi::xml_node insert : InsertsWithin(holder)) {
-      const std::string_view name = insert.attribute("Block").value();
-      const auto found = FOrder.find(name);
-      if (found == FOrder.end())
-        FailXml(insert,
-                Format("attribute Block: no block is named \"{:.40}\", expected the name of a block in Blocks", name));
-      if (found->second < listed) continue;
-      if (found->second == listed || Places(found->second, listed))
-        FailXml(insert, Format("attribute Block: block \"{:.40}\" holds itself, expected blocks that place no block "
-                               "that places them",
-                               name));
-      FailXml(insert, Format("attribute Block: block \"{:.40}\" comes after the block that places it, expected each "
-                             "block before those that place it",
+  /// `listed` is the place of the block that holds `insert`, or the number of blocks for a portion's insert.
+  void Check(pugi::xml_node insert, int listed) const {
+    const std::string_view name = NameOf(insert);
+    const auto found = FOrder.find(name);
+    if (found == FOrder.end())
+      FailXml(insert,
+              Format("attribute Block: no block is named \"{:.40}\", expected the name of a block in Blocks", name));
+    if (found->second < listed) return;
+    if (found->second == listed || Places(found->second, listed))
+      FailXml(insert, Format("attribute Block: block \"{:.40}\" holds itself, expected blocks that place no block "
+                             "that places them",
                              name));
-    }
+    FailXml(insert, Format("attribute Block: block \"{:.40}\" comes after the block that places it, expected each "
+                           "block before those that place it",
+                           name));
   }
 
   std::vector<pugi::xml_node> FBlocks;
   std::map<std::string, int, std::less<>> FOrder;
-  /// For each block, the blocks that it places.
+  /// For each block, the elements within it that place blocks, and the blocks that they place.
+  std::vector<std::vector<pugi::xml_node>> FInserts;
   std::vector<std::vector<int>> FPlaced;
 };
 
