@@ -125,6 +125,14 @@ TEST_F(Runner, ARestartingCommandTakesFurtherInputAndIsThenClosed) {
   EXPECT_EQ(report["steps"][3]["status"], "cancelled");
 }
 
+TEST_F(Runner, EscapeCancelsAWaitingCommand) {
+  FFiles.Drawing = "examples/sheet.dxf";
+  for (const char* command : {"SplitArea", "MicroConnect", "setStartPos", "Bridge2", "ReleaseCorner", "Punch"}) {
+    const TJson report = ReportOfSteps(Format(R"({{"command": "{}", "input": [{{"key": "Escape"}}]}})", command));
+    EXPECT_EQ(report["steps"][0]["status"], "cancelled") << command;
+  }
+}
+
 TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
   const std::pair<std::string, int> cases[] = {{R"("all")", 2},
                                                {R"("none")", 0},

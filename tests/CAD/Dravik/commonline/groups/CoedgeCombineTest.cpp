@@ -187,6 +187,8 @@ TEST_F(CoedgeCombine, OneStrokeSpacesJointsByLength) {
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = 40}, {40, 85, 130}},
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = 145}, {}},
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = -5}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = -1}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = -3}, {}},
   };
   for (const auto& [micros, starts] : cases) {
     FParam.Cuts.Micros = micros;
@@ -194,7 +196,7 @@ TEST_F(CoedgeCombine, OneStrokeSpacesJointsByLength) {
     TLengths found;
     for (const TZorMicroConnect& joint : segment->GetMiconList())
       found.push_back(RoundTo(segment->LengthAtParam(joint.StartParam), -3));
-    EXPECT_EQ(found, starts);
+    EXPECT_EQ(found, starts) << micros.MicroDis;
   }
 }
 
