@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/package.h"
 #include "host/geometry/VPolyline2D.h"
+#include "host/nesting/PathGenerators.h"
 #include "tests/kit/CommonLines.h"
 
 namespace dravik::commonline {
@@ -53,6 +55,23 @@ TEST(AllGenerators, CutEverySideWhenTheSettingsAreMixed) {
       EXPECT_TRUE(run.IsOk()) << name << mix;
       EXPECT_EQ(coverage.Never.Length + coverage.Stray.Length, 0) << name << mix;
       EXPECT_TRUE(CheckFastPierce({run.Curves.begin(), run.Curves.end()})) << name << mix;
+    }
+  }
+}
+
+/// A disc in a hole of its neighbour shares the circle with it, and the generators that take the group cut it once,
+/// with or without a third part. One that refuses the group leaves the block empty.
+TEST(AllGenerators, CutADiscInAHoleOnce) {
+  const TShapePtr holed = Part(Outline(Rectangle({0, 50}, {100, 100})), {Circle({50, 75}, 10)});
+  const TShapePtr disc = Part(Outline(Circle({50, 75}, 10)));
+  InitializePackage();
+  for (const TZorShapeList& parts : {TZorShapeList{Part(Outline(Rectangle(100, 50))), holed, disc}, {holed, disc}}) {
+    for (const std::string& name : PathGeneratorNames()) {
+      const TGeneratorRun run = RunGenerator(name, parts);
+      if (run.Curves.empty()) continue;
+      EXPECT_EQ(run.Coverage().FirstFault(), "") << name;
+      const auto isCircle = [](const TCurvePtr& curve) { return curve->GetBoundBox().Width() < 21; };
+      EXPECT_EQ(std::ranges::count_if(run.Curves, isCircle), 1) << name;
     }
   }
 }
