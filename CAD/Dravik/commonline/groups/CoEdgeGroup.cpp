@@ -89,8 +89,9 @@ class TCutsBeside {
   TBoxIndex FIndex;
 };
 
-/// Shorter than a common side: such a piece lies where two shared stretches nearly meet.
-bool IsShort(const TZorCurve& piece) { return piece.IsTrivial(kCommonSideDistance); }
+/// Too short for a common side: such a piece lies where two shared stretches nearly meet, or on a stretch that touching
+/// parts share.
+bool IsShort(const TZorCurve& piece) { return TCoEdgeGroup::IsTooShortForASide(piece); }
 
 /// The pieces of the curve outside its shared ranges. The two that meet at the seam of a polyline become one.
 TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
@@ -174,6 +175,8 @@ void TCoEdgeGroup::SplitCurves() {
     FIsoSegs.insert(FIsoSegs.end(), pieces.rbegin(), pieces.rend());
   }
 }
+
+bool TCoEdgeGroup::IsTooShortForASide(const TZorCurve& piece) { return piece.IsTrivial(TSideLineList::kMinLength); }
 
 TPoint TCoEdgeGroup::GetIntPoint(TPoint2D point) {
   return {Trunc64(point.X * kPointKeysPerMillimetre), Trunc64(point.Y * kPointKeysPerMillimetre)};

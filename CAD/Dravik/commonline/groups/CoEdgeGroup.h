@@ -27,6 +27,9 @@ class TCoEdgeGroup {
   virtual void CoedgeCombine();
   virtual TCommonResult BuildResult(TPoint2D basePoint) = 0;
 
+  /// Shorter than the shortest stretch that can be a common side.
+  static bool IsTooShortForASide(const TZorCurve& piece);
+
   /// The curves that have a common segment, in the order of their first couples.
   const TRefShapes& RefShapes() const { return FRefShapes; }
 

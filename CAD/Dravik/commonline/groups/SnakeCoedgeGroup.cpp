@@ -1,8 +1,11 @@
 #include "CAD/Dravik/commonline/groups/SnakeCoedgeGroup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
+#include "CAD/Dravik/commonline/generator/CurveLocation.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
 #include "host/kernel/ZorBlock.h"
@@ -15,12 +18,59 @@ void TSnakeCoedgeGroup::CoedgeCombine() {
   ConnectSegments();
 }
 
+namespace {
+
+/// Pieces too short for a common side that make no contour: an open chain, or a loop narrower than the space between
+/// neighbours, which holds no slug of its own. They lie between common segments.
+bool IsBetweenCommonSegments(const TZorCurve& curve, const TCurveList& pieces) {
+  if (!std::ranges::all_of(pieces, [](const TCurvePtr& piece) { return TCoEdgeGroup::IsTooShortForASide(*piece); }))
+    return false;
+  return !curve.GetIsClosed() || 2 * std::abs(curve.Area()) < curve.Length() * kCommonSideDistance;
+}
+
+}  // namespace
+
+TCurveList TSnakeCoedgeGroup::TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces) {
+  std::unordered_map<TCurvePtr, const TCurveList*> sourcesOf;
+  for (const TJoinedCurve& joined : joinedPieces) sourcesOf.emplace(joined.Curve, &joined.Sources);
+  const auto isCommonEnd = [&](TPoint2D point) {
+    return std::ranges::any_of(FCommonSegs, [&](const TCurvePtr& segment) { return EndsAt(*segment, point); });
+  };
+  TCurveList taken;
+  std::erase_if(FIsoSegs, [&](const TCurvePtr& curve) {
+    const auto sources = sourcesOf.find(curve);
+    const TCurveList pieces = sources == sourcesOf.end() ? TCurveList{curve} : *sources->second;
+    if (!IsBetweenCommonSegments(*curve, pieces)) return false;
+    // The segments that end where such a piece of touching parts does would be joined across it, over it again.
+    if (pieces.size() == 1 && curve->IsTrivial(kCommonSideDistance) && isCommonEnd(curve->GetStartPoint()) &&
+        isCommonEnd(curve->GetEndPoint())) {
+      return false;
+    }
+    taken.insert(taken.end(), pieces.begin(), pieces.end());
+    return true;
+  });
+  return taken;
+}
+
 void TSnakeCoedgeGroup::ConnectSegments() {
-  ConnectSegs(FIsoSegs);
+  // A piece between common segments is cut on the way of one that ends beside it, not with a pierce of its own.
+  const TCurveList between = TakePiecesBetweenCommonSegments(ConnectSegs(FIsoSegs));
+  const std::unordered_set<TCurvePtr> isCommon(FCommonSegs.begin(), FCommonSegs.end());
+  FCommonSegs.insert(FCommonSegs.end(), between.begin(), between.end());
   std::unordered_map<TCurvePtr, TCurvePtr> joinedInto;
   for (const TJoinedCurve& joined : ConnectSegs(FCommonSegs)) {
     for (const TCurvePtr& source : joined.Sources) joinedInto.emplace(source, joined.Curve);
   }
+  // What holds no common segment is cut as the pieces are.
+  std::unordered_set<TCurvePtr> holdsCommon = isCommon;
+  for (const auto& [source, run] : joinedInto) {
+    if (isCommon.contains(source)) holdsCommon.insert(run);
+  }
+  std::erase_if(FCommonSegs, [&](const TCurvePtr& run) {
+    if (holdsCommon.contains(run)) return false;
+    FIsoSegs.push_back(run);
+    return true;
+  });
   // A joined curve lies along every curve that one of its sources lay along.
   for (const TRefShape& ref : FRefShapes) {
     TCurveList& segments = GetCurves(ref, FCoedgeListDic);

@@ -128,6 +128,27 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsAShortStretchBetweenTouchingPartsOnce) {
   EXPECT_NEAR(MeasureCoverage(sources, Path(CType, shapes)).Never.Length, 0, 1e-6);
 }
 
+/// Short pieces between the common segments are cut on the way of these, not pierced each on its own: neither a
+/// stretch that touching parts staggered by 3 mm share, nor those where spaced parts meet at staggered corners.
+TEST_F(CoedgeCombine, SnakeAndOneStrokeCutShortPiecesWithinTheCommonRuns) {
+  const TZorShapeList touching{Rectangle({0, 0}, {50, 20}), Rectangle({50, 0}, {100, 20}), Rectangle({0, 20}, {53, 40}),
+                               Rectangle({53, 20}, {100, 40})};
+  for (const auto& [shapes, tol] : {std::pair(touching, 0.01), {Staggered(), 0.15}}) {
+    const TCurveList sources = OfClass<TZorCurve>(shapes);
+    for (const TCoedgePathType type : {Snake, OneStroke}) {
+      SCOPED_TRACE(Format("{} by {}", static_cast<int>(type), tol));
+      const TCurveList path = Path(type, shapes);
+      const TCutCoverage coverage = MeasureCoverage(sources, path, tol);
+      EXPECT_NEAR(coverage.Never.Length, 0, 1e-6) << coverage.FirstFault();
+      EXPECT_NEAR(coverage.MoreThanOnce.Length, 0, 1e-6) << coverage.FirstFault();
+      for (const TCurvePtr& curve : path) {
+        EXPECT_GT(curve->Length(), TSideLineList::kMinLength);
+        EXPECT_FALSE(curve->GetIsClosed() && fEqual(curve->Area(), 0));
+      }
+    }
+  }
+}
+
 TEST_F(CoedgeCombine, SnakeLeavesGapsOnlyWhereTheyFit) {
   FParam.Cuts.FGapDis = 2;
   EXPECT_EQ(Lengths(Path(Snake, Cells(1, 2))), (TLengths{50, 500}));
