@@ -253,6 +253,12 @@ TPoint2D TCoEdgeGroup::MiddlePoint(const TZorCurve& piece, const TCurveList& com
   return isStartTouched ? piece.GetEndPoint() : piece.GetStartPoint();
 }
 
+double TCoEdgeGroup::WidestGap() const {
+  double widest = 0;
+  for (const TMatchSideCouple& couple : FMatchList) widest = std::max(widest, couple.Offset.Length());
+  return widest;
+}
+
 TCommonResult TCoEdgeGroup::ResultOf(const TBlockPtr& block) const {
   block->SetName(Cadstrs::SCommonSidedPart);
   FInsert->SetBlock(block);

@@ -6,41 +6,49 @@
 #include <utility>
 
 #include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
+#include "host/geometry/PointSets.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
 
 namespace dravik::commonline::groups {
+
+namespace {
+
+/// Pieces too short for a common side that make no contour: an open chain, or a loop that lies in the space between
+/// neighbours and holds no slug of its own. They lie between common segments. A loop in a strip as wide as the gap is
+/// on average at most that wide: twice its area over its length.
+bool IsBetweenCommonSegments(const TZorCurve& curve, const TCurveList& pieces, double gap) {
+  if (!std::ranges::all_of(pieces, [](const TCurvePtr& piece) { return TCoEdgeGroup::IsTooShortForASide(*piece); }))
+    return false;
+  return !curve.GetIsClosed() || 2 * std::abs(curve.Area()) <= curve.Length() * (gap + kJoinTol);
+}
+
+}  // namespace
 
 void TSnakeCoedgeGroup::CoedgeCombine() {
   TCoEdgeGroup::CoedgeCombine();
   ConnectSegments();
 }
 
-namespace {
-
-/// Pieces too short for a common side that make no contour: an open chain, or a loop narrower than the space between
-/// neighbours, which holds no slug of its own. They lie between common segments.
-bool IsBetweenCommonSegments(const TZorCurve& curve, const TCurveList& pieces) {
-  if (!std::ranges::all_of(pieces, [](const TCurvePtr& piece) { return TCoEdgeGroup::IsTooShortForASide(*piece); }))
-    return false;
-  return !curve.GetIsClosed() || 2 * std::abs(curve.Area()) < curve.Length() * kCommonSideDistance;
-}
-
-}  // namespace
-
 TCurveList TSnakeCoedgeGroup::TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces) {
   std::unordered_map<TCurvePtr, const TCurveList*> sourcesOf;
   for (const TJoinedCurve& joined : joinedPieces) sourcesOf.emplace(joined.Curve, &joined.Sources);
-  const auto isCommonEnd = [&](TPoint2D point) {
-    return std::ranges::any_of(FCommonSegs, [&](const TCurvePtr& segment) { return EndsAt(*segment, point); });
-  };
+  TVPoint2DList commonEnds;
+  for (const TCurvePtr& segment : FCommonSegs) {
+    commonEnds.Add(segment->GetStartPoint());
+    commonEnds.Add(segment->GetEndPoint());
+  }
+  commonEnds.SortByXY();
+  const auto isCommonEnd = [&](TPoint2D point) { return commonEnds.IndexOfByXY(point, kPointTol) >= 0; };
+  const double gap = WidestGap();
   TCurveList taken;
   std::erase_if(FIsoSegs, [&](const TCurvePtr& curve) {
     const auto sources = sourcesOf.find(curve);
     const TCurveList pieces = sources == sourcesOf.end() ? TCurveList{curve} : *sources->second;
-    if (!IsBetweenCommonSegments(*curve, pieces)) return false;
+    if (!IsBetweenCommonSegments(*curve, pieces, gap)) return false;
     // The segments that end where such a piece of touching parts does would be joined across it, over it again.
     if (pieces.size() == 1 && curve->IsTrivial(kCommonSideDistance) && isCommonEnd(curve->GetStartPoint()) &&
         isCommonEnd(curve->GetEndPoint())) {

@@ -5,6 +5,7 @@
 #include "host/kernel/ZorCircle.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorLine.h"
+#include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "host/runtime/Text.h"
 #include "tests/CAD/Dravik/commonline/groups/Cells.h"
@@ -146,6 +147,27 @@ TEST_F(CoedgeCombine, SnakeAndOneStrokeCutShortPiecesWithinTheCommonRuns) {
         EXPECT_FALSE(curve->GetIsClosed() && fEqual(curve->Area(), 0));
       }
     }
+  }
+}
+
+TEST_F(CoedgeCombine, SnakeAndOneStrokeCutASmallVoidBetweenRoundedCornersAsOneContour) {
+  // Four squares of 50 round a void at (50, 50), their corners there rounded by 2: each arc is too short for a side.
+  constexpr double bulge = 0.41421356237309503;
+  const auto square = [](std::vector<TZorPolyPoint> points) {
+    return std::make_shared<TZorLwPolyline>(std::move(points), true);
+  };
+  const TZorShapeList shapes{square({{{0, 0}}, {{50, 0}}, {{50, 48}, bulge}, {{48, 50}}, {{0, 50}}}),
+                             square({{{50, 0}}, {{100, 0}}, {{100, 50}}, {{52, 50}, bulge}, {{50, 48}}}),
+                             square({{{52, 50}}, {{100, 50}}, {{100, 100}}, {{50, 100}}, {{50, 52}, bulge}}),
+                             square({{{0, 50}}, {{48, 50}, bulge}, {{50, 52}}, {{50, 100}}, {{0, 100}}})};
+  for (const TCoedgePathType type : {Snake, OneStroke}) {
+    const TCurveList path = Path(type, shapes);
+    EXPECT_EQ(MeasureCoverage(OfClass<TZorCurve>(shapes), path).FirstFault(), "") << static_cast<int>(type);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            path, [](const TCurvePtr& curve) { return curve->GetIsClosed() && curve->GetBoundBox().Width() < 5; }),
+        1)
+        << static_cast<int>(type);
   }
 }
 
