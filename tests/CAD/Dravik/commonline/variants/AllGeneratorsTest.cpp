@@ -5,7 +5,9 @@
 #include "CAD/Dravik/commonline/variants/MainAfterCheckers.h"
 #include "CAD/Dravik/commonline/variants/SinglePartChecker.h"
 #include "CAD/Dravik/commonline/variants/UnicursalChecker.h"
+#include "CAD/Dravik/package.h"
 #include "host/geometry/VPolyline2D.h"
+#include "host/nesting/PathGenerators.h"
 #include "tests/kit/CommonLines.h"
 
 namespace dravik::commonline {
@@ -123,6 +125,23 @@ TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
     ExpectVerdicts<TLadderPathChecher>("ladder", parts, param);
     ExpectVerdicts<TSinglePartChecker>("single part", parts, param);
     if (oneStrokeToo) ExpectVerdicts<TUnicursalChecker>("one stroke", parts, param);
+  }
+}
+
+/// A disc in a hole of its neighbour shares the circle with it, and the generators that take the group cut it once,
+/// with or without a third part. One that refuses the group leaves the block empty.
+TEST(AllGenerators, CutADiscInAHoleOnce) {
+  const TShapePtr holed = Part(Outline(Rectangle({0, 50}, {100, 100})), {Circle({50, 75}, 10)});
+  const TShapePtr disc = Part(Outline(Circle({50, 75}, 10)));
+  InitializePackage();
+  for (const TZorShapeList& parts : {TZorShapeList{Part(Outline(Rectangle(100, 50))), holed, disc}, {holed, disc}}) {
+    for (const std::string& name : PathGeneratorNames()) {
+      const TGeneratorRun run = RunGenerator(name, parts);
+      if (run.Curves.empty()) continue;
+      EXPECT_EQ(run.Coverage().FirstFault(), "") << name;
+      const auto isCircle = [](const TCurvePtr& curve) { return curve->GetBoundBox().Width() < 21; };
+      EXPECT_EQ(std::ranges::count_if(run.Curves, isCircle), 1) << name;
+    }
   }
 }
 
