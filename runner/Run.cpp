@@ -36,22 +36,35 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-/// Finds out before any work is done that a file cannot be written.
-void CheckWritable(const fs::path& path) {
-  std::error_code ignored;
-  if (fs::exists(path, ignored) && !FileExists(path))
-    throw EFileError(Format("{}: cannot write the file: something else has its name", path.string()));
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  if (access((folder / "").c_str(), W_OK | X_OK) != 0)
-    throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
-}
-
 /// The file that a path leads to, links followed. Of one that does not exist yet, the part that exists is resolved, so
 /// that a ".." after a link leaves the folder that the link leads to.
 fs::path Resolved(const fs::path& path) {
   std::error_code error;
   if (fs::path file = fs::weakly_canonical(fs::absolute(path), error); !error) return file;
   return fs::absolute(path).lexically_normal();
+}
+
+/// The file that writing to `path` makes or replaces: links followed, a link to a file yet to be made included.
+fs::path WriteTarget(const fs::path& path) {
+  // As many links in a row as the system itself follows.
+  constexpr int kMaxLinks = 40;
+  fs::path file = Resolved(path);
+  std::error_code error;
+  for (int links = 0; links < kMaxLinks && fs::is_symlink(file, error); ++links) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = Resolved(file.parent_path() / target);
+  }
+  return file;
+}
+
+/// Finds out before any work is done that a file cannot be written. `path` is named as given; `target` is written.
+void CheckWritable(const fs::path& path, const fs::path& target) {
+  std::error_code ignored;
+  if (fs::exists(target, ignored) && !FileExists(target))
+    throw EFileError(Format("{}: cannot write the file: something else has its name", path.string()));
+  if (access((target.parent_path() / "").c_str(), W_OK | X_OK) != 0)
+    throw EFileError(Format("{}: cannot write the file: {}", path.string(), std::generic_category().message(errno)));
 }
 
 /// Refuses an output that would replace the drawing, the job or another output.
@@ -62,8 +75,9 @@ void CheckOutputs(const TRunFiles& files) {
       {"--out", files.Out}, {"--svg", files.Svg}, {"--report", files.Report}};
   for (const auto& [option, output] : outputs) {
     if (output.empty()) continue;
-    CheckWritable(output);
-    const auto [place, isNew] = taken.emplace(Resolved(output), "an output");
+    const fs::path target = WriteTarget(output);
+    CheckWritable(output, target);
+    const auto [place, isNew] = taken.emplace(target, "an output");
     if (isNew) continue;
     if (place->second == "an output")
       throw EFileError(Format("{}: named for two outputs, expected a file for each", output.string()));
@@ -73,9 +87,12 @@ void CheckOutputs(const TRunFiles& files) {
 
 using TOutputs = std::vector<std::pair<fs::path, std::string>>;
 
-/// No file gets its name before all have been written, so that a full disk leaves the old ones as a matching set.
+/// No file gets its name before all have been written, so that a full disk leaves the old ones as a matching set. An
+/// output that is a link stays one: the file it leads to is written, by way of a draft beside that file.
 void WriteTogether(const TOutputs& outputs) {
-  const auto draftOf = [&](std::size_t i) { return Format("{}.{}-{}.tmp", outputs[i].first.string(), getpid(), i); };
+  std::vector<fs::path> targets;
+  for (const auto& output : outputs) targets.push_back(WriteTarget(output.first));
+  const auto draftOf = [&](std::size_t i) { return Format("{}.{}-{}.tmp", targets[i].string(), getpid(), i); };
   std::error_code error;
   const Finally removeDrafts([&] {
     for (std::size_t i = 0; i < outputs.size(); ++i) fs::remove(draftOf(i), error);
@@ -88,7 +105,7 @@ void WriteTogether(const TOutputs& outputs) {
     }
   }
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    fs::rename(draftOf(i), outputs[i].first, error);
+    fs::rename(draftOf(i), targets[i], error);
     if (error) throw EFileError(Format("{}: cannot write the file: {}", outputs[i].first.string(), error.message()));
   }
 }

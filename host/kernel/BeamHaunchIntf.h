@@ -22,7 +22,7 @@ struct TBeamHaunchParam {
 enum class THaunchResult {
   hrSuccess = 0,
   hrNotRect = 1,       ///< The portion is deleted or no block, or its outline is no rectangle.
-  hrParamIllegal = 2,  ///< The tabs do not fit.
+  hrParamIllegal = 2,  ///< A chamfer is larger than its tab, a size is not positive, or the tabs do not fit.
 };
 
 /// Turns rectangular parts into beams with haunches.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <pugixml.hpp>
 
 #include "host/kernel/CADDocument.h"
@@ -55,6 +57,86 @@ class TPlacedBlocks {
 
   std::vector<const TZorBlock*> FList;
   std::unordered_map<const TZorBlock*, int> FDepths;
+};
+
+/// Refuses, naming the insert's element, a placement of a block that the file does not hold, that holds itself, or that
+/// comes after a block that places it: blocks are read in their order, each after those that it places.
+class TBlockReferences {
+ public:
+  TBlockReferences(pugi::xml_node blocks, pugi::xml_node portions) : FBlocks(ChildElements(blocks)) {
+    for (int i = 0; i < CountOf(FBlocks); ++i) FOrder.emplace(ReadAttributeString(FBlocks[i], "Name"), i);
+    for (const pugi::xml_node block : FBlocks) {
+      std::vector<pugi::xml_node>& inserts = FInserts.emplace_back();
+      std::vector<int>& placed = FPlaced.emplace_back();
+      ForEachInsertWithin(block, [&](pugi::xml_node insert) {
+        inserts.push_back(insert);
+        if (const auto found = FOrder.find(NameOf(insert)); found != FOrder.end()) placed.push_back(found->second);
+      });
+    }
+    for (int i = 0; i < CountOf(FBlocks); ++i) {
+      for (const pugi::xml_node insert : FInserts[i]) Check(insert, i);
+    }
+    ForEachInsertWithin(portions, [&](pugi::xml_node insert) { Check(insert, CountOf(FBlocks)); });
+  }
+
+ private:
+  static std::string_view NameOf(pugi::xml_node insert) { return insert.attribute("Block").value(); }
+
+  /// Visits the elements within `holder` that place a block by its name, in the order of the file.
+  template <class TVisit>
+  static void ForEachInsertWithin(pugi::xml_node holder, const TVisit& visit) {
+    pugi::xml_node node = holder.first_child();
+    while (node) {
+      if (node.type() == pugi::node_element && !NameOf(node).empty()) visit(node);
+      if (const pugi::xml_node child = node.first_child()) {
+        node = child;
+        continue;
+      }
+      while (node != holder && !node.next_sibling()) node = node.parent();
+      node = node == holder ? pugi::xml_node() : node.next_sibling();
+    }
+  }
+
+  /// Whether the block at `from` places the block at `target`, itself or through others.
+  bool Places(int from, int target) const {
+    std::vector<bool> seen(FBlocks.size());
+    std::vector<int> open{from};
+    while (!open.empty()) {
+      const int block = open.back();
+      open.pop_back();
+      for (const int placed : FPlaced[block]) {
+        if (placed == target) return true;
+        if (!seen[placed]) {
+          seen[placed] = true;
+          open.push_back(placed);
+        }
+      }
+    }
+    return false;
+  }
+
+  /// `listed` is the place of the block that holds `insert`, or the number of blocks for a portion's insert.
+  void Check(pugi::xml_node insert, int listed) const {
+    const std::string_view name = NameOf(insert);
+    const auto found = FOrder.find(name);
+    if (found == FOrder.end())
+      FailXml(insert,
+              Format("attribute Block: no block is named \"{:.40}\", expected the name of a block in Blocks", name));
+    if (found->second < listed) return;
+    if (found->second == listed || Places(found->second, listed))
+      FailXml(insert, Format("attribute Block: block \"{:.40}\" holds itself, expected blocks that place no block "
+                             "that places them",
+                             name));
+    FailXml(insert, Format("attribute Block: block \"{:.40}\" comes after the block that places it, expected each "
+                           "block before those that place it",
+                           name));
+  }
+
+  std::vector<pugi::xml_node> FBlocks;
+  std::map<std::string, int, std::less<>> FOrder;
+  /// For each block, the elements within it that place blocks, and the blocks that they place.
+  std::vector<std::vector<pugi::xml_node>> FInserts;
+  std::vector<std::vector<int>> FPlaced;
 };
 
 void SaveTechParam(pugi::xml_node node, const TZorFileTechParam& tech) {
@@ -134,6 +216,7 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
   document->GetActiveTechParam() = LoadTechParam(root.child("Technology"));
   LoadLayers(root.child("Layers"), *document);
   try {
+    const TBlockReferences references(root.child("Blocks"), root.child("Portions"));
     TPlacedBlocks placed;
     LoadBlocks(root.child("Blocks"), *document, placed);
     LoadPortions(root.child("Portions"), *document, placed);

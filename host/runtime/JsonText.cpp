@@ -18,6 +18,15 @@ std::optional<double> AsNumber(const TJson& value) {
   return std::nullopt;
 }
 
+/// A refusal that says where in `text` it was found: `end` is the offset just past what was read, as the parser's own
+/// syntax errors give it.
+EConvertError RefusalAt(std::string_view text, std::size_t end, std::string_view problem) {
+  const std::string_view before = text.substr(0, std::min(end, text.size()));
+  const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  return EConvertError(Format("parse error at line {}, column {}: {}", std::ranges::count(before, '\n') + 1,
+                              before.size() - lineStart, problem));
+}
+
 void CheckDepth(std::string_view text) {
   int depth = 0;
   bool inString = false;
@@ -29,22 +38,50 @@ void CheckDepth(std::string_view text) {
     } else if (c == ']' || c == '}') {
       --depth;
     } else if ((c == '[' || c == '{') && ++depth > kMaxJsonDepth) {
-      throw EConvertError(Format("JSON values are nested more than {} deep", kMaxJsonDepth));
+      throw RefusalAt(text, i + 1,
+                      Format("JSON values are nested more than {0} deep, expected at most {0}", kMaxJsonDepth));
     }
   }
 }
+
+/// Builds the value as the library does, but keeps where a number too large for a double was found, which the library
+/// reports without a place.
+class TPlacedDomParser : public nlohmann::detail::json_sax_dom_parser<TJson> {
+ public:
+  explicit TPlacedDomParser(TJson& result) : json_sax_dom_parser(result, false) {}
+
+  template <class TException>
+  bool parse_error(std::size_t position, const std::string& token, const TException& error) {
+    Failure = {position, token, error.id, error.what()};
+    return json_sax_dom_parser::parse_error(position, token, error);
+  }
+
+  struct TFailure {
+    std::size_t Position = 0;
+    std::string Token;
+    int Id = 0;
+    std::string Message;
+  };
+  std::optional<TFailure> Failure;
+};
+
+/// The library's number for a number that does not fit a double.
+constexpr int kNumberOverflow = 406;
 
 }  // namespace
 
 TJson ParseJson(std::string_view text) {
   CheckDepth(text);
-  try {
-    return TJson::parse(text);
-  } catch (const TJson::exception& error) {
-    // The library's message begins with its own error code in brackets.
-    const std::string_view message = error.what();
-    throw EConvertError(Trim(message.substr(message.find(']') + 1)));
-  }
+  TJson result;
+  TPlacedDomParser parser(result);
+  if (TJson::sax_parse(text, &parser) && !parser.Failure) return result;
+  Assert(parser.Failure.has_value(), "A JSON parse that fails says why.");
+  if (parser.Failure->Id == kNumberOverflow)
+    throw RefusalAt(text, parser.Failure->Position,
+                    Format("number overflow parsing '{:.40}', expected a finite number", parser.Failure->Token));
+  // The library's message begins with its own error code in brackets.
+  const std::string_view message = parser.Failure->Message;
+  throw EConvertError(Trim(message.substr(message.find(']') + 1)));
 }
 
 TJson TryParseJson(std::string_view text) {

@@ -77,6 +77,8 @@ void TCADCommandManager::Click(TMouseButton button, TPoint2D point, TShiftState 
 }
 
 void TCADCommandManager::KeyDown(TKey key, TShiftState shift) {
+  // Escape belongs to the view: it ends whichever command waits, as a cancel, and no command sees it.
+  if (key == TKey::Escape) return CancelCommand();
   shift.Shift |= key == TKey::Shift;
   Dispatch([&](TCADCommand& command) { command.KeyDown(key, shift); });
 }

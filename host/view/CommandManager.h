@@ -34,6 +34,7 @@ class TCADCommandManager {
   void MouseUp(TMouseButton button, TPoint2D point, TShiftState shift = {});
   /// A move, a press and a release. The release is dropped when the press ended the command.
   void Click(TMouseButton button, TPoint2D point, TShiftState shift = {});
+  /// Escape cancels the waiting command; any other key goes to it.
   void KeyDown(TKey key, TShiftState shift = {});
   /// False, with a message, when the waiting command does not take the text.
   bool UserCommand(const std::string& text);

@@ -125,6 +125,14 @@ TEST_F(Runner, ARestartingCommandTakesFurtherInputAndIsThenClosed) {
   EXPECT_EQ(report["steps"][3]["status"], "cancelled");
 }
 
+TEST_F(Runner, EscapeCancelsAWaitingCommand) {
+  FFiles.Drawing = "examples/sheet.dxf";
+  for (const char* command : {"SplitArea", "MicroConnect", "setStartPos", "Bridge2", "ReleaseCorner", "Punch"}) {
+    const TJson report = ReportOfSteps(Format(R"({{"command": "{}", "input": [{{"key": "Escape"}}]}})", command));
+    EXPECT_EQ(report["steps"][0]["status"], "cancelled") << command;
+  }
+}
+
 TEST_F(Runner, SelectsAndRefersToShapesByPosition) {
   const std::pair<std::string, int> cases[] = {{R"("all")", 2},
                                                {R"("none")", 0},
@@ -328,6 +336,10 @@ TEST_F(Runner, TheWholeJobIsCheckedBeforeItsFirstStep) {
 
   const std::pair<std::string, std::string> jobs[] = {
       {"{\n\"steps\": [,]}", "line 2"},
+      {"{\n\"steps\": [{\"undo\": 1e999}]}",
+       "job.json: parse error at line 2, column 24: number overflow parsing '1e999', expected a finite number"},
+      {"{\n\"steps\": " + std::string(64, '[') + std::string(64, ']') + "}",
+       "job.json: parse error at line 2, column 73: JSON values are nested more than 64 deep, expected at most 64"},
       {"[]", "expected an object"},
       {R"({"import": {"parts": 1}})", "import.parts: expected true or false"},
       {R"({"environment": "moon"})", "environment: expected one of"},
@@ -430,6 +442,28 @@ TEST_F(Runner, NoOutputReplacesTheDrawingOrTheJob) {
   EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = linked / "s.xml"}).ExitCode, TExitCode::BadInput);
   EXPECT_EQ(ReadFile(saved), savedText);
   EXPECT_EQ(RunDrawing({.Drawing = saved, .Svg = FFolder / "s.svg"}).ExitCode, TExitCode::Success);
+}
+
+TEST_F(Runner, AnOutputThatIsALinkWritesTheFileItLeadsTo) {
+  const fs::path targets = FFolder / "targets";
+  ForceDirectories(targets);
+  WriteFile(targets / "out.svg", "old");
+  WriteFile(targets / "report.json", "old");
+  // Absolute, relative, and one whose file is yet to be made.
+  fs::create_symlink(targets / "out.svg", FFiles.Svg);
+  fs::create_symlink(fs::path("targets") / "report.json", FFiles.Report);
+  fs::create_symlink(fs::path("targets") / "new.xml", FFiles.Out);
+  ASSERT_EQ(RunJob("{}").ExitCode, TExitCode::Success);
+  for (const fs::path& link : {FFiles.Svg, FFiles.Report, FFiles.Out}) EXPECT_TRUE(fs::is_symlink(link)) << link;
+  EXPECT_THAT(ReadFile(targets / "out.svg"), HasSubstr("<svg"));
+  EXPECT_THAT(ReadFile(targets / "report.json"), HasSubstr("\"curves\""));
+  ASSERT_TRUE(FileExists(targets / "new.xml"));
+  EXPECT_TRUE(TCADDocument::LoadFromXml(ReadFile(targets / "new.xml")));
+  // No draft is left, beside the link or the file.
+  for (const fs::path& folder : {FFolder, targets}) {
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
 }
 
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {

@@ -69,10 +69,24 @@ std::optional<TSolution<TSegment>> SolveBetween(std::vector<TSegment> segments, 
   return TSolution<TSegment>{std::move(segments), *legs, std::move(*corner)};
 }
 
+/// A relief runs round the wider side of its corner. Where the part is convex, as at an outer corner of an outline or
+/// an inner one of a hole, that side is scrap, and the relief would add to the part in place of cutting into it. An
+/// open curve has no side of its own, and keeps its reliefs.
+bool ReliefWouldGrowThePart(const TZorLwPolyline& polyline, const TPolySegments& segments, TLegIndices legs) {
+  if (!polyline.GetIsClosed()) return false;
+  const double turn = segments[legs.SegIn].Line().GetDirection().CrossMul(segments[legs.SegOut].Line().GetDirection());
+  if (fEqual(turn, 0)) return false;
+  const bool isPartOnLeft = polyline.IsScrapOnRight();
+  return (turn > 0) == isPartOnLeft;
+}
+
 auto Solve(TZorLwPolyline& polyline, const TRequest& request) {
   // This may shorten the polyline, so nothing is read before it.
   const auto index = TSingleCorner::CalcIdxOfSeg(polyline, request.Pick, request.Type == ssRestoreRight);
-  return SolveBetween(SegmentsOf(polyline), FindLegs(polyline, index, request), request);
+  TPolySegments segments = SegmentsOf(polyline);
+  auto legs = FindLegs(polyline, index, request);
+  if (legs && request.Type == ssRelease && ReliefWouldGrowThePart(polyline, segments, *legs)) legs.reset();
+  return SolveBetween(std::move(segments), legs, request);
 }
 
 auto Solve(const TZorPolyBezier& bezier, const TRequest& request) {

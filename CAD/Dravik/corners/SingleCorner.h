@@ -23,7 +23,8 @@ class TSingleCorner {
 
   /// A copy with the corner nearest to `pick` treated, and with the source's style and technology; null when that is
   /// not possible. `boxCorner` counts only for ssRestoreRight: with it, the stretch inside the box from there to `pick`
-  /// is removed, and the restored corner need not be a right angle.
+  /// is removed, and the restored corner need not be a right angle. A closed curve takes no relief where its part is
+  /// convex.
   static TPolylinePtr LwPolyCorner(TZorLwPolyline& polyline, TPoint2D pick, TCornerType type, double param1,
                                    double param2, std::optional<TPoint2D> boxCorner = {});
   static TPolyBezierPtr BezierCorner(const TZorPolyBezier& bezier, TPoint2D pick, TCornerType type, double param1,

@@ -55,8 +55,11 @@ TRectParam GetCurveRect(const TZorCurve& outline) {
   return rect.Box.Height() > rect.Box.Width() ? turnedBy(rect.Angle + kHalfPi) : rect;
 }
 
+/// Each chamfer lies within its tab, and each tab has a size and fits the beam's length.
 bool IsParamLegal(const TBeamHaunchParam& param, double width) {
-  return std::isfinite(param.X + param.Y + param.B + param.A) && width > (param.AddType == 0 ? 2 : 1) * param.B;
+  if (!std::isfinite(param.X + param.Y + param.B + param.A)) return false;
+  if (!(0 < param.X && param.X <= param.A && 0 < param.Y && param.Y <= param.B)) return false;
+  return width > (param.AddType == 0 ? 2 : 1) * param.B;
 }
 
 /// What a clockwise outline runs through at this corner: the corner itself, or the four points of its tab.

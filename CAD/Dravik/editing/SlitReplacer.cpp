@@ -117,12 +117,15 @@ std::optional<TSlitReplacement> ReplaceSlitOfCurve(const TCurvePtr& curve, const
   TSlitReplacement replacement;
   replacement.Result =
       MakePolyCurve(WithoutSlits(curve->Geometry(), slits, Is<TZorPolyBezier>(curve)), /*closed=*/true);
-  replacement.Result->SetChannelPort(curve->GetChannelPort());
-  replacement.Result->SetKind(curve->GetKind());
-  replacement.Result->SetIsFill(curve->GetIsFill());
+  replacement.Result->AssignStyle(*curve);
   for (const TFoundSlit& found : slits) {
-    replacement.ReplaceLineList.push_back(std::make_shared<TZorLine>(found.Slit.CenterLine));
-    replacement.ReplaceLineList.back()->SetChannelPort(curve->GetChannelPort());
+    // The centre line is drawn and cut as the outline was, but is an open line of its own kind.
+    const auto line = std::make_shared<TZorLine>(found.Slit.CenterLine);
+    line->SetlayerName(curve->GetLayerName());
+    line->SetLineType(curve->GetLineType());
+    line->SetColorIndex(curve->GetColorIndex());
+    line->SetChannelPort(curve->GetChannelPort());
+    replacement.ReplaceLineList.push_back(line);
   }
   return replacement;
 }

@@ -4,11 +4,53 @@
 #include "CAD/Dravik/sequence/VyNodeExt.h"
 #include "host/app/AppSystem.h"
 #include "host/kernel/ZorCurve.h"
+#include "host/kernel/ZorInsert.h"
 #include "host/runtime/Log.h"
 #include "host/runtime/ShowProgressTool.h"
 #include "host/runtime/Text.h"
 
 namespace dravik::sequence {
+namespace {
+
+/// A point this near to an outline tells nothing about the side that a piece lies on (mm).
+constexpr double kBoundaryBand = 0.1;
+
+/// A point inside each piece that a fly-cut cuts, its flights left out.
+std::vector<TPoint2D> PiecePoints(const TZorInsert& flyCut) {
+  std::vector<TPoint2D> points;
+  for (const TCurvePtr& piece : flyCut.GetLeafCurves()) {
+    if (!piece->GetIsFlyGap()) points.push_back(piece->PointAtParam(piece->EndParam() / 2));
+  }
+  return points;
+}
+
+bool HoldsAny(const IVyNode& contour, const std::vector<TPoint2D>& points) {
+  if (!contour.NodeIsClosed()) return false;
+  const TRect2D box = contour.NodeBoundBox();
+  std::optional<TLABPolyline> outline;
+  for (const TPoint2D point : points) {
+    if (!box.Contains(point)) continue;
+    if (!outline) outline = contour.NodeLoop();
+    if (outline->RelationWithPoint(point, kBoundaryBand) == TPointRelation::Inside) return true;
+  }
+  return false;
+}
+
+/// A fly-cut is one node, but its pieces may be the holes of several parts, which no single contour contains. Each
+/// moves to just before the first contour of the order that holds one of its pieces, so that no part comes loose
+/// before its holes are cut.
+void CutFlyCutsBeforeWhatHoldsThem(TVyNodeList& order) {
+  for (auto flyCut = order.begin(); flyCut != order.end(); ++flyCut) {
+    const auto insert = As<TZorInsert>((*flyCut)->NodeShape());
+    if (!insert || !insert->IsFlyScan()) continue;
+    const std::vector<TPoint2D> points = PiecePoints(*insert);
+    const auto holder =
+        std::find_if(order.begin(), flyCut, [&](const IVyNode* node) { return HoldsAny(*node, points); });
+    std::rotate(holder, flyCut, std::next(flyCut));
+  }
+}
+
+}  // namespace
 
 TVyBaseSorter::TVyBaseSorter(int fillStyle, bool canChangeStartPt) {
   SetParam("FillStyle", std::to_string(fillStyle));
@@ -43,7 +85,9 @@ bool TVyBaseSorter::GetBoolParam(std::string_view key, bool fallback) const {
 
 IVySorter::TResult TVyBaseSorter::Sort(const TVyNodeList& nodes, TPoint2D startPt, TPoint2D endPt) {
   try {
-    return DoSort(nodes, startPt, endPt);
+    TResult result = DoSort(nodes, startPt, endPt);
+    CutFlyCutsBeforeWhatHoldsThem(result.SortedNodes);
+    return result;
   } catch (const std::exception& error) {
     AppSys().CallProc("CmdLogln", "0 3 TVyBaseSorter.Sort:排序报错");
     TCerr::W(std::string("[Error] TVyBaseSorter.Sort: 排序异常 ") + error.what());

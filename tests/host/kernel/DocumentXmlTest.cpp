@@ -161,10 +161,20 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
       {Drawing("", "<Insert><Shapes>" + kFarBulge + "</Shapes></Insert>"),
        "Insert/Shapes/LwPolyline: expected a shape within 1e+09 mm"},
       {Drawing("", "<Text HAlign='3'/>"), "HAlign"},
-      {Drawing(BlockPlacing("A", "A"), ""), "holds itself"},
-      {Drawing(BlockPlacing("A", "B") + BlockPlacing("B", "A"), ""), "holds itself"},
+      {Drawing(BlockPlacing("A", "A"), ""),
+       "XML element /DravikDrawing/Blocks/Block/Shapes/Insert: attribute Block: block \"A\" holds itself, expected "
+       "blocks that place no block that places them"},
+      {Drawing(BlockPlacing("A", "B") + BlockPlacing("B", "A"), ""),
+       "Block/Shapes/Insert: attribute Block: block \"B\" holds itself"},
       {Drawing("<Block Name='A'/><Block Name='A'/>", ""), "same name"},
-      {Drawing("", "<Insert Block='A'/>"), "unknown"},
+      {Drawing("", "<Insert Block='A'/>"),
+       "XML element /DravikDrawing/Portions/Portion/Shapes/Insert: attribute Block: no block is named \"A\", expected "
+       "the name of a block in Blocks"},
+      {Drawing("", "<Insert><Shapes><Insert Block='A'/></Shapes></Insert>"),
+       "Portion/Shapes/Insert/Shapes/Insert: attribute Block: no block is named \"A\""},
+      {Drawing(BlockPlacing("A", "B") + "<Block Name='B'/>", ""),
+       "Blocks/Block/Shapes/Insert: attribute Block: block \"B\" comes after the block that places it, expected "
+       "each block before those that place it"},
       {Drawing("<Block Name='A'/>", "<Insert Block='A'><Shapes><Point Link='0'/></Shapes></Insert>"), "no member 0"},
       {Drawing(chainOfBlocks, ""), "nested"},
       {Drawing("", nestedInserts), "nested"},

@@ -122,6 +122,17 @@ TEST_F(Commands, ARestartKeepsItsParameterAndACancelInTheHandlerEndsIt) {
   EXPECT_EQ(Manager.RedoCount(), 0);
 }
 
+TEST_F(Commands, EscapeCancelsTheWaitingCommandAndKeepsWhatItCommitted) {
+  Drawing.RunWith("place", TCircle2D{{}, 3}).Click({0, 0});
+  const std::string placed = Drawing.Xml();
+  Manager.KeyDown(TKey::Escape);
+  EXPECT_EQ(Manager.Current(), nullptr);
+  EXPECT_EQ(Manager.UndoCount(), 1);
+  EXPECT_EQ(Drawing.Xml(), placed);
+  Manager.KeyDown(TKey::Escape);
+  EXPECT_EQ(Manager.UndoCount(), 1);
+}
+
 TEST_F(Commands, AnExceptionClosesEverythingAndOnlyALateOneLeavesTheEntry) {
   for (const int late : {0, 1}) {
     EXPECT_THROW(Drawing.Run("throw", late), ERangeError);

@@ -120,6 +120,8 @@ void TCoedgeGroup::RemoveFreePiece(const TCurvePtr& piece, int partIdx) {
 void TCoedgeGroup::AddCoedgeLength() {
   FCommonLength = 0;
   for (const TCurvePtr& segment : FCommonSegs) FCommonLength += segment->Length();
+  // A common circle is cut once, on its second side, so the first is no more to be cut than a common segment.
+  for (const TCurvePtr& uncut : FCoedgeCircleResults) FCommonLength += uncut->Length();
 }
 
 }  // namespace dravik::commonline

@@ -103,7 +103,7 @@ class TCoedgeGroup {
   /// The straight and arc edges as they were given; FCommonSegs has their segments in the same order.
   TCoedgeResults FCoedgeLineArcResults;
   TCurveList FCommonSegs;
-  /// The length of all common segments, once AddCoedgeLength has run.
+  /// The length of all common segments and of the uncut side of each common circle, once AddCoedgeLength has run.
   double FCommonLength = 0;
   /// Some common segment is an arc.
   bool FHaveArc = false;

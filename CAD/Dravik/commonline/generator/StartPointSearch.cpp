@@ -41,6 +41,24 @@ TLABPolyline WithoutOverCuts(const TZorCurve& piece) {
   return own;
 }
 
+/// A piece's own stretches, which offer the candidates of a start.
+struct TOwnChain {
+  TLABPolyline Chain;
+  const TZorCurve* Piece = nullptr;
+};
+
+/// Of every piece, what is not an over-cut. Where nothing is left, as of a loop that only runs there and back, the
+/// curve itself, so that a start always lies on it.
+std::vector<TOwnChain> OwnChains(const TZorCurve& curve, const TCurveList& pieces) {
+  std::vector<TOwnChain> chains;
+  for (const TCurvePtr& piece : pieces) {
+    TLABPolyline chain = WithoutOverCuts(*piece);
+    if (!chain.IsEmpty()) chains.push_back({std::move(chain), piece.get()});
+  }
+  if (chains.empty()) chains.push_back({curve.Geometry(), &curve});
+  return chains;
+}
+
 /// The first of the candidates with the highest score.
 struct TBestPoint {
   std::optional<TPoint2D> Point;
@@ -61,11 +79,9 @@ class TVertexSearch {
     FEdgeEnds.SortByXY();
   }
 
-  std::optional<TPoint2D> Run() const {
+  std::optional<TPoint2D> Run(const std::vector<TOwnChain>& chains) const {
     TBestPoint best;
-    for (const TCurvePtr& piece : FSearch.Pieces) {
-      const TLABPolyline chain = WithoutOverCuts(*piece);
-      if (chain.IsEmpty()) continue;
+    for (const auto& [chain, piece] : chains) {
       const auto offer = [&](TPoint2D vertex, const TLABSegline& segment) {
         if (!IsCusp(vertex) && !IsSharedWithNeighbour(vertex, segment)) best.Offer(vertex, Score(vertex, *piece));
       };
@@ -170,12 +186,13 @@ bool StartsOnSpike(const TZorCurve& curve) {
 }  // namespace
 
 TPoint2D FindStartPoint(const TZorCurve& curve, const TStartPointSearch& search) {
+  const std::vector<TOwnChain> chains = OwnChains(curve, search.Pieces);
   if (search.PreferVertex) {
-    if (const auto vertex = TVertexSearch(curve, search).Run()) return *vertex;
+    if (const auto vertex = TVertexSearch(curve, search).Run(chains)) return *vertex;
   }
   TRunSearch runs(search.Ref);
-  for (const TCurvePtr& piece : search.Pieces) runs.Scan(WithoutOverCuts(*piece));
-  return runs.Best().value_or(TPoint2D{});
+  for (const TOwnChain& own : chains) runs.Scan(own.Chain);
+  return runs.Best().value_or(curve.GetPathStart());
 }
 
 TPoint2D NearestToMinCorner(const TZorCurve& curve) { return curve.GetClosedPointTo(curve.GetBoundBox().Min).Point; }

@@ -23,7 +23,8 @@ struct TStartPointSearch {
   std::function<TCurveList(TPoint2D)> NeighbourPiecesAt;
 };
 
-/// The best start for `curve`, whose own shape only decides what a cusp is. The origin when there is no candidate.
+/// The best start for `curve`, whose own shape decides what a cusp is, and offers the candidates where the pieces offer
+/// none but over-cuts. Its present start when there is no candidate at all.
 TPoint2D FindStartPoint(const TZorCurve& curve, const TStartPointSearch& search);
 
 /// The point of the curve nearest to the minimum corner of its box.

@@ -89,8 +89,9 @@ class TCutsBeside {
   TBoxIndex FIndex;
 };
 
-/// Shorter than a common side: such a piece lies where two shared stretches nearly meet.
-bool IsShort(const TZorCurve& piece) { return piece.IsTrivial(kCommonSideDistance); }
+/// Too short for a common side: such a piece lies where two shared stretches nearly meet, or on a stretch that touching
+/// parts share.
+bool IsShort(const TZorCurve& piece) { return TCoEdgeGroup::IsTooShortForASide(piece); }
 
 /// The pieces of the curve outside its shared ranges. The two that meet at the seam of a polyline become one.
 TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
@@ -175,6 +176,8 @@ void TCoEdgeGroup::SplitCurves() {
   }
 }
 
+bool TCoEdgeGroup::IsTooShortForASide(const TZorCurve& piece) { return piece.IsTrivial(TSideLineList::kMinLength); }
+
 TPoint TCoEdgeGroup::GetIntPoint(TPoint2D point) {
   return {Trunc64(point.X * kPointKeysPerMillimetre), Trunc64(point.Y * kPointKeysPerMillimetre)};
 }
@@ -248,6 +251,12 @@ TPoint2D TCoEdgeGroup::MiddlePoint(const TZorCurve& piece, const TCurveList& com
   const bool isStartTouched = AnyEndsNear(commonSegs, piece.GetStartPoint());
   if (isStartTouched == AnyEndsNear(commonSegs, piece.GetEndPoint())) return chain[0].PointByParam(0.5);
   return isStartTouched ? piece.GetEndPoint() : piece.GetStartPoint();
+}
+
+double TCoEdgeGroup::WidestGap() const {
+  double widest = 0;
+  for (const TMatchSideCouple& couple : FMatchList) widest = std::max(widest, couple.Offset.Length());
+  return widest;
 }
 
 TCommonResult TCoEdgeGroup::ResultOf(const TBlockPtr& block) const {

@@ -27,6 +27,9 @@ class TCoEdgeGroup {
   virtual void CoedgeCombine();
   virtual TCommonResult BuildResult(TPoint2D basePoint) = 0;
 
+  /// Shorter than the shortest stretch that can be a common side.
+  static bool IsTooShortForASide(const TZorCurve& piece);
+
   /// The curves that have a common segment, in the order of their first couples.
   const TRefShapes& RefShapes() const { return FRefShapes; }
 
@@ -54,6 +57,8 @@ class TCoEdgeGroup {
   void ResetMicons();
   /// Makes a curve the outline that is pierced in the open sheet: it gets the fill flag, the lead-in and a start.
   void ResetFirstShapeStartPoint(const TShapePtr& shape, const TRefShape& ref, TStartRule rule);
+  /// The widest space between the parts of a couple.
+  double WidestGap() const;
   /// Names the block and places it.
   TCommonResult ResultOf(const TBlockPtr& block) const;
 

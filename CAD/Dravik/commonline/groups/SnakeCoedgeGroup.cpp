@@ -1,26 +1,84 @@
 #include "CAD/Dravik/commonline/groups/SnakeCoedgeGroup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
+#include "CAD/Dravik/commonline/generator/CurveLocation.h"
+#include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
+#include "host/geometry/PointSets.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
 
 namespace dravik::commonline::groups {
+
+namespace {
+
+/// Pieces too short for a common side that make no contour: an open chain, or a loop that lies in the space between
+/// neighbours and holds no slug of its own. They lie between common segments. A loop in a strip as wide as the gap is
+/// on average at most that wide: twice its area over its length.
+bool IsBetweenCommonSegments(const TZorCurve& curve, const TCurveList& pieces, double gap) {
+  if (!std::ranges::all_of(pieces, [](const TCurvePtr& piece) { return TCoEdgeGroup::IsTooShortForASide(*piece); }))
+    return false;
+  return !curve.GetIsClosed() || 2 * std::abs(curve.Area()) <= curve.Length() * (gap + kJoinTol);
+}
+
+}  // namespace
 
 void TSnakeCoedgeGroup::CoedgeCombine() {
   TCoEdgeGroup::CoedgeCombine();
   ConnectSegments();
 }
 
+TCurveList TSnakeCoedgeGroup::TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces) {
+  std::unordered_map<TCurvePtr, const TCurveList*> sourcesOf;
+  for (const TJoinedCurve& joined : joinedPieces) sourcesOf.emplace(joined.Curve, &joined.Sources);
+  TVPoint2DList commonEnds;
+  for (const TCurvePtr& segment : FCommonSegs) {
+    commonEnds.Add(segment->GetStartPoint());
+    commonEnds.Add(segment->GetEndPoint());
+  }
+  commonEnds.SortByXY();
+  const auto isCommonEnd = [&](TPoint2D point) { return commonEnds.IndexOfByXY(point, kPointTol) >= 0; };
+  const double gap = WidestGap();
+  TCurveList taken;
+  std::erase_if(FIsoSegs, [&](const TCurvePtr& curve) {
+    const auto sources = sourcesOf.find(curve);
+    const TCurveList pieces = sources == sourcesOf.end() ? TCurveList{curve} : *sources->second;
+    if (!IsBetweenCommonSegments(*curve, pieces, gap)) return false;
+    // The segments that end where such a piece of touching parts does would be joined across it, over it again.
+    if (pieces.size() == 1 && curve->IsTrivial(kCommonSideDistance) && isCommonEnd(curve->GetStartPoint()) &&
+        isCommonEnd(curve->GetEndPoint())) {
+      return false;
+    }
+    taken.insert(taken.end(), pieces.begin(), pieces.end());
+    return true;
+  });
+  return taken;
+}
+
 void TSnakeCoedgeGroup::ConnectSegments() {
-  ConnectSegs(FIsoSegs);
+  // A piece between common segments is cut on the way of one that ends beside it, not with a pierce of its own.
+  const TCurveList between = TakePiecesBetweenCommonSegments(ConnectSegs(FIsoSegs));
+  const std::unordered_set<TCurvePtr> isCommon(FCommonSegs.begin(), FCommonSegs.end());
+  FCommonSegs.insert(FCommonSegs.end(), between.begin(), between.end());
   std::unordered_map<TCurvePtr, TCurvePtr> joinedInto;
   for (const TJoinedCurve& joined : ConnectSegs(FCommonSegs)) {
     for (const TCurvePtr& source : joined.Sources) joinedInto.emplace(source, joined.Curve);
   }
+  // What holds no common segment is cut as the pieces are.
+  std::unordered_set<TCurvePtr> holdsCommon = isCommon;
+  for (const auto& [source, run] : joinedInto) {
+    if (isCommon.contains(source)) holdsCommon.insert(run);
+  }
+  std::erase_if(FCommonSegs, [&](const TCurvePtr& run) {
+    if (holdsCommon.contains(run)) return false;
+    FIsoSegs.push_back(run);
+    return true;
+  });
   // A joined curve lies along every curve that one of its sources lay along.
   for (const TRefShape& ref : FRefShapes) {
     TCurveList& segments = GetCurves(ref, FCoedgeListDic);

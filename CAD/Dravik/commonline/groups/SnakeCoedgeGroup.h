@@ -23,6 +23,8 @@ class TSnakeCoedgeGroup : public TCoEdgeGroup {
 
  private:
   void ConnectSegments();
+  /// Takes out of the joined iso pieces those that lie between common segments, and answers their pieces.
+  TCurveList TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces);
 };
 
 }  // namespace dravik::commonline::groups

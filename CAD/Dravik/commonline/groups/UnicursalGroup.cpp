@@ -17,9 +17,10 @@ void AddMicroJoints(TZorCurve& curve, const TCodgeMicroParams& micros) {
   if (micros.MicroType == TCodgeMicroParams::kByCount && micros.MicroAmount > 0 && micros.MicroAmount * size < length) {
     count = micros.MicroAmount;
     spacing = (length - count * size) / (count + 1.0);
-  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && !fEqual(micros.MicroDis, 0)) {
+  } else if (micros.MicroType == TCodgeMicroParams::kByDistance && fGreat(micros.MicroDis, 0)) {
+    // A spacing below 0 would lay the joints over each other.
     spacing = micros.MicroDis;
-    if (const double pitch = spacing + size; fGreat(pitch, 0) && pitch < length) count = Floor(length / pitch);
+    if (const double pitch = spacing + size; pitch < length) count = Floor(length / pitch);
   }
   for (int i = 0; i < count; ++i) curve.AddMicroConnect(curve.ParamAtLength(spacing + (spacing + size) * i), size);
 }

@@ -5,13 +5,10 @@
 
 namespace dravik::commonline {
 
-/// Judges a C-type route. It counts two gaps for each piece that has any, trials included.
-class TCTypeChecker : public TGapChecker<TCTypePathGenerator> {
+/// Judges a C-type route.
+class TCTypeChecker : public TRouteChecker<TCTypePathGenerator> {
  public:
-  using TGapChecker::TGapChecker;
-
- protected:
-  void Hook() override { FGapNums += 2; }
+  using TRouteChecker::TRouteChecker;
 };
 
 }  // namespace dravik::commonline

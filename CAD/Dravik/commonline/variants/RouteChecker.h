@@ -13,7 +13,8 @@ inline constexpr std::uint8_t kRouteBadFastPierce = 3;
 std::uint8_t JudgeRouteLength(double needed, double cut);
 
 /// A generator that also judges its route: every fast pierce lies on an earlier cut, and the length is that of the
-/// contours with each common edge counted once.
+/// contours with each common edge and common circle counted once. Gaps and joints are marked on whole curves, so the
+/// route keeps their length and needs no allowance for them.
 template <class TGenerator>
 class TRouteChecker : public TGenerator {
  public:
@@ -33,7 +34,7 @@ class TRouteChecker : public TGenerator {
 
  protected:
   /// How much longer than the contours the settings have made the route.
-  virtual double IntendedExcess() const = 0;
+  virtual double IntendedExcess() const { return 0; }
 };
 
 /// Allows for the over-cuts and the light segments.
@@ -50,18 +51,6 @@ class TOverCutChecker : public TRouteChecker<TGenerator> {
  private:
   double FOverCutDis = 0;
   double FLightCutDis = 0;
-};
-
-/// Allows for the gaps, which the Hook of a derived class counts.
-template <class TGenerator>
-class TGapChecker : public TRouteChecker<TGenerator> {
- public:
-  using TRouteChecker<TGenerator>::TRouteChecker;
-
- protected:
-  double IntendedExcess() const override { return -this->FParam.Cuts.FGapDis * FGapNums; }
-
-  int FGapNums = 0;
 };
 
 }  // namespace dravik::commonline

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CAD/Dravik/commonline/generator/CutTechnology.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorLine.h"
@@ -62,10 +63,20 @@ TZorShapeList TSnakePathGenerator::AddExpandedInsert() {
     for (const TShapePtr& member : MembersOf(part)) {
       const auto curve = As<TZorCurve>(member);
       if (curve && IsSplit(curve)) continue;
-      if (curve && curve->GetKind() == kOutlineKind) {
-        FOutLines.push_back(As<TZorCurve>(CopyOfMember(curve)));
-      } else {
+      if (!curve) {
         inners.push_back(CopyOfMember(member));
+        continue;
+      }
+      // A circle that two parts share is cut once, as the second of them, with the joints of the first.
+      const TCurvePtr toolPath = curve->GetCompensationPathIfExist();
+      if (IsFirstCommonCircle(toolPath)) continue;
+      const TCurvePtr* firstCircle = FCoedgeCircleDict.TryGetValue(toolPath);
+      TCurvePtr copy = firstCircle ? CommonCircleCut(**firstCircle, *toolPath) : As<TZorCurve>(CopyOfMember(curve));
+      if (firstCircle && curve->IsDeleted()) copy->Remove();
+      if (curve->GetKind() == kOutlineKind) {
+        FOutLines.push_back(std::move(copy));
+      } else {
+        inners.push_back(std::move(copy));
       }
     }
   }

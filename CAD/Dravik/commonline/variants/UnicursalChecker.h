@@ -6,12 +6,9 @@
 namespace dravik::commonline {
 
 /// The one-stroke generator with a verdict on its route.
-class TUnicursalChecker : public TGapChecker<TUnicursalPathGenerator> {
+class TUnicursalChecker : public TRouteChecker<TUnicursalPathGenerator> {
  public:
-  using TGapChecker::TGapChecker;
-
- protected:
-  void Hook() override { FGapNums += FParam.Cuts.FIsTwoTermGap ? 2 : 1; }
+  using TRouteChecker::TRouteChecker;
 };
 
 }  // namespace dravik::commonline

@@ -4,6 +4,7 @@
 
 #include "CAD/Dravik/common/CuttingShape.h"
 #include "CAD/Dravik/microjoints/OtherPasses.h"
+#include "CAD/Dravik/microjoints/RefusesTech.h"
 #include "CAD/Dravik/microjoints/StartAtJoint.h"
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCircle.h"
@@ -18,7 +19,7 @@ void AppendCurves(const TZorShapeList& shapes, TCurveList& curves) {
     if (shape->IsDeleted()) continue;
     if (auto curve = As<TZorCurve>(shape)) {
       curves.push_back(std::move(curve));
-    } else if (const auto insert = As<TZorInsert>(shape); insert && !insert->IsFlyScan()) {
+    } else if (const auto insert = As<TZorInsert>(shape); insert && !insert->IsFlyScan() && !RefusesTech(*insert)) {
       AppendCurves(insert->GetShapes().All(), curves);
     }
   }

@@ -160,6 +160,30 @@ TEST(ReleaseCorner, CutsThreeQuartersOfACircleAboutTheCorner) {
   }
 }
 
+TEST(ReleaseCorner, CutsIntoThePartAndNeverGrowsIt) {
+  // An L-shaped outline and an L-shaped hole, each with outer corners and one inner corner.
+  const std::vector<TPoint2D> outline{{0, 0}, {100, 0}, {100, 30}, {60, 30}, {60, 60}, {0, 60}};
+  const std::vector<TPoint2D> hole{{10, 10}, {40, 10}, {40, 20}, {20, 20}, {20, 40}, {10, 40}};
+  const double relief = 0.75 * kPi * 2 * 2;
+  const struct {
+    bool IsOutline;
+    TPoint2D Corner;
+    double Growth;
+  } cases[] = {{true, {100, 0}, 0}, {true, {60, 30}, -relief}, {false, {10, 10}, relief}, {false, {20, 20}, 0}};
+  for (const auto& [isOutline, corner, growth] : cases) {
+    for (const bool clockwise : {false, true}) {
+      SCOPED_TRACE(testing::Message() << corner.ToString() << (clockwise ? " clockwise" : ""));
+      const TPolylinePtr curve = isOutline ? Outline(Polygon(outline)) : Polygon(hole);
+      if (clockwise) curve->ReverseDir();
+      const double area = std::abs(curve->Area());
+      TestDrawing drawing{curve};
+      drawing.Run("ReleaseCorner", Thousandths(2)).Click(corner);
+      EXPECT_EQ(drawing.Said(Cadstrs::SCannotReleaseCorner), growth == 0);
+      EXPECT_NEAR(std::abs(drawing.OnlyCurve().Area()), area + growth, 1e-6);
+    }
+  }
+}
+
 TEST(RoundCorner, RestartsAndRemembersItsRadius) {
   TestDrawing drawing{Rectangle(100, 60)};
   drawing.Run("RoundCorner", Thousandths(3)).Click({0, 0}).Click({100, 0}).RightClick({100, 60});

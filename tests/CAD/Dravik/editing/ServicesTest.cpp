@@ -147,5 +147,19 @@ TEST(BeamHaunch, ChoosesEndsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(AddHaunch(Block({Outline(other)}), 0), THaunchResult::hrNotRect);
 }
 
+TEST(BeamHaunch, RefusesSizesThatContradictEachOther) {
+  // X, Y, B, A: chamfers wider than their tab, tabs of no or negative size, chamfers of no size.
+  const TBeamHaunchParam contradictions[] = {{30, 10, 50, 20}, {5, 60, 50, 20}, {5, 10, -50, -20}, {0, 0, 50, 0},
+                                             {5, 10, 0, 20},   {0, 10, 50, 20}, {5, 0, 50, 20}};
+  for (const TBeamHaunchParam& param : contradictions) {
+    const TCurvePtr beam = Outline(Rectangle(1000, 100));
+    const TBlockPtr block = Block({beam});
+    EXPECT_EQ(Service<IBeamHaunch>().AddBeamHaunch({block}, param).at(0), THaunchResult::hrParamIllegal)
+        << param.X << ' ' << param.Y << ' ' << param.B << ' ' << param.A;
+    EXPECT_TRUE(block->GetBound() == beam && !beam->IsDeleted());
+    EXPECT_EQ(beam->Geometry().Count(), 4);
+  }
+}
+
 }  // namespace
 }  // namespace dravik::editing

@@ -59,6 +59,9 @@ TEST(SlitReplace, ClosesTheMouthAndCutsTheMiddle) {
     for (const TCurvePtr& outline : EveryForm(PlateWith(slit.Notch))) {
       SCOPED_TRACE(slit.Name + (" from " + outline->GetStartPoint().ToString()));
       outline->SetChannelPort(3);
+      outline->SetlayerName("CUT");
+      outline->SetLineType("CONTINUOUS");
+      outline->SetColorIndex(7);
       TestDrawing drawing{Outline(outline)};
       const TCurveList curves = drawing.SelectAll().Run("SlitReplace").Curves();
       ASSERT_EQ(curves.size(), 2U);
@@ -66,7 +69,12 @@ TEST(SlitReplace, ClosesTheMouthAndCutsTheMiddle) {
       EXPECT_TRUE(curves[0]->GetIsClosed() && curves[0]->GetIsFill() && curves[0]->GetKind() == kOutlineKind);
       EXPECT_EQ(curves[0]->GetFilerName(), outline->GetFilerName());
       EXPECT_TRUE(curves[1]->CheckEqual(*Line(slit.CenterLine.StartPt, slit.CenterLine.EndPt), 2e-3));
-      EXPECT_TRUE(curves[0]->GetChannelPort() == 3 && curves[1]->GetChannelPort() == 3);
+      for (const TCurvePtr& curve : curves) {
+        EXPECT_EQ(curve->GetChannelPort(), 3);
+        EXPECT_EQ(curve->GetLayerName(), "CUT");
+        EXPECT_EQ(curve->GetLineType(), "CONTINUOUS");
+        EXPECT_EQ(curve->GetColorIndex(), 7);
+      }
     }
   }
 }

@@ -37,6 +37,9 @@ TEST(DrawLineMicro, OpensNestedPartsAndPassesOverWhatTakesNoTechnology) {
   drawing.Add(Part(Square()))->GetBlock()->SetAllowAddTech(TZorBlock::kRefusesTech);
   drawing.Add(Part(Square()))->GetBlock()->SetFlagBit(TZorBlock::kFlyScanBit, true);
   const auto nested = drawing.Add(Block({Part(Square())})->NewInsert({200, 0}));
+  const auto nestedRefusing = Part(Outline(Rectangle({100, 0}, {200, 100})));
+  nestedRefusing->GetBlock()->SetAllowAddTech(TZorBlock::kRefusesTech);
+  drawing.Add(Block({nestedRefusing})->NewInsert({0, 0}));
   DrawAcross(drawing, {});
   for (const TCurvePtr& curve : drawing.Curves())
     EXPECT_TRUE(StartAt(curve, curve == CurveOf(nested) ? TPoints{{200, 50}, {300, 50}} : TPoints{}));

@@ -2,6 +2,7 @@
 #include "CAD/Dravik/sequence/SorterFactory.h"
 #include "host/runtime/ShowProgressTool.h"
 #include "tests/CAD/Dravik/sequence/SortFixture.h"
+#include "tests/kit/TestDrawing.h"
 
 namespace dravik::sequence {
 namespace {
@@ -75,6 +76,23 @@ TEST(Sorters, AFailureAnswersTheInputOrderAndSaysSo) {
     EXPECT_EQ(Names(sorter->Sort(RowOfFive(), {0, 0})), "80 20 60 0 40");
     EXPECT_EQ(sorter->GetParamStr("ResultStatus"), "1");
     EXPECT_THAT(log.Text, ContainsRegex("排序报错\n.Error. TVyBaseSorter.Sort: 排序异常 ."));
+  }
+}
+
+TEST(Sorters, AFlyCutAcrossTheHolesOfTwoPartsIsCutBeforeBoth) {
+  // The holes of A and B lie on one line, so that one fly-cut takes both.
+  TestDrawing drawing{Square("holeA", {40, 40}, 20), Square("holeB", {190, 40}, 20)};
+  drawing.SelectAll().Run("FlyScan", 3);
+  ASSERT_EQ(drawing.Shapes().size(), 1U);
+  const TShapePtr flyCut = Named("fly", drawing.Shapes()[0]);
+  const TZorShapeList shapes{Square("A", {0, 0}, 100), flyCut, Square("B", {150, 0}, 100)};
+  for (const int style : TSorterFactory::kStyles) {
+    for (const TPoint2D home : {TPoint2D{0, 0}, TPoint2D{300, 0}}) {
+      const std::unique_ptr<IVySorter> sorter = Sorter(style);
+      const std::string order = Names(sorter->Sort(shapes, home));
+      EXPECT_EQ(sorter->GetParamStr("ResultStatus"), "") << style;
+      EXPECT_THAT(order, testing::StartsWith("fly ")) << style << " from " << home.ToString();
+    }
   }
 }
 

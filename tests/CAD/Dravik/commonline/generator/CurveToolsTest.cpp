@@ -124,6 +124,8 @@ TEST(StartPoint, IsTheBestVertexOrTheMiddleOfASide) {
       {"a long side", box, {.Ref = {30, 1}, .PreferVertex = false}, {50, 0}},
       {"a run of short sides", fine, {.Ref = {3, 9}, .PreferVertex = false}, {3, 1.5}},
       {"a long side after short ones", Polyline({{0, 0}, {1, 0}, {1, 1}, {1, 91}}), {.PreferVertex = false}, {1, 46}},
+      {"there and back", Polyline({{5, 5}, {25, 5}, {5, 5}}), {.Ref = {30, 5}}, {25, 5}},
+      {"the middle of there and back", Polyline({{5, 5}, {25, 5}, {5, 5}}), {.PreferVertex = false}, {15, 5}},
   };
   for (TCase each : cases) {
     each.Search.Pieces = {each.Curve};

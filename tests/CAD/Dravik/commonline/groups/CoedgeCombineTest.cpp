@@ -5,6 +5,7 @@
 #include "host/kernel/ZorCircle.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorLine.h"
+#include "host/kernel/ZorLwPolyline.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "host/runtime/Text.h"
 #include "tests/CAD/Dravik/commonline/groups/Cells.h"
@@ -128,6 +129,48 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsAShortStretchBetweenTouchingPartsOnce) {
   EXPECT_NEAR(MeasureCoverage(sources, Path(CType, shapes)).Never.Length, 0, 1e-6);
 }
 
+/// Short pieces between the common segments are cut on the way of these, not pierced each on its own: neither a
+/// stretch that touching parts staggered by 3 mm share, nor those where spaced parts meet at staggered corners.
+TEST_F(CoedgeCombine, SnakeAndOneStrokeCutShortPiecesWithinTheCommonRuns) {
+  const TZorShapeList touching{Rectangle({0, 0}, {50, 20}), Rectangle({50, 0}, {100, 20}), Rectangle({0, 20}, {53, 40}),
+                               Rectangle({53, 20}, {100, 40})};
+  for (const auto& [shapes, tol] : {std::pair(touching, 0.01), {Staggered(), 0.15}}) {
+    const TCurveList sources = OfClass<TZorCurve>(shapes);
+    for (const TCoedgePathType type : {Snake, OneStroke}) {
+      SCOPED_TRACE(Format("{} by {}", static_cast<int>(type), tol));
+      const TCurveList path = Path(type, shapes);
+      const TCutCoverage coverage = MeasureCoverage(sources, path, tol);
+      EXPECT_NEAR(coverage.Never.Length, 0, 1e-6) << coverage.FirstFault();
+      EXPECT_NEAR(coverage.MoreThanOnce.Length, 0, 1e-6) << coverage.FirstFault();
+      for (const TCurvePtr& curve : path) {
+        EXPECT_GT(curve->Length(), TSideLineList::kMinLength);
+        EXPECT_FALSE(curve->GetIsClosed() && fEqual(curve->Area(), 0));
+      }
+    }
+  }
+}
+
+TEST_F(CoedgeCombine, SnakeAndOneStrokeCutASmallVoidBetweenRoundedCornersAsOneContour) {
+  // Four squares of 50 round a void at (50, 50), their corners there rounded by 2: each arc is too short for a side.
+  constexpr double bulge = 0.41421356237309503;
+  const auto square = [](std::vector<TZorPolyPoint> points) {
+    return std::make_shared<TZorLwPolyline>(std::move(points), true);
+  };
+  const TZorShapeList shapes{square({{{0, 0}}, {{50, 0}}, {{50, 48}, bulge}, {{48, 50}}, {{0, 50}}}),
+                             square({{{50, 0}}, {{100, 0}}, {{100, 50}}, {{52, 50}, bulge}, {{50, 48}}}),
+                             square({{{52, 50}}, {{100, 50}}, {{100, 100}}, {{50, 100}}, {{50, 52}, bulge}}),
+                             square({{{0, 50}}, {{48, 50}, bulge}, {{50, 52}}, {{50, 100}}, {{0, 100}}})};
+  for (const TCoedgePathType type : {Snake, OneStroke}) {
+    const TCurveList path = Path(type, shapes);
+    EXPECT_EQ(MeasureCoverage(OfClass<TZorCurve>(shapes), path).FirstFault(), "") << static_cast<int>(type);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            path, [](const TCurvePtr& curve) { return curve->GetIsClosed() && curve->GetBoundBox().Width() < 5; }),
+        1)
+        << static_cast<int>(type);
+  }
+}
+
 TEST_F(CoedgeCombine, SnakeLeavesGapsOnlyWhereTheyFit) {
   FParam.Cuts.FGapDis = 2;
   EXPECT_EQ(Lengths(Path(Snake, Cells(1, 2))), (TLengths{50, 500}));
@@ -187,6 +230,8 @@ TEST_F(CoedgeCombine, OneStrokeSpacesJointsByLength) {
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = 40}, {40, 85, 130}},
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = 145}, {}},
       {{.MicroType = 1, .MicroSize = 5, .MicroDis = -5}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = -1}, {}},
+      {{.MicroType = 1, .MicroSize = 5, .MicroDis = -3}, {}},
   };
   for (const auto& [micros, starts] : cases) {
     FParam.Cuts.Micros = micros;
@@ -194,7 +239,7 @@ TEST_F(CoedgeCombine, OneStrokeSpacesJointsByLength) {
     TLengths found;
     for (const TZorMicroConnect& joint : segment->GetMiconList())
       found.push_back(RoundTo(segment->LengthAtParam(joint.StartParam), -3));
-    EXPECT_EQ(found, starts);
+    EXPECT_EQ(found, starts) << micros.MicroDis;
   }
 }
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/commonline/variants/CTypeChecker.h"
+#include "CAD/Dravik/commonline/variants/MainAfterCheckers.h"
+#include "CAD/Dravik/commonline/variants/SinglePartChecker.h"
+#include "CAD/Dravik/commonline/variants/UnicursalChecker.h"
+#include "CAD/Dravik/package.h"
 #include "host/geometry/VPolyline2D.h"
+#include "host/nesting/PathGenerators.h"
 #include "tests/kit/CommonLines.h"
 
 namespace dravik::commonline {
@@ -80,6 +86,88 @@ TEST(AllGenerators, CutAGroupFarFromTheOriginAsOneAtIt) {
       EXPECT_EQ(far.Verdict, home.Verdict) << name << " at " << corner.ToString();
       EXPECT_EQ(far.Curves.size(), home.Curves.size()) << name << " at " << corner.ToString();
       EXPECT_NEAR(far.Total(), home.Total(), 1e-3) << name << " at " << corner.ToString();
+    }
+  }
+}
+
+enum class TSpoil { None, DropsLast, DoublesLongest };
+
+/// A checker whose route is spoilt after it has been made: its last cut left out, or its longest cut twice.
+template <class TChecker>
+class TSpoiltRoute : public TChecker {
+ public:
+  TSpoiltRoute(const TCoedgeParam& param, TSpoil spoil) : TChecker(param), FSpoil(spoil) {}
+
+  TBlockPtr GeneratePath() override {
+    TBlockPtr block = TChecker::GeneratePath();
+    const TZorShapeList route = this->ResultShapesFrom(0);
+    if (FSpoil == TSpoil::DropsLast) this->TakeResultShapesFrom(CountOf(route) - 1);
+    if (FSpoil == TSpoil::DoublesLongest) {
+      const TCurveList cuts = OfClass<TZorCurve>(route);
+      this->AddToResult(
+          CloneOf(*std::ranges::max_element(cuts, {}, [](const TCurvePtr& cut) { return cut->Length(); })));
+    }
+    return block;
+  }
+
+ private:
+  TSpoil FSpoil;
+};
+
+template <class TChecker>
+void ExpectVerdicts(const std::string& checker, const TZorShapeList& parts, const TCoedgeParam& param) {
+  for (const auto& [spoil, verdict] : {std::pair{TSpoil::None, TCoedgePathGenerator::kRouteAccepted},
+                                       {TSpoil::DropsLast, kRouteTooShort},
+                                       {TSpoil::DoublesLongest, kRouteTooLong}}) {
+    TSpoiltRoute<TChecker> spoilt(param, spoil);
+    const TGeneratorRun run = RunGenerator(spoilt, parts);
+    ASSERT_TRUE(run.IsOk()) << checker;
+    EXPECT_EQ(run.Verdict, verdict) << checker << ", spoilt " << static_cast<int>(spoil);
+  }
+}
+
+TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
+  TCoedgeParam gapped;
+  gapped.Cuts.FGapDis = 1;
+  TCoedgeParam gappedIsoFirst = gapped;
+  gappedIsoFirst.Cuts.FIsoFirst = true;
+  TCoedgeParam twoTermGaps;
+  twoTermGaps.Cuts.FGapDis = 4;
+  twoTermGaps.Cuts.FIsTwoTermGap = true;
+  // The random layout has discs in holes, each a common circle that is cut once. The one stroke takes no part in a
+  // hole.
+  const struct {
+    std::string Name;
+    TZorShapeList Parts;
+    TCoedgeParam Param;
+    bool OneStrokeToo = true;
+  } cases[] = {{"octagons with gaps", OctagonGrid(3, 3), gapped},
+               {"octagons with gaps, iso first", OctagonGrid(3, 3), gappedIsoFirst},
+               {"grid with gaps at both ends", RectangleGrid(2, 2), twoTermGaps},
+               {"random layout 2", RandomLayout(2), {}, false}};
+  for (const auto& [name, parts, param, oneStrokeToo] : cases) {
+    SCOPED_TRACE(name);
+    ExpectVerdicts<TCTypeChecker>("C type", parts, param);
+    ExpectVerdicts<TSingleMainAfterChecker>("main after", parts, param);
+    ExpectVerdicts<TLadderPathChecher>("ladder", parts, param);
+    ExpectVerdicts<TSinglePartChecker>("single part", parts, param);
+    if (oneStrokeToo) ExpectVerdicts<TUnicursalChecker>("one stroke", parts, param);
+  }
+}
+
+/// A disc in a hole of its neighbour shares the circle with it, and the generators that take the group cut it once,
+/// with or without a third part. One that refuses the group leaves the block empty.
+TEST(AllGenerators, CutADiscInAHoleOnce) {
+  const TShapePtr holed = Part(Outline(Rectangle({0, 50}, {100, 100})), {Circle({50, 75}, 10)});
+  const TShapePtr disc = Part(Outline(Circle({50, 75}, 10)));
+  InitializePackage();
+  for (const TZorShapeList& parts : {TZorShapeList{Part(Outline(Rectangle(100, 50))), holed, disc}, {holed, disc}}) {
+    for (const std::string& name : PathGeneratorNames()) {
+      const TGeneratorRun run = RunGenerator(name, parts);
+      if (run.Curves.empty()) continue;
+      EXPECT_EQ(run.Coverage().FirstFault(), "") << name;
+      const auto isCircle = [](const TCurvePtr& curve) { return curve->GetBoundBox().Width() < 21; };
+      EXPECT_EQ(std::ranges::count_if(run.Curves, isCircle), 1) << name;
     }
   }
 }

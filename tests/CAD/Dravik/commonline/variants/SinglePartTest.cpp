@@ -102,14 +102,14 @@ TEST(SinglePart, GapsEndEachCutAndAJointStaysOnTheCommonEdge) {
   EXPECT_EQ(Walk(RectangleGrid(2, 1), cuts).Curves[1]->GetLeadOut().OffsetPos, 0);
 }
 
-TEST(SinglePart, CutsACommonCircleOnceButDoesNotDeductIt) {
+TEST(SinglePart, CutsACommonCircleOnceAndDeductsItOnce) {
   for (const double kerf : {0.0, 0.1}) {
     const TCurvePtr disc = Outline(Circle({50, 50}, 20 - kerf));
     const TCurvePtr hole = Circle({50, 50}, 20 + kerf);
     for (const TCurvePtr& circle : {disc, hole}) circle->SetCompensation({kerf, 0, TCompensationStyle::TowardScrap});
     const TGeneratorRun run = Walk({Part(disc), Part(Outline(Rectangle(100, 100)), {hole})});
     EXPECT_THAT(run.Lengths(), Are({40 * kPi, 400}));
-    EXPECT_EQ(run.Verdict, kRouteTooShort);
+    EXPECT_EQ(run.Verdict, 1);
   }
 }
 

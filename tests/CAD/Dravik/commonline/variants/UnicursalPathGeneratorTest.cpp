@@ -77,10 +77,10 @@ TEST(OneStroke, CrossesAGridInStraightRunsWithGapsAndCutsTheContourLast) {
   }
 }
 
-TEST(OneStroke, TheCheckerCountsTheGapsOfEachEnd) {
-  // The leeway for 900 is 12, and each of the two runs has room for its gaps.
+TEST(OneStroke, TheCheckerTakesTheGapsOfEitherEndAsPartOfTheRoute) {
+  // The leeway for 900 is 12, less than the 16 of four gaps of 4, which the runs keep in their length.
   EXPECT_EQ(OneStroke(RectangleGrid(2, 2), WithGap(4)).Verdict, 1);
-  EXPECT_EQ(OneStroke(RectangleGrid(2, 2), WithGap(4, true)).Verdict, 0);
+  EXPECT_EQ(OneStroke(RectangleGrid(2, 2), WithGap(4, true)).Verdict, 1);
 }
 
 TEST(OneStroke, SpreadsJointsOverWhatTheGapLeavesAndSkipsAGapWithoutRoom) {

@@ -161,6 +161,17 @@ TEST(AutoTech, TreatsEachCornerOnce) {
   EXPECT_NEAR(notched.OnlyCurve().Area(), 10000 - 4 * 6, 1e-6);
 }
 
+TEST(AutoTech, ReliefsCutIntoThePartOnly) {
+  // An L-shaped outline and an L-shaped hole: a relief at each inner corner of the one and each outer of the other.
+  const TCurvePtr outline = Outline(Polygon({{0, 0}, {100, 0}, {100, 30}, {60, 30}, {60, 60}, {0, 60}}));
+  const TCurvePtr hole = Polygon({{10, 10}, {40, 10}, {40, 20}, {20, 20}, {20, 40}, {10, 40}});
+  TestDrawing drawing{hole, outline};
+  Apply(drawing, "<Corner Enabled='1' CornerType='4' Size1='2'/>");
+  const double relief = 0.75 * kPi * 2 * 2;
+  EXPECT_NEAR(std::abs(outline->Area()), 4800 - relief, 1e-6);
+  EXPECT_NEAR(std::abs(hole->Area()), 500 + 5 * relief, 1e-6);
+}
+
 TEST(AutoTech, ReshapedCornersLeaveTheCutStartAndTheStopsInPlace) {
   TestDrawing drawing{Square()};
   Apply(drawing, R"(<Lead Enabled="1" StartMode="3" BoxPosition="6"/><CoolingPoint Enabled="1"/>
