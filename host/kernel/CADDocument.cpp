@@ -4,6 +4,7 @@
 
 #include "containers/OrderedMap.h"
 #include "host/kernel/VyCoedgeNode.h"
+#include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorOptimizer.h"
 #include "host/runtime/Text.h"
 
@@ -48,19 +49,23 @@ TCADDocument::~TCADDocument() {
 
 const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->Portions; }
 
-bool TCADDocument::IsWithinBound() const {
-  const auto isBounded = [](const TZorShapes& shapes) {
-    return std::ranges::all_of(shapes,
-                               [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
+const TZorShape* TCADDocument::FindBeyondBound() const {
+  const auto firstBeyond = [](const TZorShapes& shapes) -> const TZorShape* {
+    const auto beyond = std::ranges::find_if(
+        shapes, [](const TShapePtr& shape) { return !shape->IsDeleted() && !shape->IsWithinBound(); });
+    return beyond == shapes.end() ? nullptr : beyond->get();
   };
-  return std::ranges::all_of(
-             Portions(),
-             [&](const TPortionPtr& portion) {
-               const std::vector<std::shared_ptr<TVyCoedgeNode>> groups = portion->GetTopNode().Groups();
-               return isBounded(portion->GetShapes()) &&
-                      std::ranges::all_of(groups, [&](const auto& group) { return isBounded(group->Path()); });
-             }) &&
-         std::ranges::all_of(Blocks(), [&](const TBlockPtr& block) { return isBounded(block->GetShapes()); });
+  for (const TPortionPtr& portion : Portions()) {
+    if (const TZorShape* shape = firstBeyond(portion->GetShapes())) return shape;
+    for (const auto& group : portion->GetTopNode().Groups()) {
+      if (const TZorShape* shape = firstBeyond(group->Path())) return shape;
+    }
+  }
+  for (const TBlockPtr& block : Blocks()) {
+    if (const TZorShape* shape = firstBeyond(block->GetShapes())) return shape;
+    if (const TCurvePtr& outline = block->GetOutlineB(); outline && !outline->IsWithinBound()) return outline.get();
+  }
+  return nullptr;
 }
 
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }

@@ -37,9 +37,11 @@ class TCADDocument : public TUpdatable {
   /// The first portion.
   TZorDocPortion& Drawing() const;
   TZorDocPortion& AddPortion(TPortionPtr portion);
-  /// Every live shape and common-line path of every portion, and every shape of a block, lies within the bound
-  /// (TZorShape::IsWithinBound).
-  bool IsWithinBound() const;
+  /// The first live shape that is not within the bound (TZorShape::IsWithinBound), of all that the document may save:
+  /// those of each portion and its common-line paths, and the members and the outline of each block. Null when every
+  /// one is within.
+  const TZorShape* FindBeyondBound() const;
+  bool IsWithinBound() const { return FindBeyondBound() == nullptr; }
 
   const std::vector<TBlockPtr>& Blocks() const;
   /// Renames the block if its name is empty or taken. Adding a block twice does nothing.
@@ -54,7 +56,8 @@ class TCADDocument : public TUpdatable {
   const TZorFileTechParam& GetActiveTechParam() const;
   std::string FileName;
 
-  /// Nothing deleted is saved, nor a block that no saved insert places. Equal drawings give equal texts.
+  /// Nothing deleted is saved, nor a block that no saved insert places. Equal drawings give equal texts. Throws
+  /// EFileError for a shape beyond the bound (FindBeyondBound), which no file could bring back.
   std::string SaveToXml() const;
   /// Throws EFileError for a text that is malformed or hostile.
   static std::unique_ptr<TCADDocument> LoadFromXml(std::string_view text);

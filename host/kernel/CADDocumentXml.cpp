@@ -220,12 +220,6 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
     TPlacedBlocks placed;
     LoadBlocks(root.child("Blocks"), *document, placed);
     LoadPortions(root.child("Portions"), *document, placed);
-    // Each part may lie within the bound and the whole not.
-    for (const TPortionPtr& portion : document->Portions()) {
-      for (const TShapePtr& shape : portion->GetShapes().Live()) {
-        if (!shape->IsWithinBound()) throw EFileError(Format("{}: {}", shape->GetFilerName(), ExpectedWithinBound()));
-      }
-    }
   } catch (const Exception& error) {
     // What the model refuses to hold is a fault of the file.
     throw EFileError(error.what());
@@ -236,6 +230,9 @@ std::unique_ptr<TCADDocument> LoadDocument(const pugi::xml_document& xml) {
 }  // namespace
 
 std::string TCADDocument::SaveToXml() const {
+  // What the loader would refuse is not written, so that every file that was saved opens again.
+  if (const TZorShape* shape = FindBeyondBound())
+    throw EFileError(Format("{}: cannot be saved: {}", shape->GetFilerName(), ExpectedWithinBound()));
   pugi::xml_document xml;
   pugi::xml_node root = xml.append_child(kRootName);
   WriteAttributeInteger(root, "Version", kFormatVersion);

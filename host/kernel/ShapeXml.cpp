@@ -26,6 +26,8 @@ TShapePtr LoadShape(pugi::xml_node element) {
   if (!shape) FailXml(element, "unknown shape class");
   shape->LoadFromXmlNode(element);
   shape->ShapeChanged();
+  // Each of its numbers may lie within the bound and the shape not, as a circle about a centre near it.
+  if (!shape->IsWithinBound()) FailXml(element, ExpectedWithinBound());
   return shape;
 }
 

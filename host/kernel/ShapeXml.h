@@ -10,7 +10,8 @@ TZorShapeList SavedShapes(const TZorShapes& shapes);
 
 /// Appends the element of one shape, in its older form when it asks for that, and answers the element.
 pugi::xml_node SaveShape(pugi::xml_node parent, const TZorShape& shape);
-/// Makes the shape that the element names. Throws EFileError for an unknown class or malformed content.
+/// Makes the shape that the element names. Throws EFileError for an unknown class, malformed content, or a shape that
+/// is not within the bound (TZorShape::IsWithinBound).
 TShapePtr LoadShape(pugi::xml_node element);
 
 /// What a reader says of a shape that is not within the bound (TZorShape::IsWithinBound), as sound parts may still

@@ -144,7 +144,7 @@ class TContentCollector : public DL_CreationAdapter {
 
   void Add(TShapePtr shape) {
     if (shape) {
-      NewEntity().Shape = std::move(shape);
+      NewEntity().Shape = StraightenedIfCentredBeyond(std::move(shape));
     } else {
       ++FContent.Skipped[Format("empty {}", FType)];
     }

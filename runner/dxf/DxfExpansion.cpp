@@ -4,6 +4,7 @@
 #include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 #include "runner/dxf/DxfRecords.h"
+#include "runner/dxf/DxfShapes.h"
 
 namespace dravik::runner {
 namespace {
@@ -60,9 +61,13 @@ class TExpansionCheck {
 
  private:
   TExpansion OfEntity(const TDxfEntity& entity, int depth) {
-    const TExpansion expansion =
-        entity.Placement ? OfPlacement(*entity.Placement, entity.Line, depth) : OfShape(entity.Shape);
-    if (expansion.Box.IsValid() && !TRect2D::Around({}, kMaxCoordinate).Contains(expansion.Box))
+    if (!entity.Placement) {
+      if (!entity.Shape->IsWithinBound()) RefuseDxf(entity.Line, BeyondBoundReason(*entity.Shape));
+      return OfShape(entity.Shape);
+    }
+    // Here a placement is only measured; once it is placed, each of its shapes is judged.
+    const TExpansion expansion = OfPlacement(*entity.Placement, entity.Line, depth);
+    if (expansion.Box.IsValid() && !BoundSquare().Contains(expansion.Box))
       RefuseDxf(entity.Line, Format("expected an entity within {:g} mm of the origin", kMaxCoordinate));
     return expansion;
   }

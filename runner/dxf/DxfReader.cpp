@@ -3,6 +3,8 @@
 #include "host/kernel/ZorInsert.h"
 #include "host/runtime/Text.h"
 #include "runner/dxf/DxfExpansion.h"
+#include "runner/dxf/DxfRecords.h"
+#include "runner/dxf/DxfShapes.h"
 
 namespace dravik::runner {
 namespace {
@@ -39,7 +41,10 @@ class TAssembly {
     for (int row = 0; row < placement.Rows; ++row) {
       for (int column = 0; column < placement.Columns; ++column) {
         const auto shift = TMatrix2D::Translation(placement.ColumnStep * column + placement.RowStep * row);
-        target.Add(Styled(std::make_shared<TZorInsert>(block, first.Then(shift)), entity, layer));
+        const auto insert = std::make_shared<TZorInsert>(block, first.Then(shift));
+        // Placed, an arc of the block may have its centre beyond the bound, though all of it lies within.
+        if (!insert->IsWithinBound()) RefuseDxf(entity.Line, BeyondBoundReason(*insert));
+        target.Add(Styled(insert, entity, layer));
       }
     }
   }

@@ -2,6 +2,8 @@
 
 #include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCircle.h"
+#include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "host/kernel/ZorText.h"
 #include "host/runtime/Numbers.h"
@@ -170,6 +172,29 @@ TShapePtr MakeMText(const DL_MTextData& data, std::string_view content, const DL
   text->TransformBy(
       {along, NormalOf(extrusion).Z < 0 ? along.RotateCw90() : along.RotateCcw90(), {data.ipx, data.ipy}});
   return text;
+}
+
+TShapePtr StraightenedIfCentredBeyond(TShapePtr shape) {
+  const auto arc = As<TZorArc>(shape);
+  if (!arc || arc->IsWithinBound() || !arc->Geometry().IsWithin(BoundSquare())) return shape;
+  const double sweep = std::abs(arc->GetAngleSweep());
+  const double sagitta = 2 * arc->GetRadius() * Sqr(std::sin(sweep / 4));
+  if (!(sweep <= kPi && sagitta <= DefTol.EqualPoint)) return shape;
+  return std::make_shared<TZorLine>(arc->GetStartPoint(), arc->GetEndPoint());
+}
+
+std::string BeyondBoundReason(const TZorShape& shape) {
+  if (dynamic_cast<const TZorArc*>(&shape)) {
+    return Format(
+        "expected an arc whose centre and radius lie within {:g} mm of the origin, or one that is straight "
+        "within {:g} mm",
+        kMaxCoordinate, DefTol.EqualPoint);
+  }
+  if (dynamic_cast<const TZorInsert*>(&shape)) {
+    return Format("expected an insert whose shapes lie within {:g} mm of the origin, arcs with their centres and radii",
+                  kMaxCoordinate);
+  }
+  return Format("expected an entity within {:g} mm of the origin", kMaxCoordinate);
 }
 
 }  // namespace dravik::runner

@@ -24,4 +24,11 @@ TShapePtr MakeEllipse(const DL_EllipseData& ellipse, const DL_Extrusion& extrusi
 TShapePtr MakeSpline(const TSpline& spline);
 TShapePtr MakeMText(const DL_MTextData& text, std::string_view content, const DL_Extrusion& extrusion);
 
+/// A drawing keeps an arc by its centre and radius, so an arc that lies within the bound about a centre beyond it is
+/// the line between its ends, where it strays from that by no more than the point tolerance. Any other shape is
+/// answered as it is.
+TShapePtr StraightenedIfCentredBeyond(TShapePtr shape);
+/// Why the shape of an entity cannot be read: it is not within the bound (TZorShape::IsWithinBound).
+std::string BeyondBoundReason(const TZorShape& shape);
+
 }  // namespace dravik::runner

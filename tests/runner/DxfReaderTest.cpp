@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
+#include "host/kernel/ZorLine.h"
 #include "host/kernel/ZorText.h"
 #include "host/runtime/Text.h"
 #include "runner/dxf/DxfReader.h"
@@ -202,6 +204,33 @@ TEST(DxfReader, AnyLineEndWillDoAndAnythingMayFollowTheEnd) {
     for (const std::string& file : {text, text + "more\n", text.substr(0, text.find("EOF")) + "EOF\xFF\x1A"})
       EXPECT_EQ(CurvesOf(ReadDxf(file)).size(), 1U);
   }
+}
+
+/// An ARC of radius R about a centre that far below (50, 80), sweeping `chord` / R either side of straight up.
+std::string ArcBelow(double radius, double chord) {
+  const double half = RadToDeg(chord / 2 / radius);
+  return Format("0 ARC 10 50 20 {} 40 {} 50 {} 51 {}", 80 - radius, radius, 90 - half, 90 + half);
+}
+
+TEST(DxfReader, AnArcAboutACentreBeyondTheBoundIsTheLineItIsOrIsRefused) {
+  for (const std::string& dxf :
+       {Dxf(ArcBelow(2e9 + 50, 100)),
+        Dxf("0 INSERT 2 A", Section("BLOCKS", "0 BLOCK 2 A " + ArcBelow(2e9, 100) + " 0 ENDBLK"))}) {
+    const TCurvePtr curve = CurvesOf(ReadDxf(dxf)).at(0);
+    EXPECT_TRUE(Is<TZorLine>(curve) || Is<TZorLine>(curve->Link()));
+    EXPECT_NEAR(curve->Length(), 100, 1e-6);
+    ExpectBox(curve->GetBoundBox(), {{0, 80}, {100, 80}}, 1e-6);
+  }
+  // Within the bound, the centre of an arc is kept however far it lies.
+  EXPECT_TRUE(Is<TZorArc>(OnlyCurve(ArcBelow(1e9 - 100, 100))));
+
+  const std::string scaled = Section("BLOCKS", "0 BLOCK 2 A " + ArcBelow(5e8, 100) + " 0 ENDBLK");
+  const std::pair<std::string, std::string> refused[] = {
+      {Dxf(ArcBelow(2e9 + 50, 1000)), "line 6: expected an arc whose centre and radius lie within 1e+09 mm"},
+      {Dxf("0 INSERT 2 A 41 3 42 3", scaled), "expected an insert whose shapes lie within 1e+09 mm"},
+  };
+  for (const auto& [dxf, complaint] : refused)
+    EXPECT_THAT([&] { ReadDxf(dxf); }, testing::ThrowsMessage<EFileError>(HasSubstr(complaint)));
 }
 
 TEST(DxfReader, RefusesWhatItCannotTrustAndNamesTheLine) {

@@ -73,6 +73,11 @@ TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
       [](TSample& s) {
         s.Document.AddBlock(BlockOf({Zigzag({kNaN, 5})}, "Loose"));
       },
+      [](TSample& s) {
+        const TBlockPtr block = Plate();
+        block->SetOutLineB(Zigzag({kNaN, 5}));
+        AddTo(s.Portion, block->NewInsert({}));
+      },
   };
   for (std::size_t i = 0; i < std::size(faults); ++i) {
     TSample sample;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include "host/kernel/ZorArc.h"
 #include "host/kernel/ZorPoint.h"
 #include "host/kernel/ZorText.h"
 #include "host/runtime/Finally.h"
@@ -124,6 +125,9 @@ std::string BlockPlacing(const std::string& name, const std::string& inner) {
   return Format("<Block Name='{}'><Shapes><Insert Block='{}'/></Shapes></Block>", name, inner);
 }
 
+/// A segment of 10 mm whose bulge makes it all but a full circle of 1.6e18 mm.
+const std::string kFarBulge = "<LwPolyline><Vertex X='0' Y='0' Bulge='1e23'/><Vertex X='10' Y='0'/></LwPolyline>";
+
 TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
   const std::string whole = RichDocument()->SaveToXml();
   std::string chainOfBlocks = "<Block Name='0'/>";
@@ -147,6 +151,15 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
       {Drawing("", "<Line><Start X='0' Y='0'/><End X='1' Y='0'/><LeadIn Length='-1e300'/></Line>"), "Length"},
       {Drawing("", "<Circle Radius='1e9'><Center X='1e9' Y='0'/></Circle>"),
        "Circle: expected a shape within 1e+09 mm"},
+      // A drawing is judged whole: blocks, their outlines, inserts and common-line paths alike.
+      {Drawing("", "<Point/>", "<CommonLine><Member/><Path>" + kFarBulge + "</Path></CommonLine>"),
+       "CommonLine/Path/LwPolyline: expected a shape within 1e+09 mm"},
+      {Drawing("<Block Name='A'><Shapes>" + kFarBulge + "</Shapes></Block>", ""),
+       "Block/Shapes/LwPolyline: expected a shape within 1e+09 mm"},
+      {Drawing("<Block Name='A'><Outline>" + kFarBulge + "</Outline></Block>", ""),
+       "Block/Outline/LwPolyline: expected a shape within 1e+09 mm"},
+      {Drawing("", "<Insert><Shapes>" + kFarBulge + "</Shapes></Insert>"),
+       "Insert/Shapes/LwPolyline: expected a shape within 1e+09 mm"},
       {Drawing("", "<Text HAlign='3'/>"), "HAlign"},
       {Drawing(BlockPlacing("A", "A"), ""),
        "XML element /DravikDrawing/Blocks/Block/Shapes/Insert: attribute Block: block \"A\" holds itself, expected "
@@ -173,6 +186,31 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
     EXPECT_THAT([&text = text] { TCADDocument::LoadFromXml(text); },
                 testing::ThrowsMessage<EFileError>(testing::HasSubstr(complaint)))
         << text.substr(0, 200);
+  }
+}
+
+TEST(DocumentXml, SavesNoShapeThatItCouldNotOpenAgain) {
+  // An arc near the origin about a centre beyond the bound, which a file keeps.
+  const auto farCentre = [] { return std::make_shared<TZorArc>(TArc2D{{50, -2e9 + 30}, 2e9 + 50, kHalfPi, 1e-8}); };
+  const std::function<void(TCADDocument&)> faults[] = {
+      [&](TCADDocument& document) { AddTo(document.Drawing(), farCentre()); },
+      [&](TCADDocument& document) { document.AddBlock(BlockOf({farCentre()}, "Loose")); },
+      [&](TCADDocument& document) {
+        const TBlockPtr block = Plate();
+        block->SetOutLineB(farCentre());
+        AddTo(document.Drawing(), block->NewInsert({}));
+      },
+      [&](TCADDocument& document) {
+        document.Drawing().GetTopNode().AddGroup({AddTo(document.Drawing(), LineAt(0))}, {farCentre()});
+      },
+  };
+  for (std::size_t i = 0; i < std::size(faults); ++i) {
+    const auto document = RichDocument();
+    faults[i](*document);
+    EXPECT_THAT(
+        [&] { document->SaveToXml(); },
+        testing::ThrowsMessage<EFileError>(testing::StartsWith("Arc: cannot be saved: expected a shape within")))
+        << i;
   }
 }
 

@@ -186,10 +186,12 @@ TEST_F(Commands, ACancelUndoesNothing) {
   // A drawing that reaches beyond the bound by other means than a command.
   const TCirclePtr far = Circle({2e9, 0}, 1);
   Drawing.View().Portion().GetShapes().Add(far);
-  const std::string before = Drawing.Xml();
+  // No file can hold such a drawing, so there is no snapshot to take of it.
+  Drawing.KeepsSnapshots = false;
   Drawing.RunWith("place", TCircle2D{{}, 1}).RightClick({0, 0});
   EXPECT_EQ(Manager.Current(), nullptr);
-  EXPECT_EQ(Drawing.Xml(), before);
+  EXPECT_EQ(Drawing.Shapes(), TZorShapeList{far});
+  EXPECT_EQ(far->GetCenterPoint(), (TPoint2D{2e9, 0}));
 }
 
 TEST_F(Commands, AWrongParameterOrNameIsAnError) {

@@ -21,10 +21,10 @@ inline constexpr TPointCode RatioY = 1000003;
 inline constexpr std::array<TPointCode, 9> kNearCells{0,          1,           -1,         RatioY,     -RatioY,
                                                       RatioY + 1, -RatioY - 1, RatioY - 1, -RatioY + 1};
 
-/// Throws ERangeError for a point that is not finite or lies absurdly far out.
+/// Anywhere within the bound the code fits in 64 bits. Throws ERangeError for a point that is no number.
 inline TPointCode GetPointCode(TPoint2D point) {
   constexpr double kCellsPerMm = 150;
-  return Round(point.X * kCellsPerMm) + RatioY * Round(point.Y * kCellsPerMm);
+  return Round64(point.X * kCellsPerMm) + RatioY * Round64(point.Y * kCellsPerMm);
 }
 
 /// The two cells are the same or neighbours.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "CAD/Dravik/DravikStrs.h"
+
 namespace dravik::commonline {
 namespace {
 
@@ -18,7 +20,9 @@ bool IsMeasuredAlongX(const TLine2D& line) {
 }  // namespace
 
 std::int64_t EncodePoint(TPoint2D point) {
-  return Trunc(point.X * kKeysPerMm) + Trunc(point.Y * kKeysPerMm) * kKeysPerRow;
+  const auto across = static_cast<std::uint64_t>(Trunc64(point.X * kKeysPerMm));
+  const auto up = static_cast<std::uint64_t>(Trunc64(point.Y * kKeysPerMm));
+  return static_cast<std::int64_t>(across + up * kKeysPerRow);
 }
 
 TPoint2D DecodePoint(std::int64_t key) {
@@ -30,6 +34,10 @@ TPoint2D DecodePoint(std::int64_t key) {
 }
 
 TRouteCrossings::TRouteCrossings(TVPolyline2DList route) : FRealPoly(std::move(route)) {
+  TRect2D extent;
+  for (const TVPolyline2D& polyline : FRealPoly) extent.Extend(polyline.BoundBox());
+  if (extent.Width() > kMaxKeySpan.X || extent.Height() > kMaxKeySpan.Y)
+    throw ERangeError(DravikStrs::SpanBeyondKeysMessage(extent, kMaxKeySpan));
   int count = 0;
   for (const TVPolyline2D& polyline : FRealPoly) {
     FSegPoint.push_back(count);

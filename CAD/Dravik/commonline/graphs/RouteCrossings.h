@@ -13,7 +13,11 @@ namespace dravik::commonline {
 /// Segments that come this near each other cross (mm).
 inline constexpr double MicroDigit = 0.0003;
 
-/// The key of a point, cut toward zero to thousandths of a millimetre. It decodes while |x| is below 50 m.
+/// Points that lie no further apart, across and up, than this have keys of their own, wherever they lie (mm).
+inline constexpr TPoint2D kMaxKeySpan{99'999, 1.8e8};
+
+/// The key of a point, cut toward zero to thousandths of a millimetre; 64 bits, whose sum wraps far from the origin.
+/// It decodes while |x| is below 50 m and |y| below 92 km.
 std::int64_t EncodePoint(TPoint2D point);
 TPoint2D DecodePoint(std::int64_t key);
 
@@ -42,6 +46,7 @@ struct TRouteContact {
 /// A route of polylines, and the points at which it has been found to cross itself.
 class TRouteCrossings {
  public:
+  /// Throws ERangeError, saying why, for a route that spans more than kMaxKeySpan.
   explicit TRouteCrossings(TVPolyline2DList route);
 
   const TVPolyline2DList& Route() const { return FRealPoly; }

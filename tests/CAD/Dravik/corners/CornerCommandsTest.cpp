@@ -70,9 +70,14 @@ TEST(Rounding, CancelsWithoutACuttingPolyline) {
 TEST(Rounding, FailureLosesNoCurve) {
   // The second lies beyond the range in which cubics can be offset.
   TestDrawing drawing{Rectangle(100, 60), AsPolyBezier(*Rectangle(1e12, 1e12))};
-  const std::string before = drawing.Xml();
+  // Nor is it within the bound, so no file holds the drawing: its curves are compared with copies.
+  drawing.KeepsSnapshots = false;
+  TZorShapeList before;
+  for (const TCurvePtr& curve : drawing.Curves()) before.push_back(CloneOf(curve));
   EXPECT_THROW(drawing.SelectAll().Run("Rounding").Confirm(), Exception);
-  EXPECT_EQ(drawing.Xml(), before);
+  const TCurveList after = drawing.Curves();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(after[i]->CheckEqual(*before[i], 0)) << i;
 }
 
 TEST(AutoBevelCorner, NotchesEveryCornerAndOneClickRestoresOne) {

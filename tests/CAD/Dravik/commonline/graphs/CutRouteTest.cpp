@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "CAD/Dravik/commonline/graphs/CutFreeAreas.h"
 #include "CAD/Dravik/commonline/graphs/CutRoute.h"
@@ -49,6 +49,33 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
       {"without extent", {Path({}), Path({{1, 1}}), Path({{2, 2}, {2, 2}}), Path({{0, 2}, {4, 2}})}, kAccepted},
   };
   for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
+}
+
+TEST(RouteRational, JudgesARouteFarOutAsTheSameRouteAtTheOrigin) {
+  const TVPolyline2D square = Square(0, 10);
+  const TVPolyline2D across = Path({{-5, 5}, {45, 5}});
+  const std::pair<TVPolyline2DList, int> cases[] = {
+      {{square, across}, 1},
+      {{across, square}, kAccepted},
+      {{square, Square(4, 6)}, 1},
+      {{Path({{0, 0}, {10, 0}, {10, 10}, {1, 10}, {1, 1}, {9, 1}, {5, 5}})}, kAccepted},
+      {{Path({{-1, 0}, {11, 0}}), Path({{0, -1}, {0, 11}}), Path({{11, -1}, {-1, 11}}), Path({{2, 2}, {3, 3}})}, 3},
+  };
+  for (const TPoint2D offset : {TPoint2D{3e6, 3e6}, TPoint2D{-2e7, 2e7}, TPoint2D{4e8, -9e8}}) {
+    for (const auto& [route, failPart] : cases) {
+      TVPolyline2DList moved = route;
+      for (TVPolyline2D& polyline : moved) {
+        for (TPoint2D& point : polyline.Points) point += offset;
+      }
+      EXPECT_EQ(FailingPart(moved), failPart) << offset.ToString() << " " << failPart;
+    }
+  }
+  EXPECT_THAT(
+      [&] {
+        FailingPart({square, Path({{0, 5}, {1e5, 5}})});
+      },
+      testing::ThrowsMessage<ERangeError>(testing::HasSubstr(
+          "spans 100000 mm across and 10 mm up, but its crossings can be told apart only within 99999 mm")));
 }
 
 TEST(RouteRational, GoesStraightOnPastAStubToCloseTheLoop) {
@@ -128,6 +155,11 @@ TEST(RoutePointKey, IsCutTowardZeroAndDecodesInEveryQuadrant) {
   for (const TPoint2D point : {TPoint2D{1.5, 2.25}, {-1.5, 2.25}, {1.5, -2.25}, {-49999.5, -2.25}}) {
     EXPECT_EQ(DecodePoint(EncodePoint(point)), point);
   }
+  // Far out the keys stay 64 bits, and those of neighbouring points differ.
+  const TPoint2D far{4e8, -9e8};
+  EXPECT_NE(EncodePoint(far), EncodePoint(far + TPoint2D{0.001, 0}));
+  EXPECT_NE(EncodePoint(far), EncodePoint(far + TPoint2D{0, 0.001}));
+  EXPECT_NE(EncodePoint(far), EncodePoint(far + TPoint2D{kMaxKeySpan.X, -0.001}));
 }
 
 }  // namespace

@@ -63,6 +63,33 @@ TEST(AllGenerators, CutEverySideWhenTheSettingsAreMixed) {
   }
 }
 
+/// Three rows of three bricks of 100 by 50, each row set off by half a brick, from `corner`.
+TZorShapeList Bricks(TPoint2D corner) {
+  std::vector<TRect2D> boxes;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const TPoint2D min = corner + TPoint2D{column * 100.0 + row % 2 * 50, row * 50.0};
+      boxes.push_back({min, min + TPoint2D{100, 50}});
+    }
+  }
+  return RectangleParts(boxes);
+}
+
+TEST(AllGenerators, CutAGroupFarFromTheOriginAsOneAtIt) {
+  for (const char* name : {"TUnicursalPathGenerator", "TUnicursalChecker", "TSnakePathGenerator",
+                           "TSinglePartPathGenerator", "TSinglePartChecker"}) {
+    const TGeneratorRun home = RunGenerator(name, Bricks({}));
+    ASSERT_TRUE(home.IsOk()) << name;
+    for (const TPoint2D corner : {TPoint2D{3e6, 3e6}, TPoint2D{-2e7, 2e7}, TPoint2D{5e8, -9e8}}) {
+      const TGeneratorRun far = RunGenerator(name, Bricks(corner));
+      EXPECT_EQ(far.Status, home.Status) << name << " at " << corner.ToString();
+      EXPECT_EQ(far.Verdict, home.Verdict) << name << " at " << corner.ToString();
+      EXPECT_EQ(far.Curves.size(), home.Curves.size()) << name << " at " << corner.ToString();
+      EXPECT_NEAR(far.Total(), home.Total(), 1e-3) << name << " at " << corner.ToString();
+    }
+  }
+}
+
 enum class TSpoil { None, DropsLast, DoublesLongest };
 
 /// A checker whose route is spoilt after it has been made: its last cut left out, or its longest cut twice.
