@@ -18,6 +18,9 @@ constexpr double kNearlyTangent = 1e-3;
 constexpr double kSameCentre = 1e-7;
 /// Halving goes no deeper than this.
 constexpr int kMaxDepth = 40;
+/// A run of segments no longer than this share of the distance, all told, is too short to be a side of its own: it
+/// turns one corner between the segments beside it, as a chamfer of a few microns or the closing gap of a spline does.
+constexpr double kShortRun = 0.1;
 
 /// The ground round a corner's tip that the disc cannot reach, from the corner of the offset that faces it.
 struct TTip {
@@ -50,6 +53,7 @@ class TSweep {
       AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance);
       if (leaving.IsArc()) AddTip(leaving.ToArc(), distance);
     }
+    AddShortRunTips(closed, distance);
   }
 
   /// Every point of the source lies within reach of the offset, or in a tip.
@@ -71,9 +75,30 @@ class TSweep {
     AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance);
   }
 
+  /// Each run of short segments between two that have length is one corner, seen with the tangents of those two: its
+  /// own vertices turn it in steps, none of which alone makes the tip.
+  void AddShortRunTips(bool closed, double distance) {
+    const double longest = kShortRun * std::abs(distance);
+    std::vector<int> sides;
+    for (int i = 0; i < FSource.Count(); ++i)
+      if (FSource[i].Length() > longest) sides.push_back(i);
+    const int count = CountOf(sides);
+    for (int k = 0; k < (closed ? count : count - 1); ++k) {
+      const TLABSegline& arriving = FSource[sides[k]];
+      const TLABSegline& leaving = FSource[sides[(k + 1) % count]];
+      const int gap = (sides[(k + 1) % count] - sides[k] + FSource.Count() - 1) % FSource.Count();
+      if (gap == 0) continue;
+      double run = 0;
+      for (int i = 1; i <= gap && run <= longest; ++i) run += FSource[(sides[k] + i) % FSource.Count()].Length();
+      if (run > longest) continue;
+      const TPoint2D middle = Lerp(arriving.EndPoint(), leaving.StartPoint(), 0.5);
+      AddTip(arriving.TangentVector(1), leaving.TangentVector(0), middle, 0, distance, run / 2);
+    }
+  }
+
   /// The tip of a corner at `corner` between the tangents `in` and `out`, rounded off by `radius`, that turns towards
-  /// the offset, as far as the offset runs into it.
-  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance) {
+  /// the offset, as far as the offset runs into it; a corner turned by a short run reaches `spread` further round.
+  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance, double spread = 0) {
     const double closeness = 1 + in.DotMul(out);
     if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
       return;
@@ -83,7 +108,7 @@ class TSweep {
     // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
     if (pathCorner.DistanceTo(miter) <= (miter.DistanceTo(corner) + radius) / 2)
-      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + FSlack});
+      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + spread + FSlack});
   }
 
   /// The offset's nearest point to `point`, and whether the disc reaches it there or a tip holds it.

@@ -285,6 +285,90 @@ TEST(CurveCompensation, AToolPathThatPassesByANarrowSpurIsNotUsedButSharpCorners
   }
 }
 
+TEST(CurveCompensation, ACornerTurnedByARunOfTinySegmentsIsOneCorner) {
+  using enum TToolPathFault;
+  const auto polygon = [](std::vector<TPoint2D> points) { return Polyline(std::move(points), true); };
+  // A 10 x 10 square whose corner at (10, 10) is cut off by a chamfer.
+  const auto chamfered = [&](double size) {
+    return polygon({{0, 0}, {10, 0}, {10, 10 - size}, {10 - size, 10}, {0, 10}});
+  };
+  // The square with a V-notch of 60 degrees and 3 deep in its top side, flat at its bottom.
+  const auto notched = [&](double flat) {
+    const double half = 3 * std::tan(kPi / 6);
+    const double depth = 3 - flat / 2 / std::tan(kPi / 6);
+    return polygon({{0, 0},
+                    {10, 0},
+                    {10, 10},
+                    {5 + half, 10},
+                    {5 + flat / 2, 10 + depth},
+                    {5 - flat / 2, 10 + depth},
+                    {5 - half, 10},
+                    {0, 10}});
+  };
+  // Cubic sides through `corners` that bulge outwards by 1, whose end misses the start by `gap`.
+  const auto spline = [](std::vector<TPoint2D> corners, double bulge, TPoint2D gap) {
+    std::vector<TBezierSegment2D> sides;
+    for (int i = 0; i < CountOf(corners); ++i) {
+      const TPoint2D from = corners[i];
+      const TPoint2D to = i + 1 == CountOf(corners) ? corners[0] + gap : corners[i + 1];
+      const TPoint2D out = (to - from).RotateCcw90().Normal() * -bulge;
+      sides.push_back({from, Lerp(from, to, 0.25) + out, Lerp(from, to, 0.75) + out, to});
+    }
+    return std::make_shared<TZorPolyBezier>(std::move(sides), true);
+  };
+  const std::vector<TPoint2D> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::vector<TPoint2D> lens{{0, 0}, {6, 0}};
+  const struct {
+    const char* Name;
+    TCurvePtr Curve;
+    TToolPathFault Fault;
+  } cases[] = {
+      {"chamfer 0.0001", chamfered(0.0001), None},
+      {"chamfer 0.00014", chamfered(0.00014), None},
+      {"chamfer 0.001", chamfered(0.001), None},
+      {"chamfer 0.005", chamfered(0.005), None},
+      {"chamfer 0.05", chamfered(0.05), None},
+      {"V-notch with a flat of 0.015", notched(0.015), None},
+      {"sharp V-notch", notched(0), None},
+      {"spline square closed", spline(square, 1, {}), None},
+      {"spline square missing its start by 0.0002 across", spline(square, 1, {0.0002, 0}), None},
+      {"spline square missing its start by 0.0002 along", spline(square, 1, {0, 0.0002}), None},
+      {"lens closed", spline(lens, 1.5, {}), None},
+      {"lens missing its start by 0.0002", spline(lens, 1.5, {0, 0.0002}), None},
+      {"lens missing its start by 0.0002 along", spline(lens, 1.5, {0.0002, 0}), None},
+      // Narrow channels stay named however their corners are turned.
+      {"slot 0.3 wide with chamfers of 0.001 at its end",
+       polygon({{0, 0},
+                {20, 0},
+                {20, 9.85},
+                {24.999, 9.85},
+                {25, 9.851},
+                {25, 10.149},
+                {24.999, 10.15},
+                {20, 10.15},
+                {20, 20},
+                {0, 20}}),
+       MissesASpur},
+      {"slot 0.3 wide whose end is two flats of 0.001",
+       polygon({{0, 0},
+                {20, 0},
+                {20, 9.85},
+                {25, 9.85},
+                {25.0005, 9.8505},
+                {25.0005, 10.1495},
+                {25, 10.15},
+                {20, 10.15},
+                {20, 20},
+                {0, 20}}),
+       MissesASpur},
+  };
+  for (const auto& [name, curve, fault] : cases) {
+    SCOPED_TRACE(name);
+    curve->SetCompensation({kKerf, 0, TCompensationStyle::Inward});
+    EXPECT_EQ(curve->ToolPathFault(), fault);
+  }
+}
+
 TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {
   const TPolylinePtr plate = Plate();
   plate->ReverseDir();
