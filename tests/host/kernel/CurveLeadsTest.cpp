@@ -305,7 +305,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfTinySegmentsIsOneCorner) {
                     {5 - half, 10},
                     {0, 10}});
   };
-  // Cubic sides through `corners` that bulge outwards by 1, whose end misses the start by `gap`.
+  // Cubic sides through `corners` that bulge outwards by `bulge`, whose end misses the start by `gap`.
   const auto spline = [](std::vector<TPoint2D> corners, double bulge, TPoint2D gap) {
     std::vector<TBezierSegment2D> sides;
     for (int i = 0; i < CountOf(corners); ++i) {
@@ -330,9 +330,9 @@ TEST(CurveCompensation, ACornerTurnedByARunOfTinySegmentsIsOneCorner) {
       {"chamfer 0.05", chamfered(0.05), None},
       {"V-notch with a flat of 0.015", notched(0.015), None},
       {"sharp V-notch", notched(0), None},
-      {"spline square closed", spline(square, 1, {}), None},
-      {"spline square missing its start by 0.0002 across", spline(square, 1, {0.0002, 0}), None},
-      {"spline square missing its start by 0.0002 along", spline(square, 1, {0, 0.0002}), None},
+      {"spline square closed", spline(square, 0.3, {}), None},
+      {"spline square missing its start by 0.0002", spline(square, 0.3, {0.0002, 0}), None},
+      {"spline square missing its start by 0.0002 the other way", spline(square, 0.3, {0, -0.0002}), None},
       {"lens closed", spline(lens, 1.5, {}), None},
       {"lens missing its start by 0.0002", spline(lens, 1.5, {0, 0.0002}), None},
       {"lens missing its start by 0.0002 along", spline(lens, 1.5, {0.0002, 0}), None},
