@@ -98,7 +98,7 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsTheFreePiecesOfAContourCutAsDrawnAsDrawn)
       EXPECT_FALSE(curve->CompensationPath()) << curve->Length();
       cuts.push_back(CloneOf(curve->ToolPath()));
     }
-    // Where a contour meets a neighbour's tool path, the cut crosses the kerf between them.
+    // The common cuts run midway between the drawn sides and the neighbours' tool paths.
     EXPECT_NEAR(MeasureCoverage(sources, cuts, 0.15).Never.Length, 0, 1e-6);
   }
 }
