@@ -15,7 +15,7 @@ constexpr double kChordTolerance = 1e-4;
 constexpr double kArcTolerance = 1;
 /// A region of the discs' centres smaller than this is rounding (square path units).
 constexpr double kLeastArea = 1e2;
-/// A slot's walls turn half round, less this (rad).
+/// A slot's walls turn half round, less this (rad): those of a corner's tip meet at a wider angle.
 constexpr double kHalfRoundSlack = 0.05;
 
 /// A tool path's mitre is cut off square this many offset distances from its corner.
@@ -59,6 +59,7 @@ std::vector<TPoint2D> Dense(const TLABPolyline& contour, double spacing) {
   std::vector<TPoint2D> points;
   for (int i = 0; i + 1 < sampled.Count(); ++i) {
     const TLine2D line = sampled.Line(i);
+    if (line.Length() == 0) continue;
     const int steps = std::max(1, static_cast<int>(std::ceil(line.Length() / spacing)));
     for (int step = 0; step < steps; ++step) points.push_back(Lerp(line.StartPt, line.EndPt, double(step) / steps));
   }

@@ -85,9 +85,12 @@ TEST(ToolPathReach, AContourIsCutAsDrawnWhereTheGroundBesideItHasAChannelNarrowe
       {"strip 0.3 wide", Rectangle({0, 0}, {10, 0.3})},
   };
   for (const auto& [name, curve] : cases) {
-    for (const TCompensationStyle style : {TCompensationStyle::Inward, TCompensationStyle::Outward}) {
-      SCOPED_TRACE(std::string(name) + (style == TCompensationStyle::Inward ? ", inward" : ", outward"));
-      curve->SetCompensation({0.2, 0, style});
+    for (const auto& [kerf, style] : {std::pair{0.1, TCompensationStyle::Inward},
+                                      {0.2, TCompensationStyle::Inward},
+                                      {0.2, TCompensationStyle::Outward}}) {
+      SCOPED_TRACE(std::string(name) + (style == TCompensationStyle::Inward ? ", inward " : ", outward ") +
+                   std::to_string(kerf));
+      curve->SetCompensation({kerf, 0, style});
       EXPECT_EQ(ChannelOf(curve->ToolPathFault()),
                 NarrowChannelOf(curve->Geometry(), DistanceOf(*curve), curve->GetCompensation().Corner == 0));
     }
