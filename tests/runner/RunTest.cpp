@@ -243,6 +243,20 @@ TEST_F(Runner, AContourWhoseToolPathWouldPassByANarrowSlotIsCutAsDrawnAndNamed) 
                          "of 0.2 mm its tool path would pass by a part of it too narrow to enter.")));
 }
 
+TEST_F(Runner, AHoleWhoseCornerIsCutByAChamferOfMicronsKeepsItsToolPath) {
+  // A hole 10 x 10 in the plate, sharp and with a chamfer of 0.00014 at one corner.
+  const std::string sharp = "4 70 1 10 20 20 20 10 30 20 20 10 30 20 30 10 20 20 30";
+  const std::string chamfered = "5 70 1 10 20 20 20 10 30 20 20 10 30 20 29.99986 10 29.99986 20 30 10 20 20 30";
+  std::vector<double> lengths;
+  for (const std::string& hole : {sharp, chamfered}) {
+    const std::vector<std::string> lines = RunPlateWithKerf(hole, "");
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("cut as drawn")))) << hole;
+    lengths.push_back(ParseJson(ReadFile(FFiles.Report))["curves"][0]["length"].get<double>());
+  }
+  EXPECT_NEAR(lengths[0], 4 * 9.6, 1e-9);
+  EXPECT_NEAR(lengths[1], lengths[0], 1e-3);
+}
+
 TEST_F(Runner, AStepThatThrowsOrWaitsFailsTheRun) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("input": [{"move": [1, 1]}])", "steps[0] (Punch): the command still waits for input"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The source is swept where the disc comes within reach of it. Along a stretch of a line, the distance to a line of the
 // offset has no maximum but at its ends, and along an arc the distance to a concentric arc is the same everywhere:
@@ -18,6 +19,11 @@ constexpr double kNearlyTangent = 1e-3;
 constexpr double kSameCentre = 1e-7;
 /// Halving goes no deeper than this.
 constexpr int kMaxDepth = 40;
+/// A segment no longer than this share of the distance is too short to be a side of its own, whichever way its ends
+/// turn: a chamfer of a few microns or the closing gap of a spline.
+constexpr double kShortSide = 0.1;
+/// A run of segments longer than this many distances turns more than one corner, round a disc that would fit in it.
+constexpr double kLongestRun = kPi;
 
 /// The ground round a corner's tip that the disc cannot reach, from the corner of the offset that faces it.
 struct TTip {
@@ -50,6 +56,7 @@ class TSweep {
       AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance);
       if (leaving.IsArc()) AddTip(leaving.ToArc(), distance);
     }
+    AddRunTips(closed, distance);
   }
 
   /// Every point of the source lies within reach of the offset, or in a tip.
@@ -71,19 +78,88 @@ class TSweep {
     AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance);
   }
 
+  /// Each run of segments that the offset passes by between two that it follows is one corner, seen with the
+  /// tangents of those two: its own vertices turn it in steps, none of which alone makes the tip. The offset passes by
+  /// a segment far shorter than the distance, and a line whose two ends turn towards it so that its offset vanishes,
+  /// as a flat at the bottom of a V-notch does.
+  void AddRunTips(bool closed, double distance) {
+    const int count = FSource.Count();
+    // How far the source turns towards the offset at the start of each segment.
+    std::vector<double> turns(count);
+    for (int i = closed ? 0 : 1; i < count; ++i) {
+      const TPoint2D in = FSource[(i + count - 1) % count].TangentVector(1);
+      const TPoint2D out = FSource[i].TangentVector(0);
+      turns[i] = std::copysign(std::atan2(in.CrossMul(out), in.DotMul(out)), distance);
+    }
+    const auto isPassedBy = [&](int i) {
+      const TLABSegline& segment = FSource[i];
+      const double before = turns[i];
+      const double after = closed || i + 1 < count ? turns[(i + 1) % count] : 0;
+      const double length = segment.Length();
+      return length <= kShortSide * std::abs(distance) ||
+             (segment.IsLine() && before > 0 && after > 0 &&
+              length < std::abs(distance) * (std::tan(before / 2) + std::tan(after / 2)));
+    };
+    std::vector<int> sides;
+    for (int i = 0; i < count; ++i)
+      if (!isPassedBy(i)) sides.push_back(i);
+    for (int k = 0; k < (closed ? CountOf(sides) : CountOf(sides) - 1); ++k) {
+      const int from = sides[k];
+      const int to = sides[(k + 1) % CountOf(sides)];
+      if ((to - from + count) % count == 1) continue;
+      AddRunTip(from, to, distance);
+    }
+  }
+
+  /// The tip of the corner that the segments after `from` and before `to` turn. Where the sides beside them meet
+  /// within the offset's distance of the run, they make the corner that they would make without it, as a V-notch does
+  /// that its flat cuts off; elsewhere the run's middle stands for it. Sides that meet far off are those of a slot.
+  void AddRunTip(int from, int to, double distance) {
+    double run = 0;
+    for (int i = (from + 1) % FSource.Count(); i != to; i = (i + 1) % FSource.Count()) run += FSource[i].Length();
+    if (run > kLongestRun * std::abs(distance)) return;
+    const TPoint2D start = FSource[from].EndPoint();
+    const TPoint2D end = FSource[to].StartPoint();
+    const TPoint2D middle = Lerp(start, end, 0.5);
+    const TPoint2D in = FSource[from].TangentVector(1);
+    const TPoint2D out = FSource[to].TangentVector(0);
+    const TPoint2D way = end - start;
+    const double turn = in.CrossMul(out);
+    const double along = turn == 0 ? -1 : way.CrossMul(out) / turn;
+    const double back = turn == 0 ? 1 : way.CrossMul(in) / turn;
+    TPoint2D corner = start + in * along;
+    double spread = 0;
+    if (along < 0 || back > 0 || corner.DistanceTo(middle) > std::abs(distance)) {
+      spread = run / 2;
+      corner = middle;
+    }
+    if (const auto pathCorner = PathCornerOf(in, out, corner, 0, distance)) {
+      const double radius = std::max(
+          {pathCorner->DistanceTo(corner) + spread, pathCorner->DistanceTo(start), pathCorner->DistanceTo(end)});
+      FTips.push_back({*pathCorner, radius + FSlack});
+    }
+  }
+
   /// The tip of a corner at `corner` between the tangents `in` and `out`, rounded off by `radius`, that turns towards
   /// the offset, as far as the offset runs into it.
   void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance) {
+    if (const auto pathCorner = PathCornerOf(in, out, corner, radius, distance))
+      FTips.push_back({*pathCorner, pathCorner->DistanceTo(corner) + radius + FSlack});
+  }
+
+  /// The offset's corner that faces such a corner, if it runs into it.
+  std::optional<TPoint2D> PathCornerOf(TPoint2D in, TPoint2D out, TPoint2D corner, double radius,
+                                       double distance) const {
     const double closeness = 1 + in.DotMul(out);
     if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
-      return;
+      return std::nullopt;
     const double inset = distance - std::copysign(radius, distance);
     const TPoint2D miter = corner + (in + out).RotateCcw90() * (inset / closeness);
     // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
     // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
-    if (pathCorner.DistanceTo(miter) <= (miter.DistanceTo(corner) + radius) / 2)
-      FTips.push_back({pathCorner, pathCorner.DistanceTo(corner) + radius + FSlack});
+    if (pathCorner.DistanceTo(miter) > (miter.DistanceTo(corner) + radius) / 2) return std::nullopt;
+    return pathCorner;
   }
 
   /// The offset's nearest point to `point`, and whether the disc reaches it there or a tip holds it.

@@ -285,6 +285,127 @@ TEST(CurveCompensation, AToolPathThatPassesByANarrowSpurIsNotUsedButSharpCorners
   }
 }
 
+TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOneCorner) {
+  using enum TToolPathFault;
+  const auto polygon = [](std::vector<TPoint2D> points) { return Polyline(std::move(points), true); };
+  // A 10 x 10 square whose corner at (10, 10) is cut off by a chamfer.
+  const auto chamfered = [&](double size) {
+    return polygon({{0, 0}, {10, 0}, {10, 10 - size}, {10 - size, 10}, {0, 10}});
+  };
+  // The square with a V-notch of 60 degrees and 3 deep in its top side, flat at its bottom.
+  const auto notched = [&](double flat) {
+    const double half = 3 * std::tan(kPi / 6);
+    const double depth = 3 - flat / 2 / std::tan(kPi / 6);
+    return polygon({{0, 0},
+                    {10, 0},
+                    {10, 10},
+                    {5 + half, 10},
+                    {5 + flat / 2, 10 + depth},
+                    {5 - flat / 2, 10 + depth},
+                    {5 - half, 10},
+                    {0, 10}});
+  };
+  // Cubic sides through `corners` that bulge outwards by `bulge`, whose end misses the start by `gap`.
+  const auto spline = [](std::vector<TPoint2D> corners, double bulge, TPoint2D gap) {
+    std::vector<TBezierSegment2D> sides;
+    for (int i = 0; i < CountOf(corners); ++i) {
+      const TPoint2D from = corners[i];
+      const TPoint2D to = i + 1 == CountOf(corners) ? corners[0] + gap : corners[i + 1];
+      const TPoint2D out = (to - from).RotateCcw90().Normal() * -bulge;
+      sides.push_back({from, Lerp(from, to, 0.25) + out, Lerp(from, to, 0.75) + out, to});
+    }
+    return std::make_shared<TZorPolyBezier>(std::move(sides), true);
+  };
+  // A quarter of a circle of radius 1.5 kerfs round the square's corner, in straight steps of a tenth of a degree.
+  const auto faceted = [&](double radius) {
+    std::vector<TPoint2D> points{{0, 0}, {10, 0}};
+    for (int step = 0; step <= 900; ++step)
+      points.push_back(TPoint2D{10 - radius, 10 - radius} + TPoint2D{radius, 0}.RotateBy(DegToRad(step / 10.0)));
+    points.push_back({0, 10});
+    return polygon(points);
+  };
+  // A square 20 x 20 with a slot leading off its right side, its end turned by chamfers or by two flats.
+  const auto slotted = [&](double width, double chamfer) {
+    const double low = 10 - width / 2;
+    const double high = 10 + width / 2;
+    return polygon({{0, 0},
+                    {20, 0},
+                    {20, low},
+                    {25 - chamfer, low},
+                    {25, low + chamfer},
+                    {25, high - chamfer},
+                    {25 - chamfer, high},
+                    {20, high},
+                    {20, 20},
+                    {0, 20}});
+  };
+  const auto flatEnded = [&](double width) {
+    const double low = 10 - width / 2;
+    const double high = 10 + width / 2;
+    return polygon({{0, 0},
+                    {20, 0},
+                    {20, low},
+                    {25, low},
+                    {25.0005, low + 0.0005},
+                    {25.0005, high - 0.0005},
+                    {25, high},
+                    {20, high},
+                    {20, 20},
+                    {0, 20}});
+  };
+  // The slot drawn in straight steps, none of which is a side of its own.
+  const auto stepped = [&](double width, double step) {
+    const std::vector<TPoint2D> corners{
+        {20, 10 - width / 2}, {25, 10 - width / 2}, {25, 10 + width / 2}, {20, 10 + width / 2}};
+    std::vector<TPoint2D> points{{0, 0}, {20, 0}};
+    for (int i = 0; i + 1 < CountOf(corners); ++i) {
+      const int steps = static_cast<int>(std::ceil(corners[i].DistanceTo(corners[i + 1]) / step));
+      for (int k = 0; k < steps; ++k) points.push_back(Lerp(corners[i], corners[i + 1], double(k) / steps));
+    }
+    points.insert(points.end(), {corners.back(), {20, 20}, {0, 20}});
+    return polygon(points);
+  };
+  const std::vector<TPoint2D> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::vector<TPoint2D> lens{{0, 0}, {6, 0}};
+  for (const double kerf : {0.1, 0.2, 0.5}) {
+    const struct {
+      std::string Name;
+      TCurvePtr Curve;
+      TToolPathFault Fault;
+    } cases[] = {
+        {"chamfer 0.0001", chamfered(0.0001), None},
+        {"chamfer 0.00014", chamfered(0.00014), None},
+        {"chamfer 0.001", chamfered(0.001), None},
+        {"chamfer 0.005", chamfered(0.005), None},
+        {"chamfer 0.05", chamfered(0.05), None},
+        {"chamfer of half a kerf", chamfered(kerf / 2), None},
+        {"V-notch with a flat of 0.015", notched(0.015), None},
+        {"V-notch with a flat of half a kerf", notched(kerf / 2), None},
+        {"V-notch with a flat of a kerf", notched(kerf), None},
+        {"sharp V-notch", notched(0), None},
+        {"corner of straight steps", faceted(0.5 * kerf), None},
+        {"spline square closed", spline(square, 0.3, {}), None},
+        {"spline square missing its start by 0.0002", spline(square, 0.3, {0.0002, 0}), None},
+        {"spline square missing its start by 0.0002 the other way", spline(square, 0.3, {0, -0.0002}), None},
+        {"lens closed", spline(lens, 1.5, {}), None},
+        {"lens missing its start by 0.0002", spline(lens, 1.5, {0, 0.0002}), None},
+        {"lens missing its start by 0.0002 along", spline(lens, 1.5, {0.0002, 0}), None},
+        // Narrow channels stay named however their corners are turned.
+        {"slot 1.5 kerfs wide", slotted(1.5 * kerf, 0), MissesASpur},
+        {"slot 1.5 kerfs wide with chamfers of 0.001 at its end", slotted(1.5 * kerf, 0.001), MissesASpur},
+        {"slot 1.5 kerfs wide with chamfers of a third of a kerf", slotted(1.5 * kerf, kerf / 3), MissesASpur},
+        {"slot 1.5 kerfs wide whose end is two flats of 0.0005", flatEnded(1.5 * kerf), MissesASpur},
+        {"slot 1.5 kerfs wide in steps of a twentieth of a kerf", stepped(1.5 * kerf, kerf / 20), MissesASpur},
+        {"slot 2.5 kerfs wide", slotted(2.5 * kerf, 0), None},
+    };
+    for (const auto& [name, curve, fault] : cases) {
+      SCOPED_TRACE(name + ", kerf " + std::to_string(kerf));
+      curve->SetCompensation({kerf, 0, TCompensationStyle::Inward});
+      EXPECT_EQ(curve->ToolPathFault(), fault);
+    }
+  }
+}
+
 TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {
   const TPolylinePtr plate = Plate();
   plate->ReverseDir();

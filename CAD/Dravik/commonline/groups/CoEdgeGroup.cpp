@@ -101,6 +101,8 @@ TCurveList SplitCurve(const TRefShape& ref, const TSegIntervalList& shared) {
     const TCurvePtr piece = SubWithJoints(curve, from, to);
     if (!piece || piece->IsTrivial(kEmptyPiece)) continue;
     piece->AssignStyle(*ref.OrgCurve);
+    // A piece of a tool path lies where it is cut, and so does one of a contour that is cut as drawn.
+    piece->SetCompensation({});
     const auto polyline = As<TZorLwPolyline>(piece);
     if (polyline && !pieces.empty() && piece->GetEndPoint().Equals(pieces.front()->GetStartPoint())) {
       polyline->ConnectWith(*pieces.front());

@@ -155,6 +155,18 @@ TEST(Bridge2, WorksOnToolPaths) {
   EXPECT_FALSE(drawing.OnlyCurve().CompensationPath());
 }
 
+TEST(Bridge2, CutsAContourThatIsCutAsDrawnAsDrawn) {
+  // A notch 0.3 wide into the square is too narrow for a kerf of 0.2 outward: the square has no tool path.
+  const TCurvePtr notched =
+      Outline(Polygon({{0, 0}, {10, 0}, {10, 10}, {5.15, 10}, {5.15, 7}, {4.85, 7}, {4.85, 10}, {0, 10}}));
+  notched->SetCompensation({0.2, 0, TCompensationStyle::Outward});
+  ASSERT_FALSE(notched->CompensationPath());
+  TestDrawing drawing{notched, Square(20)};
+  Bridge(drawing);
+  ExpectAreas(drawing, {200 - 0.3 * 3 + 20});
+  EXPECT_FALSE(drawing.OnlyCurve().CompensationPath());
+}
+
 TEST(Bridge2, WaitsForAnotherLineWhenThereIsNoBridge) {
   TestDrawing drawing{Square(0), Square(20)};
   // The first crosses once; an edge of the second misses the squares.

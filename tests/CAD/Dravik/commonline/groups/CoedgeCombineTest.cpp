@@ -80,6 +80,30 @@ TEST_F(CoedgeCombine, MatchesToolPathsAndIgnoresAnUnknownPathType) {
   EXPECT_TRUE(Path(static_cast<TCoedgePathType>(3), cells).empty());
 }
 
+TEST_F(CoedgeCombine, EveryPathTypeCutsTheFreePiecesOfAContourCutAsDrawnAsDrawn) {
+  // A notch 0.3 wide into the middle cell's top is too narrow for a kerf of 0.2 outward: that cell has no tool path,
+  // and its sides lie beside its neighbours' tool paths. Its bottom, a piece without the notch, has one by itself.
+  const TZorShapeList parts{
+      Outline(Polygon({{0, 0}, {100, 0}, {100, 50}, {50.15, 50}, {50.15, 40}, {49.85, 40}, {49.85, 50}, {0, 50}})),
+      Outline(Cell(-100.4)), Outline(Cell(100.4))};
+  TCurveList sources;
+  for (const TCurvePtr& part : OfClass<TZorCurve>(parts)) {
+    part->SetCompensation({.Size = 0.2, .Style = TCompensationStyle::Outward});
+    sources.push_back(CloneOf(part->ToolPath()));
+  }
+  ASSERT_NE(As<TZorCurve>(parts[0])->ToolPathFault(), TToolPathFault::None);
+  for (const TCoedgePathType type : {Snake, OneStroke, SinglePart, CType}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    TCurveList cuts;
+    for (const TCurvePtr& curve : Path(type, parts)) {
+      EXPECT_FALSE(curve->CompensationPath()) << curve->Length();
+      cuts.push_back(CloneOf(curve->ToolPath()));
+    }
+    // The common cuts run midway between the drawn sides and the neighbours' tool paths.
+    EXPECT_NEAR(MeasureCoverage(sources, cuts, 0.15).Never.Length, 0, 1e-6);
+  }
+}
+
 TEST_F(CoedgeCombine, EveryPathTypeCutsEachStretchOnce) {
   TZorShapeList beziers;
   for (const TCurvePtr& cell : OfClass<TZorCurve>(Cells(2, 2))) beziers.push_back(AsPolyBezier(*cell));

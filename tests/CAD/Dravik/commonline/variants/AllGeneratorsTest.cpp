@@ -40,6 +40,28 @@ TEST(AllGenerators, KeepMarksThatCoincideApartFromTheCuts) {
   }
 }
 
+TEST(AllGenerators, CutAContourThatIsCutAsDrawnAsDrawn) {
+  // A notch 0.3 wide into the middle part's top is too narrow for a kerf of 0.2 outward: that part has no tool path,
+  // and its sides lie on its neighbours' tool paths. Last, it leaves them to its neighbours, and its bottom is a piece
+  // without the notch, which would have a tool path by itself.
+  const TZorShapeList parts{
+      Part(Outline(Rectangle({-100.2, 0}, {-0.2, 50}))), Part(Outline(Rectangle({100.2, 0}, {200.2, 50}))),
+      Part(Outline(
+          Polygon({{0, 0}, {100, 0}, {100, 50}, {50.15, 50}, {50.15, 40}, {49.85, 40}, {49.85, 50}, {0, 50}})))};
+  for (const TInsertPtr& part : OfClass<TZorInsert>(parts))
+    part->GetOutline()->SetCompensation({.Size = 0.2, .Style = TCompensationStyle::Outward});
+  ASSERT_NE(As<TZorInsert>(parts[2])->GetOutline()->ToolPathFault(), TToolPathFault::None);
+  // Of the generators that take this layout.
+  for (const char* name : {"TSinglePartPathGenerator", "TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti",
+                           "TLadderPath", "TCTypePathGenerator", "TSnakePathGenerator", "TUnicursalPathGenerator"}) {
+    const TGeneratorRun run = RunGenerator(name, parts);
+    EXPECT_TRUE(run.IsOk()) << name;
+    TCurveList cuts;
+    for (const TCurvePtr& curve : run.Curves) cuts.push_back(CloneOf(curve->ToolPath()));
+    EXPECT_EQ(MeasureCoverage(run.Contours, cuts).FirstFault(), "") << name;
+  }
+}
+
 TEST(AllGenerators, CutEverySideWhenTheSettingsAreMixed) {
   const TVPolyline2D plate{{{-5, -5}, {155, -5}, {155, 105}, {-5, 105}, {-5, -5}}};
   const TZorShapeList parts = OctagonGrid(3, 2);

@@ -71,6 +71,18 @@ TEST(Bridge, FollowsToolPathsAndJoinsTouchingContours) {
   }
 }
 
+TEST(Bridge, CutsAContourThatIsCutAsDrawnAsDrawn) {
+  // A notch 0.3 wide into the square is too narrow for a kerf of 0.2 outward: the square has no tool path.
+  const TCurvePtr notched =
+      Outline(Polygon({{0, 0}, {10, 0}, {10, 10}, {5.15, 10}, {5.15, 5}, {4.85, 5}, {4.85, 10}, {0, 10}}));
+  notched->SetCompensation({0.2, 0, TCompensationStyle::Outward});
+  ASSERT_FALSE(notched->CompensationPath());
+  const TCurveList joined = Joined({notched, SquareAt(11.5)}, {{5, 2}, {16, 2}});
+  ASSERT_EQ(joined.size(), 1U);
+  EXPECT_FALSE(joined[0]->CompensationPath());
+  EXPECT_NEAR(std::abs(joined[0]->ToolPath().Area()), 200 - 0.3 * 5 + 1.5, 1e-9);
+}
+
 TEST(Bridge, ABridgeBetweenTwoGroupsMergesThem) {
   // Along the line: the first square, a U, the last two squares in its hollow, and the U again.
   const TCurvePtr u = Polygon({{11, 10}, {11, -9}, {58, -9}, {58, 10}, {48, 10}, {48, -5}, {21, -5}, {21, 10}});
