@@ -41,6 +41,10 @@ TCurveList TZorCurve::OffsetGeometry(double distance, bool roundCorners) const {
   return pieces;
 }
 
+bool TZorCurve::IsSweptByOffset(const TZorCurve& offset, double distance) const {
+  return OffsetSweepsAll(Geometry(), offset.Geometry(), distance, kReachSlack);
+}
+
 TCurvePtr TZorCurve::BareToolPath() const {
   const double distance = OffsetToLeftOfTravel();
   if (!fGreat(std::abs(distance), 0)) return nullptr;
@@ -49,13 +53,13 @@ TCurvePtr TZorCurve::BareToolPath() const {
     // A path that keeps only some of the pieces, or one that passes by a slot too narrow for the beam, would leave the
     // rest of the contour uncut: then the contour is cut as drawn, as one whose path collapses.
     TCurveList pieces = OffsetGeometry(distance, roundCorners);
-    if (pieces.size() == 1 && OffsetSweepsAll(Geometry(), pieces.front()->Geometry(), distance, kReachSlack)) {
-      FOffset = TOffsetCache{distance, roundCorners, std::move(pieces.front())};
+    if (pieces.size() == 1 && IsSweptByOffset(*pieces.front(), distance)) {
+      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, std::move(pieces.front()));
     } else {
       const TToolPathFault fault = pieces.empty()      ? TToolPathFault::Collapses
                                    : pieces.size() > 1 ? TToolPathFault::PinchesApart
                                                        : TToolPathFault::MissesASpur;
-      FOffset = TOffsetCache{distance, roundCorners, nullptr, fault};
+      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, nullptr, fault);
     }
   }
   return FOffset->Curve;
