@@ -198,9 +198,12 @@ class TZorCurve : public TZorShape {
   virtual bool TransformGeometry(const TMatrix2D& matrix) = 0;
   /// The bare curves at `distance` to the left (negative: to the right): none when it collapses, several where it
   /// pinches apart.
-  virtual TCurveList OffsetGeometry(double distance, bool roundCorners) const;
-  /// Whether the beam on `offset`, which lies at `distance`, reaches every stretch of this curve.
-  virtual bool IsSweptByOffset(const TZorCurve& offset, double distance) const;
+  struct TBareOffset {
+    TCurveList Pieces;
+    /// The one piece is known to pass within reach of every stretch of this curve, so no reach check is needed.
+    bool SweepsAll = false;
+  };
+  virtual TBareOffset OffsetGeometry(double distance, bool roundCorners) const;
 
   TRect2D CalcBoundBox() const override { return Geometry().BoundBox(); }
   void InternalDrawPath(TGeoGeometry& geometry) const override;

@@ -295,7 +295,7 @@ class TCountingPolyline : public TZorLwPolyline {
   std::shared_ptr<TZorObject> NewInstance() const override {
     return std::make_shared<TCountingPolyline>(std::vector<TZorPolyPoint>{}, FOffsets);
   }
-  TCurveList OffsetGeometry(double distance, bool roundCorners) const override {
+  TBareOffset OffsetGeometry(double distance, bool roundCorners) const override {
     ++*FOffsets;
     return TZorLwPolyline::OffsetGeometry(distance, roundCorners);
   }
