@@ -214,10 +214,14 @@ TEST(AutoTech, ABadSetChangesNothing) {
       // The bounds of the size classes, which would take every contour or none.
       "<MicroJoint Enabled='1' OuterSelection='1'><FirstBound X='1e300' Y='1e300'/></MicroJoint>",
       "<LeadSeal Enabled='1' OuterSelection='4'><SecondBound X='-1e300'/></LeadSeal>"};
-  for (const std::string& set : bad) Apply(drawing, set + Joints(2));
+  // A text that was refused is read again at its next use, and refused again.
+  for (const std::string& set : bad) {
+    Apply(drawing, set + Joints(2));
+    Apply(drawing, set + Joints(2));
+  }
   Apply(drawing, "<MicroJoint Enabled='1' OuterSelection='2' ParamText='{broken'/>");
   TCerr::SetSink(log);
-  EXPECT_EQ(errors, CountOf(bad));
+  EXPECT_EQ(errors, 2 * CountOf(bad));
   EXPECT_EQ(drawing.Xml(), before);
 }
 
