@@ -53,9 +53,44 @@ TLABPolyline Prepare(const TLABPolyline& path, bool closed, double tolerance) {
   return TLABPolyline(Weld(chain, closed));
 }
 
-TStitchedLoops TraceBorder(TRawOffset raw, const TLABPolyline& source, double distance) {
+/// The raw offset as it was stitched, with the slices of it that were kept.
+struct TBorder {
+  TRawOffset Raw;
+  std::vector<TSlice> Slices;
+  TStitchedLoops Stitched;
+};
+
+TBorder TraceBorder(TRawOffset raw, const TLABPolyline& source, double distance) {
   ThinOutIfCrowded(raw.Pieces, source, std::abs(distance));
-  return Stitch(ClearSlices(raw, source, std::abs(distance)), raw.Pieces);
+  std::vector<TSlice> slices = ClearSlices(raw, source, std::abs(distance));
+  TStitchedLoops stitched = Stitch(slices, raw.Pieces);
+  return {std::move(raw), std::move(slices), std::move(stitched)};
+}
+
+/// Each segment of the source lies at the distance from its image, so where the border is one loop that holds every
+/// image whole, but for gaps of at most `slack`, it comes within the distance and `slack` of every point of the source.
+bool HoldsEveryImage(const TBorder& border, int segmentCount, double slack) {
+  // Slices that fit into no loop are counted as held, so their length comes off what a gap may take.
+  const double gap = slack - border.Stitched.LooseLength;
+  if (gap < 0 || border.Stitched.Loops.size() != 1) return false;
+  // The pieces come in the order of the source, and the slices in the order of the pieces and along each.
+  const std::vector<TPiece>& pieces = border.Raw.Pieces;
+  auto slice = border.Slices.begin();
+  int images = 0;
+  for (int index = 0; index < CountOf(pieces); ++index) {
+    const TPiece& piece = pieces[index];
+    while (slice != border.Slices.end() && slice->Piece < index) ++slice;
+    if (piece.Source < 0) continue;
+    if (piece.Source != images++) return false;
+    const double length = piece.Segment.Length();
+    double held = piece.ImageFrom;
+    for (; slice != border.Slices.end() && slice->Piece == index; ++slice) {
+      if ((slice->From - held) * length > gap) return false;
+      held = std::max(held, slice->To);
+    }
+    if ((piece.ImageTo - held) * length > gap) return false;
+  }
+  return images == segmentCount;
 }
 
 template <class TIterator>
@@ -69,9 +104,9 @@ TLABPolyline ToChain(TIterator first, TIterator last, bool closed) {
 /// Where the offsets of two walls coincide, they make a loop without width.
 bool HasWidth(const TLABPolyline& loop) { return std::abs(loop.Area()) > loop.Length() * kDefaultEpsilon / 2; }
 
-std::vector<TLABPolyline> ToContours(const TStitchedLoops& border) {
+std::vector<TLABPolyline> ToContours(const TBorder& border) {
   std::vector<TLABPolyline> contours;
-  for (const std::vector<TPiece>& loop : border.Loops)
+  for (const std::vector<TPiece>& loop : border.Stitched.Loops)
     if (TLABPolyline contour = ToChain(loop.begin(), loop.end(), true); HasWidth(contour))
       contours.push_back(std::move(contour));
   return contours;
@@ -92,10 +127,14 @@ std::vector<TLABPolyline> WithoutRepeats(std::vector<TLABPolyline> contours) {
   return distinct;
 }
 
-std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
+TSweptOffset OffsetClosed(const TLABPolyline& source, double distance, double slack, const TOffsetOptions& options) {
   if (source.SelfCrossings().IsEmpty()) {
-    const TStitchedLoops border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
-    if (border.LooseLength <= kMaxLooseLength) return ToContours(border);
+    const TBorder border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
+    if (border.Stitched.LooseLength <= kMaxLooseLength) {
+      TSweptOffset offset{ToContours(border)};
+      offset.SweepsAll = offset.Curves.size() == 1 && HoldsEveryImage(border, source.Count(), slack);
+      return offset;
+    }
   }
 
   // Where a contour crosses itself, if only by a hair, its sides change places, so the border is made of both.
@@ -105,15 +144,15 @@ std::vector<TLABPolyline> OffsetClosed(const TLABPolyline& source, double distan
   std::erase_if(contours, [&](const TLABPolyline& contour) {
     return (source.RelationWithPoint(contour.StartPoint(), 0) == TPointRelation::Inside) != inward;
   });
-  return WithoutRepeats(std::move(contours));
+  return {WithoutRepeats(std::move(contours))};
 }
 
 /// The stretches of the border all round an open chain that stem from the wanted side.
 std::vector<TLABPolyline> OffsetOpen(const TLABPolyline& source, double distance, const TOffsetOptions& options) {
-  TStitchedLoops border = TraceBorder(RawOffsetAllRound(source.Segments(), false, distance, options), source, distance);
+  TBorder border = TraceBorder(RawOffsetAllRound(source.Segments(), false, distance, options), source, distance);
   const auto isFar = [](const TPiece& piece) { return piece.IsFarSide; };
   std::vector<TLABPolyline> chains;
-  for (std::vector<TPiece>& loop : border.Loops) {
+  for (std::vector<TPiece>& loop : border.Stitched.Loops) {
     if (!HasWidth(ToChain(loop.begin(), loop.end(), true))) continue;
     const auto firstFar = std::find_if(loop.begin(), loop.end(), isFar);
     const bool closed = firstFar == loop.end();
@@ -127,28 +166,33 @@ std::vector<TLABPolyline> OffsetOpen(const TLABPolyline& source, double distance
   return chains;
 }
 
-std::vector<TLABPolyline> OffsetNearOrigin(const TLABPolyline& path, double distance, const TOffsetOptions& options) {
+TSweptOffset OffsetNearOrigin(const TLABPolyline& path, double distance, double slack, const TOffsetOptions& options) {
   const bool closed = path.IsClosed();
   const TLABPolyline source = Prepare(path, closed, options.Tolerance);
   if (source.IsEmpty()) return {};
-  if (fEqual(distance, 0)) return {source};
-  std::vector<TLABPolyline> curves =
-      closed ? OffsetClosed(source, distance, options) : OffsetOpen(source, distance, options);
-  std::stable_sort(curves.begin(), curves.end(),
+  if (fEqual(distance, 0)) return {{source}};
+  TSweptOffset offset =
+      closed ? OffsetClosed(source, distance, slack, options) : TSweptOffset{OffsetOpen(source, distance, options)};
+  std::stable_sort(offset.Curves.begin(), offset.Curves.end(),
                    [](const TLABPolyline& a, const TLABPolyline& b) { return a.Length() > b.Length(); });
-  return curves;
+  return offset;
 }
 
 }  // namespace
 
 std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options) {
+  // No slack asks for no judgement of the sweep.
+  return OffsetToLeftSweeping(path, distance, -1, options).Curves;
+}
+
+TSweptOffset OffsetToLeftSweeping(const TLABPolyline& path, double distance, double slack,
+                                  const TOffsetOptions& options) {
   RequireUsable(path, distance);
   const TPoint2D anchor = path.StartPoint();
-  if (anchor.Length() <= kFarAway) return OffsetNearOrigin(path, distance, options);
-  std::vector<TLABPolyline> curves =
-      OffsetNearOrigin(path.Transformed(TMatrix2D::Translation(-anchor)), distance, options);
-  for (TLABPolyline& curve : curves) curve = curve.Transformed(TMatrix2D::Translation(anchor));
-  return curves;
+  if (anchor.Length() <= kFarAway) return OffsetNearOrigin(path, distance, slack, options);
+  TSweptOffset offset = OffsetNearOrigin(path.Transformed(TMatrix2D::Translation(-anchor)), distance, slack, options);
+  for (TLABPolyline& curve : offset.Curves) curve = curve.Transformed(TMatrix2D::Translation(anchor));
+  return offset;
 }
 
 bool OffsetSweepsAll(const TLABPolyline& path, const TLABPolyline& offset, double distance, double slack,

@@ -22,6 +22,16 @@ struct TOffsetOptions {
 /// Each starts where it comes first along `path`. Throws ERangeError for input that is not finite or spans over 10 km.
 std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options = {});
 
+/// OffsetToLeft's curves, and whether OffsetSweepsAll is known to hold for them with `slack`: where they are one curve
+/// that keeps whole the image of every segment of the path but for stretches of at most `slack`. Where it is not known,
+/// OffsetSweepsAll tells.
+struct TSweptOffset {
+  std::vector<TLABPolyline> Curves;
+  bool SweepsAll = false;
+};
+TSweptOffset OffsetToLeftSweeping(const TLABPolyline& path, double distance, double slack,
+                                  const TOffsetOptions& options = {});
+
 /// Whether a disc of radius |distance| plus `slack`, run along `offset`, the one curve that OffsetToLeft gave for
 /// `path` with the same distance and options, sweeps every point of `path`, but for the tips of the corners that turn
 /// towards the offset, sharp or rounded tighter than the distance, into which no disc of that size reaches. A spur or

@@ -60,12 +60,14 @@ TAutoTechConfig TAutoTechConfig::Parse(std::string_view xml) {
   return config;
 }
 
-void TAutoTechConfig::LoadFromXmlStr(std::string_view xml) {
+bool TAutoTechConfig::LoadFromXmlStr(std::string_view xml) {
   try {
     *this = Parse(xml);
+    return true;
   } catch (const EFileError& error) {
     *this = {};
     TCerr::W(Format("[Error] TAutoTechConfig.LoadFromXmlStr: {}", error.what()));
+    return false;
   }
 }
 

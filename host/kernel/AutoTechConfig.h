@@ -119,7 +119,8 @@ struct TAutoTechConfig : TXmlSubConfig {
   /// beyond kMaxCoordinate.
   static TAutoTechConfig Parse(std::string_view xml);
   /// A text that Parse refuses gives the defaults, and a line in the error log: half a technology is worse than none.
-  void LoadFromXmlStr(std::string_view xml);
+  /// False for such a text.
+  bool LoadFromXmlStr(std::string_view xml);
 };
 
 }  // namespace dravik

@@ -67,11 +67,11 @@ bool TZorArc::TransformGeometry(const TMatrix2D& matrix) {
   return true;
 }
 
-TCurveList TZorArc::OffsetGeometry(double distance, bool /*roundCorners*/) const {
+TZorCurve::TBareOffset TZorArc::OffsetGeometry(double distance, bool /*roundCorners*/) const {
   TArc2D arc = FArc;
   arc.Radius += IsClockwise() ? distance : -distance;
   if (!fGreat(arc.Radius, 0)) return {};
-  return {std::make_shared<TZorArc>(arc)};
+  return {{std::make_shared<TZorArc>(arc)}, true};
 }
 
 }  // namespace dravik

@@ -39,7 +39,8 @@ class TZorArc : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
-  TCurveList OffsetGeometry(double distance, bool roundCorners) const override;
+  /// An arc that has not collapsed lies at the distance from every point of this one.
+  TBareOffset OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
   TArc2D FArc;

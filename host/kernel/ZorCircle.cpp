@@ -79,13 +79,13 @@ bool TZorCircle::TransformGeometry(const TMatrix2D& matrix) {
   return true;
 }
 
-TCurveList TZorCircle::OffsetGeometry(double distance, bool /*roundCorners*/) const {
+TZorCurve::TBareOffset TZorCircle::OffsetGeometry(double distance, bool /*roundCorners*/) const {
   const double radius = FCircle.Radius + (FClockwise ? distance : -distance);
   if (!fGreat(radius, 0)) return {};
   const auto circle = std::make_shared<TZorCircle>(FCircle.Center, radius);
   circle->FStartAngle = FStartAngle;
   circle->FClockwise = FClockwise;
-  return {circle};
+  return {{circle}, true};
 }
 
 }  // namespace dravik

@@ -38,7 +38,8 @@ class TZorCircle : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
-  TCurveList OffsetGeometry(double distance, bool roundCorners) const override;
+  /// A circle that has not collapsed lies at the distance from every point of this one.
+  TBareOffset OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
   TArc2D FullTurn() const { return {FCircle.Center, FCircle.Radius, FStartAngle, FClockwise ? -kTwoPi : kTwoPi}; }

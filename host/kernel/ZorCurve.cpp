@@ -232,6 +232,12 @@ void TZorCurve::AssignTo(TZorObject& dest) const {
   curve->AttributesChanged();
 }
 
+void TZorCurve::Assigned(const TZorObject& source) {
+  TZorShape::Assigned(source);
+  // The source is of this class, so this geometry is now the source's, and so is its offset.
+  FOffset = static_cast<const TZorCurve&>(source).FOffset;
+}
+
 double TZorCurve::PathStartParam() const {
   return FPlaces.PathStartParam != 0 && GetIsClosed() ? Canonical(FPlaces.PathStartParam) : 0;
 }

@@ -198,11 +198,18 @@ class TZorCurve : public TZorShape {
   virtual bool TransformGeometry(const TMatrix2D& matrix) = 0;
   /// The bare curves at `distance` to the left (negative: to the right): none when it collapses, several where it
   /// pinches apart.
-  virtual TCurveList OffsetGeometry(double distance, bool roundCorners) const;
+  struct TBareOffset {
+    TCurveList Pieces;
+    /// The one piece is known to pass within reach of every stretch of this curve, so no reach check is needed.
+    bool SweepsAll = false;
+  };
+  virtual TBareOffset OffsetGeometry(double distance, bool roundCorners) const;
 
   TRect2D CalcBoundBox() const override { return Geometry().BoundBox(); }
   void InternalDrawPath(TGeoGeometry& geometry) const override;
   void AssignTo(TZorObject& dest) const override;
+  /// Takes the source's offset along with its geometry.
+  void Assigned(const TZorObject& source) override;
 
  private:
   struct TTechnology {
@@ -226,7 +233,8 @@ class TZorCurve : public TZorShape {
 
     friend bool operator==(const TPlaces&, const TPlaces&) = default;
   };
-  /// The last offset of the geometry, which outlasts changes of the attributes.
+  /// The last offset of the geometry, which outlasts changes of the attributes. It is never changed once made, so the
+  /// copies of a curve, whose geometry is the same, share it until their geometry changes.
   struct TOffsetCache {
     double Distance = 0;
     bool RoundCorners = false;
@@ -259,7 +267,7 @@ class TZorCurve : public TZorShape {
   /// As they were before the last reversal, so that the next one can restore them without a rounding error.
   std::shared_ptr<const TPlaces> FUnreversedPlaces;
   mutable std::optional<TLABPolyline> FGeometry;
-  mutable std::optional<TOffsetCache> FOffset;
+  mutable std::shared_ptr<const TOffsetCache> FOffset;
   mutable TCurvePtr FToolPath;
   mutable std::uint64_t FToolPathRevision = 0;
 };

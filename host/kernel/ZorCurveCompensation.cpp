@@ -33,12 +33,12 @@ double TZorCurve::OffsetToLeftOfTravel() const {
   }
 }
 
-TCurveList TZorCurve::OffsetGeometry(double distance, bool roundCorners) const {
-  TCurveList pieces;
-  for (const TLABPolyline& path :
-       OffsetToLeft(Geometry(), distance, {.Join = roundCorners ? TOffsetJoin::Round : TOffsetJoin::Miter}))
-    pieces.push_back(MakePolyCurve(path, GetIsClosed()));
-  return pieces;
+TZorCurve::TBareOffset TZorCurve::OffsetGeometry(double distance, bool roundCorners) const {
+  const TSweptOffset offset = OffsetToLeftSweeping(Geometry(), distance, kReachSlack,
+                                                   {.Join = roundCorners ? TOffsetJoin::Round : TOffsetJoin::Miter});
+  TBareOffset bare{.SweepsAll = offset.SweepsAll};
+  for (const TLABPolyline& path : offset.Curves) bare.Pieces.push_back(MakePolyCurve(path, GetIsClosed()));
+  return bare;
 }
 
 TCurvePtr TZorCurve::BareToolPath() const {
@@ -48,14 +48,16 @@ TCurvePtr TZorCurve::BareToolPath() const {
   if (!FOffset || FOffset->Distance != distance || FOffset->RoundCorners != roundCorners) {
     // A path that keeps only some of the pieces, or one that passes by a slot too narrow for the beam, would leave the
     // rest of the contour uncut: then the contour is cut as drawn, as one whose path collapses.
-    TCurveList pieces = OffsetGeometry(distance, roundCorners);
-    if (pieces.size() == 1 && OffsetSweepsAll(Geometry(), pieces.front()->Geometry(), distance, kReachSlack)) {
-      FOffset = TOffsetCache{distance, roundCorners, std::move(pieces.front())};
+    TBareOffset offset = OffsetGeometry(distance, roundCorners);
+    TCurveList& pieces = offset.Pieces;
+    if (pieces.size() == 1 &&
+        (offset.SweepsAll || OffsetSweepsAll(Geometry(), pieces.front()->Geometry(), distance, kReachSlack))) {
+      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, std::move(pieces.front()));
     } else {
       const TToolPathFault fault = pieces.empty()      ? TToolPathFault::Collapses
                                    : pieces.size() > 1 ? TToolPathFault::PinchesApart
                                                        : TToolPathFault::MissesASpur;
-      FOffset = TOffsetCache{distance, roundCorners, nullptr, fault};
+      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, nullptr, fault);
     }
   }
   return FOffset->Curve;

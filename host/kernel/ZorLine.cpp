@@ -50,10 +50,10 @@ bool TZorLine::TransformGeometry(const TMatrix2D& matrix) {
   return true;
 }
 
-TCurveList TZorLine::OffsetGeometry(double distance, bool /*roundCorners*/) const {
+TZorCurve::TBareOffset TZorLine::OffsetGeometry(double distance, bool /*roundCorners*/) const {
   if (FLine.StartPt == FLine.EndPt) return {};
   const TPoint2D shift = FLine.GetDirection().RotateCcw90() * distance;
-  return {std::make_shared<TZorLine>(FLine.StartPt + shift, FLine.EndPt + shift)};
+  return {{std::make_shared<TZorLine>(FLine.StartPt + shift, FLine.EndPt + shift)}, true};
 }
 
 }  // namespace dravik

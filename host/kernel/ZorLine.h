@@ -26,7 +26,8 @@ class TZorLine : public TZorCurve {
   TCurvePtr SubGeometry(double from, double to) const override;
   void ReverseGeometry() override;
   bool TransformGeometry(const TMatrix2D& matrix) override;
-  TCurveList OffsetGeometry(double distance, bool roundCorners) const override;
+  /// A line lies at the distance from every point of this one.
+  TBareOffset OffsetGeometry(double distance, bool roundCorners) const override;
 
  private:
   TLine2D FLine;

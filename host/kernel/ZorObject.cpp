@@ -56,7 +56,7 @@ TZorClassDictionary& TZorObject::FClassDict() {
 std::shared_ptr<TZorObject> TZorObject::Clone() const {
   std::shared_ptr<TZorObject> clone = NewInstance();
   AssignTo(*clone);
-  clone->Assigned();
+  clone->Assigned(*this);
   return clone;
 }
 
@@ -64,7 +64,7 @@ void TZorObject::Assign(const TZorObject& source) {
   if (&source == this) return;
   Assert(typeid(source) == typeid(*this), "Only an object of the same class can be assigned.");
   source.AssignTo(*this);
-  Assigned();
+  Assigned(source);
 }
 
 }  // namespace dravik

@@ -63,8 +63,8 @@ class TZorObject : public TUpdatable, public std::enable_shared_from_this<TZorOb
   virtual std::shared_ptr<TZorObject> NewInstance() const = 0;
   /// An override calls its base first, then copies its own state if `dest` is of its class.
   virtual void AssignTo(TZorObject& dest) const = 0;
-  /// Assign has filled this object.
-  virtual void Assigned() {}
+  /// Assign has filled this object from `source`, which is of its class.
+  virtual void Assigned(const TZorObject& /*source*/) {}
   virtual void SetDeleted(bool deleted) { FDeleted = deleted; }
 
  private:

@@ -155,7 +155,7 @@ class TZorShape : public TZorObject, public IVyNode {
   virtual TRect2D CalcBoundBox() const = 0;
   virtual void InternalDrawPath(TGeoGeometry& geometry) const = 0;
   void AssignTo(TZorObject& dest) const override;
-  void Assigned() override { ShapeChanged(); }
+  void Assigned(const TZorObject& /*source*/) override { ShapeChanged(); }
   void SetDeleted(bool deleted) override;
 
   /// Counts the changes of geometry and attributes.

@@ -58,7 +58,10 @@ class TRawOffsetBuilder {
     for (int i = 0; i < CountOf(moved); ++i) PassCorner(moved[i], next(i));
     for (int i = 0; i < CountOf(moved); ++i) {
       const TMoved& current = moved[i];
-      if (const auto image = current.Adjusted()) FResult.Pieces.push_back({*image, current.IsFarSide});
+      if (const auto image = current.Adjusted()) {
+        const double length = image->Length();
+        FResult.Pieces.push_back({*image, current.IsFarSide, i, current.Head / length, 1 - current.Tail / length});
+      }
       for (const TLABSegline& join : current.Join)
         FResult.Pieces.push_back({join, current.IsFarSide || next(i).IsFarSide});
     }

@@ -16,6 +16,13 @@ struct TPiece {
   TLABSegline Segment;
   /// It belongs to the far side of the source, or to the cap round one of its ends.
   bool IsFarSide = false;
+  /// The index in its ring of the source segment that this piece moves sideways; -1 for a join, and for a piece that
+  /// has been cut back since.
+  int Source = -1;
+  /// Where the source segment's own image starts and ends on the piece, as parameters of the piece: beyond its ends
+  /// where a corner has shortened it, within them where a corner has lengthened it.
+  double ImageFrom = 0;
+  double ImageTo = 1;
 };
 
 /// The ground that a mitre covers: a convex polygon, counter-clockwise, of the source's corner, two feet and the tip.

@@ -182,6 +182,68 @@ TEST(Offset, RandomContoursAgreeWithClipper) {
   }
 }
 
+TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
+  constexpr double kSlack = 0.01;
+  const double quarter = std::tan(kPi / 8);
+  const TLABPolyline drop({TLABSegline(TBezierSegment2D{{0, 0}, {90, -60}, {90, 60}, {0, 0}})});
+  // Every point of the path lies within the distance and the slack of the one curve, the Beziers' arcs aside.
+  const auto sweeps = [](const TLABPolyline& path, const TLABPolyline& curve, double distance) {
+    return std::ranges::all_of(path.Sample(1e-3).Points, [&](TPoint2D point) {
+      return curve.GetClosedPointTo(point).Distance <= std::abs(distance) + kSlack + 1e-3;
+    });
+  };
+  const struct {
+    const char* Name;
+    TLABPolyline Path;
+    double Distance;
+    TOffsetOptions Options;
+    bool IsKnown;
+  } cases[] = {
+      {"rounded plate, outward", RoundedPlate(), -0.2, {}, true},
+      {"rounded plate, inward", RoundedPlate(), 0.2, {}, true},
+      {"mitred plate, outward", Plate(), -0.2, kMiter, true},
+      // Its corners take more than the slack off each side's image, though the beam reaches into them.
+      {"plate, inward", Plate(), 0.2, {}, false},
+      {"corners rounded tighter than the kerf, inward",
+       Contour({{0.1, 0},
+                {19.9, 0, quarter},
+                {20, 0.1},
+                {20, 19.9, quarter},
+                {19.9, 20},
+                {0.1, 20, quarter},
+                {0, 19.9},
+                {0, 0.1, quarter}}),
+       0.2,
+       {},
+       false},
+      {"neck too narrow, inward", Dumbbell(0.3), 0.2, {}, false},
+      {"Bezier drop, outward", drop, -0.2, {}, true},
+      {"Bezier drop, inward, into its tip", drop, 0.2, {}, false},
+      {"lens of two arcs, inward", Contour({{0, 0, 0.2}, {6, 0, 0.2}}), 0.2, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TSweptOffset offset = OffsetToLeftSweeping(c.Path, c.Distance, kSlack, c.Options);
+    EXPECT_EQ(offset.SweepsAll, c.IsKnown);
+    if (offset.SweepsAll) {
+      EXPECT_TRUE(sweeps(c.Path, offset.Curves.at(0), c.Distance));
+    }
+  }
+  std::mt19937 random(11);
+  int known = 0;
+  for (int i = 0; i < 60; ++i) {
+    const TLABPolyline contour = RandomContour(random, 3 + i % 20);
+    for (const double d : {0.2, -0.2, 2.0, -2.0}) {
+      const TSweptOffset offset = OffsetToLeftSweeping(contour, d, kSlack);
+      if (!offset.SweepsAll) continue;
+      ++known;
+      EXPECT_TRUE(sweeps(contour, offset.Curves.at(0), d)) << "contour " << i << " by " << d;
+      EXPECT_TRUE(OffsetSweepsAll(contour, offset.Curves.at(0), d, kSlack)) << "contour " << i << " by " << d;
+    }
+  }
+  EXPECT_GT(known, 0);
+}
+
 TEST(Offset, BadInputGivesAnErrorOrNothing) {
   EXPECT_TRUE(OffsetOutward({}, 1).empty());
   EXPECT_TRUE(OffsetOutward(Contour({{1, 1}}), 1).empty());

@@ -406,6 +406,90 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
   }
 }
 
+bool SamePath(const TCurvePtr& path, const TCurvePtr& expected) {
+  if (!path || !expected) return !path && !expected;
+  return path->IsClockwise() == expected->IsClockwise() && path->CheckEqual(*expected, 1e-9);
+}
+
+TEST(CurveCompensation, AToolPathIsComputedOnceForEachStateOfItsContourAndSharedByItsCopies) {
+  const auto offsets = std::make_shared<int>(0);
+  const auto plate = std::make_shared<TCountingPolyline>(
+      std::vector<TZorPolyPoint>{{{0, 0}}, {{100, 0}}, {{100, 60}}, {{0, 60}}}, offsets);
+  plate->SetCompensation({kKerf, 0, TCompensationStyle::TowardScrap});
+  // Never asked for its tool path, so it has nothing to pass on to its copies.
+  const TCurvePtr pristine = CloneOf(plate);
+  const TCurvePtr path = CloneOf(plate->CompensationPath());
+  EXPECT_EQ(plate->ToolPathFault(), TToolPathFault::None);
+  plate->SetLeadIn({TLeadKind::Line, kHalfPi, 5});
+  EXPECT_TRUE(SamePath(plate->CompensationPath(), path));
+
+  const TCurvePtr clone = CloneOf(plate);
+  const auto assigned = std::make_shared<TCountingPolyline>(std::vector<TZorPolyPoint>{}, offsets);
+  assigned->Assign(*plate);
+  const auto block = std::make_shared<TZorBlock>();
+  block->GetShapes().Add(CloneOf(plate));
+  const TCurvePtr placed = std::make_shared<TZorInsert>(block, TMatrix2D{})->GetLeafCurves().at(0);
+  for (const TCurvePtr& copy : {clone, TCurvePtr(assigned), placed}) {
+    EXPECT_EQ(copy->ToolPathFault(), TToolPathFault::None);
+    EXPECT_TRUE(SamePath(copy->CompensationPath(), path));
+  }
+  EXPECT_EQ(*offsets, 1);
+
+  // A changed copy computes its own path, once, equal to that of a copy that never shared one; the others keep theirs.
+  const struct {
+    const char* Name;
+    std::function<void(TZorCurve&)> Change;
+    int Offsets;
+  } changes[] = {
+      {"moved",
+       [](TZorCurve& curve) {
+         curve.TranslateBy({5, 0});
+       },
+       1},
+      {"mirrored",
+       [](TZorCurve& curve) {
+         curve.TransformBy(TMatrix2D::Scaling(-1, 1, {7, 0}));
+       },
+       1},
+      {"reversed", [](TZorCurve& curve) { curve.ReverseDir(); }, 1},
+      {"a vertex moved",
+       [](TZorCurve& curve) {
+         dynamic_cast<TZorLwPolyline&>(curve).SetPoint(2, {100, 70});
+       },
+       1},
+      {"a wider kerf",
+       [](TZorCurve& curve) {
+         curve.SetCompensation({0.5, 0, TCompensationStyle::TowardScrap});
+       },
+       1},
+      {"round corners",
+       [](TZorCurve& curve) {
+         curve.SetCompensation({kKerf, 1, TCompensationStyle::TowardScrap});
+       },
+       1},
+      {"the other side", [](TZorCurve& curve) { curve.SetIsFill(!curve.GetIsFill()); }, 1},
+      {"outward",
+       [](TZorCurve& curve) {
+         curve.SetCompensation({kKerf, 0, TCompensationStyle::Outward});
+       },
+       1},
+      {"no compensation", [](TZorCurve& curve) { curve.SetCompensation({}); }, 0},
+  };
+  for (const auto& [name, change, expectedOffsets] : changes) {
+    SCOPED_TRACE(name);
+    const TCurvePtr copy = CloneOf(plate);
+    change(*copy);
+    const int before = *offsets;
+    copy->ToolPathFault();
+    const TCurvePtr changed = copy->CompensationPath();
+    EXPECT_EQ(*offsets - before, expectedOffsets);
+    const TCurvePtr fresh = CloneOf(pristine);
+    change(*fresh);
+    EXPECT_TRUE(SamePath(changed, fresh->CompensationPath()));
+    EXPECT_TRUE(SamePath(plate->CompensationPath(), path));
+  }
+}
+
 TEST(CurveCompensation, APieceIsOffsetToTheSideOfItsContour) {
   const TPolylinePtr plate = Plate();
   plate->ReverseDir();

@@ -57,4 +57,23 @@ inline TCurvePtr CurveFromXml(const std::string& text) {
   return curve;
 }
 
+/// A closed polyline that counts the offsets that it and its copies compute.
+class TCountingPolyline : public TZorLwPolyline {
+ public:
+  TCountingPolyline(std::vector<TZorPolyPoint> points, std::shared_ptr<int> offsets)
+      : TZorLwPolyline(std::move(points), true), FOffsets(std::move(offsets)) {}
+
+ protected:
+  std::shared_ptr<TZorObject> NewInstance() const override {
+    return std::make_shared<TCountingPolyline>(std::vector<TZorPolyPoint>{}, FOffsets);
+  }
+  TBareOffset OffsetGeometry(double distance, bool roundCorners) const override {
+    ++*FOffsets;
+    return TZorLwPolyline::OffsetGeometry(distance, roundCorners);
+  }
+
+ private:
+  std::shared_ptr<int> FOffsets;
+};
+
 }  // namespace dravik::samples

@@ -35,7 +35,8 @@ std::string TAutoTechSetter::UserTechXml;
 
 bool TAutoTechSetter::TryGetAutoTechParam(const std::string& xml) {
   if (xml.size() < kShortestXml) return false;
-  FAutoTechParam.LoadFromXmlStr(xml);
+  // An import asks once for each part, with the same text. A text that was refused is read again, to be logged again.
+  if (xml != FAutoTechXml) FAutoTechXml = FAutoTechParam.LoadFromXmlStr(xml) ? xml : std::string();
   return true;
 }
 

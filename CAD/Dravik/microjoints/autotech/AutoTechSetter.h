@@ -27,6 +27,8 @@ class TAutoTechSetter : public ICADNewAutoTechExService, public ICADNewAutoTechS
   TCurveList TreatPortion(TZorDocPortion& portion) const;
 
   TAutoTechConfig FAutoTechParam;
+  /// The text that FAutoTechParam was read from; empty after a text that was refused.
+  std::string FAutoTechXml;
 };
 
 }  // namespace dravik::microjoints

@@ -3,11 +3,14 @@
 #include "host/app/Environment.h"
 #include "host/app/TechLibrary.h"
 #include "host/kernel/Cadcfg.h"
+#include "host/kernel/ContourNesting.h"
 #include "host/kernel/ZorPolyBezier.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Log.h"
 #include "host/runtime/Text.h"
+#include "host/view/ToolPathNotices.h"
 #include "tests/CAD/Dravik/microjoints/PickedJoints.h"
+#include "tests/host/kernel/CurveSamples.h"
 
 namespace dravik::microjoints {
 namespace {
@@ -102,6 +105,26 @@ TEST(AutoTech, TellsTheViewOfEachContourThatItLeavesToBeCutAsDrawn) {
   // The second time the part already has its technology, and is left alone.
   applyInView();
   EXPECT_THAT(drawing.Messages(), testing::SizeIs(2));
+}
+
+TEST(AutoTech, TheToolPathsOfAPartAreWorkedOutOnceThoughTheInsertOfThePartCopiesThem) {
+  const auto offsets = std::make_shared<int>(0);
+  const auto rectangle = [&](TPoint2D min, TPoint2D max) {
+    return std::make_shared<samples::TCountingPolyline>(
+        std::vector<TZorPolyPoint>{{min}, {{max.X, min.Y}}, {max}, {{min.X, max.Y}}}, offsets);
+  };
+  TestDrawing drawing{rectangle({0, 0}, {100, 60}), rectangle({10, 10}, {30, 30}), rectangle({50, 10}, {70, 30})};
+  drawing.Document().GetActiveTechParam() = {"steel", 0, 0, 1, true};
+  const std::string set = "<T><Compensation Enabled='1' InwardWidth='0.2' OutwardWidth='0.2'/></T>";
+  // As an import does it: automatic technology on each part as it is made, then the check of the whole drawing.
+  MarkOutlinesAndHoles(drawing.Portion().GetShapes());
+  const auto parts = MakeParts(drawing.Portion(), [&](TZorBlock& part) {
+    AppSys().Supports<ICADAutoTechService>()->SetAllAutoTech(drawing.View(), {&part}, set);
+  });
+  ASSERT_EQ(parts.size(), 1U);
+  EXPECT_TRUE(TToolPathNotices().Check(drawing.Portion()).empty());
+  for (const TCurvePtr& curve : parts[0]->GetLeafCurves()) EXPECT_TRUE(curve->CompensationPath());
+  EXPECT_EQ(*offsets, 3);
 }
 
 TEST(AutoTech, PlacesLeadsByContourKindAndLeavesTheUsersSettings) {
@@ -202,10 +225,14 @@ TEST(AutoTech, ABadSetChangesNothing) {
       // The bounds of the size classes, which would take every contour or none.
       "<MicroJoint Enabled='1' OuterSelection='1'><FirstBound X='1e300' Y='1e300'/></MicroJoint>",
       "<LeadSeal Enabled='1' OuterSelection='4'><SecondBound X='-1e300'/></LeadSeal>"};
-  for (const std::string& set : bad) Apply(drawing, set + Joints(2));
+  // A text that was refused is read again at its next use, and refused again.
+  for (const std::string& set : bad) {
+    Apply(drawing, set + Joints(2));
+    Apply(drawing, set + Joints(2));
+  }
   Apply(drawing, "<MicroJoint Enabled='1' OuterSelection='2' ParamText='{broken'/>");
   TCerr::SetSink(log);
-  EXPECT_EQ(errors, CountOf(bad));
+  EXPECT_EQ(errors, 2 * CountOf(bad));
   EXPECT_EQ(drawing.Xml(), before);
 }
 

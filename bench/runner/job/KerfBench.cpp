@@ -1,0 +1,105 @@
+#include <cmath>
+#include <numbers>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "host/runtime/Files.h"
+#include "host/runtime/Finally.h"
+#include "host/runtime/Numbers.h"
+#include "host/runtime/Text.h"
+#include "runner/Run.h"
+
+namespace dravik::runner {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A closed cubic spline about (x, y) through eight points at alternately `radius` and `radius` + `wave`, each moved a
+/// little by `seed` so that no two contours are alike.
+std::string Spline(double x, double y, double radius, double wave, int seed) {
+  constexpr int kPoints = 8;
+  constexpr int kDegree = 3;
+  constexpr int kControls = kPoints + kDegree;
+  std::string text =
+      Format("0\nSPLINE\n8\n0\n70\n8\n71\n{}\n72\n{}\n73\n{}\n74\n0\n", kDegree, kControls + kDegree + 1, kControls);
+  for (int knot = 0; knot <= kControls + kDegree; ++knot) text += Format("40\n{}\n", knot);
+  // The first points again at the end close the loop.
+  for (int i = 0; i < kControls; ++i) {
+    const int point = i % kPoints;
+    const double angle = 2 * std::numbers::pi * point / kPoints;
+    const double distance = radius + (point % 2 ? wave : 0) + 0.1 * radius * std::sin(seed + point);
+    text += Format("10\n{}\n20\n{}\n30\n0\n", x + distance * std::cos(angle), y + distance * std::sin(angle));
+  }
+  return text;
+}
+
+/// Cells of a wavy outline with a wavy hole, all splines: two contours a cell.
+std::string SplineContours(int contours) {
+  const int cells = contours / 2;
+  const int columns = Ceil(std::sqrt(cells));
+  std::string text = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < cells; ++i) {
+    const double x = 40 * (i % columns);
+    const double y = 40 * (i / columns);
+    text += Spline(x, y, 14, 3, i) + Spline(x, y, 5, 1, i + 1);
+  }
+  return text + "0\nENDSEC\n0\nEOF\n";
+}
+
+/// Plates of 60 by 40 with two round corners and four holes, drawn as loose lines, arcs and circles.
+std::string Plates(int plates) {
+  const int columns = Ceil(std::sqrt(plates));
+  std::string text = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < plates; ++i) {
+    const double x = 70 * (i % columns);
+    const double y = 50 * (i / columns);
+    const auto line = [&](double x0, double y0, double x1, double y1) {
+      text += Format("0\nLINE\n8\n0\n10\n{}\n20\n{}\n11\n{}\n21\n{}\n", x + x0, y + y0, x + x1, y + y1);
+    };
+    const auto corner = [&](double dx, double dy, int from) {
+      text += Format("0\nARC\n8\n0\n10\n{}\n20\n{}\n40\n10\n50\n{}\n51\n{}\n", x + dx, y + dy, from, from + 90);
+    };
+    line(0, 0, 60, 0);
+    line(60, 0, 60, 30);
+    line(50, 40, 10, 40);
+    line(0, 30, 0, 0);
+    corner(50, 30, 0);
+    corner(10, 30, 90);
+    for (const double dx : {12, 48}) {
+      for (const double dy : {10, 28}) text += Format("0\nCIRCLE\n8\n0\n10\n{}\n20\n{}\n40\n5\n", x + dx, y + dy);
+    }
+  }
+  return text + "0\nENDSEC\n0\nEOF\n";
+}
+
+/// Opens the drawing as parts whose technology sets a kerf of 0.2, or none, from the file to the summary: the import,
+/// the check of the tool paths that follows it, and the cut plan.
+void Open(benchmark::State& state, std::string (*drawing)(int), bool kerf) {
+  const fs::path folder = fs::temp_directory_path() / Format("dravik-bench-{}", getpid());
+  ForceDirectories(folder);
+  const Finally removeFolder([&] { fs::remove_all(folder); });
+  const TRunFiles files{.Drawing = folder / "drawing.dxf", .Job = folder / "job.json"};
+  WriteFile(files.Drawing, drawing(static_cast<int>(state.range(0))));
+  const std::string compensation =
+      kerf ? "<Compensation Enabled='true' InwardWidth='0.2' OutwardWidth='0.2'/>" : "<Compensation Enabled='false'/>";
+  WriteFile(
+      files.Job,
+      Format(R"({{"import": {{"parts": true}}, "config": {{"Technology": {{"Xml": "<Technology>{}</Technology>"}}}}}})",
+             compensation));
+  const TConsole quiet{.ShowLine = [](const std::string&) {}};
+  for (auto _ : state) {
+    const TRunResult result = RunDrawing(files, quiet);
+    if (result.ExitCode != TExitCode::Success) state.SkipWithError(result.Text.c_str());
+  }
+}
+BENCHMARK_CAPTURE(Open, splineContours, SplineContours, false)->Arg(1200)->Arg(4800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, splineContoursWithKerf, SplineContours, true)
+    ->Arg(1200)
+    ->Arg(4800)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, plates, Plates, false)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, platesWithKerf, Plates, true)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dravik::runner
