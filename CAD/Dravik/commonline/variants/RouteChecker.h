@@ -53,4 +53,15 @@ class TOverCutChecker : public TRouteChecker<TGenerator> {
   double FLightCutDis = 0;
 };
 
+/// Counts the gaps, which the Hook of a derived class reports. A gap is a joint or a lead-out marked on a whole curve,
+/// so the route keeps the length under it and the count takes nothing from the route.
+template <class TGenerator>
+class TGapChecker : public TRouteChecker<TGenerator> {
+ public:
+  using TRouteChecker<TGenerator>::TRouteChecker;
+
+ protected:
+  int FGapNums = 0;
+};
+
 }  // namespace dravik::commonline

@@ -105,6 +105,10 @@ TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
   TCoedgeParam twoTermGaps;
   twoTermGaps.Cuts.FGapDis = 4;
   twoTermGaps.Cuts.FIsTwoTermGap = true;
+  TCoedgeParam isoOverCuts;
+  isoOverCuts.Cuts = {.FOverCutLength = 2, .FLightDis = 0.5, .IsoOverCut = true};
+  TCoedgeParam isoOverCutsClosed = isoOverCuts;
+  isoOverCutsClosed.Cuts.FCloseLight = true;
   // The random layout has discs in holes, each a common circle that is cut once. The one stroke takes no part in a
   // hole.
   const struct {
@@ -115,6 +119,8 @@ TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
   } cases[] = {{"octagons with gaps", OctagonGrid(3, 3), gapped},
                {"octagons with gaps, iso first", OctagonGrid(3, 3), gappedIsoFirst},
                {"grid with gaps at both ends", RectangleGrid(2, 2), twoTermGaps},
+               {"octagons with over-cuts on the iso parts", OctagonGrid(3, 3), isoOverCuts},
+               {"octagons with over-cuts on the iso parts, light closed", OctagonGrid(3, 3), isoOverCutsClosed},
                {"random layout 2", RandomLayout(2), {}, false}};
   for (const auto& [name, parts, param, oneStrokeToo] : cases) {
     SCOPED_TRACE(name);
