@@ -23,7 +23,9 @@ class TUnicursalChecker : public TGapChecker<TUnicursalPathGenerator> {
     FGapNums += FParam.Cuts.FIsTwoTermGap ? 2 : 1;
   }
   void Hook2() override { FLightCutDis += FParam.Cuts.FLightDis; }
-  double IntendedExcess() const override { return FLightCutDis + (FParam.Cuts.FCloseLight ? 0 : FOverCutDis); }
+  double IntendedExcess() const override {
+    return FLightCutDis - FTakenLightDis + (FParam.Cuts.FCloseLight ? 0 : FOverCutDis);
+  }
 
  private:
   int FOverCutNums = 0;
