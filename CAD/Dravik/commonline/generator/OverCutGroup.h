@@ -72,6 +72,9 @@ class TOverCutGroup : public TIsoPartGroup {
   TIndexedLines FOverCurEndPosList;
   /// For every shortening of a neighbour, the line from its old end to its new one.
   TIndexedLines FOverCurLightEndPosList;
+  /// The length of the light segments that gaps have taken back: a cut that an over-cut meets and that ends with a gap
+  /// stops before its light segment, which is then cut once.
+  double FTakenLightDis = 0;
   /// The first chord of each common segment that SetOneEdgeOverCut has shortened by more than 0.1 mm.
   TOwnValueDic<TCurvePtr, TLine2D> FCoEdgeOverCutDic;
   /// Written by the variants: for a lengthened copy, the chord of the curve that it replaces. That length, not its

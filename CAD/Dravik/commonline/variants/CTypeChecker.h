@@ -5,10 +5,13 @@
 
 namespace dravik::commonline {
 
-/// Judges a C-type route.
-class TCTypeChecker : public TRouteChecker<TCTypePathGenerator> {
+/// Judges a C-type route. It counts two gaps for each piece that has any, trials included.
+class TCTypeChecker : public TGapChecker<TCTypePathGenerator> {
  public:
-  using TRouteChecker::TRouteChecker;
+  using TGapChecker::TGapChecker;
+
+ protected:
+  void Hook() override { FGapNums += 2; }
 };
 
 }  // namespace dravik::commonline

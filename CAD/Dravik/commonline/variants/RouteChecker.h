@@ -37,7 +37,7 @@ class TRouteChecker : public TGenerator {
   virtual double IntendedExcess() const { return 0; }
 };
 
-/// Allows for the over-cuts and the light segments.
+/// Allows for the over-cuts and the light segments, but for those that gaps took back.
 template <class TGenerator>
 class TOverCutChecker : public TRouteChecker<TGenerator> {
  public:
@@ -46,11 +46,24 @@ class TOverCutChecker : public TRouteChecker<TGenerator> {
  protected:
   void Hook() override { FOverCutDis += this->FParam.Cuts.FOverCutLength; }
   void Hook2() override { FLightCutDis += this->FParam.Cuts.FLightDis; }
-  double IntendedExcess() const override { return FLightCutDis + (this->FParam.Cuts.FCloseLight ? 0 : FOverCutDis); }
+  double IntendedExcess() const override {
+    return FLightCutDis - this->FTakenLightDis + (this->FParam.Cuts.FCloseLight ? 0 : FOverCutDis);
+  }
 
  private:
   double FOverCutDis = 0;
   double FLightCutDis = 0;
+};
+
+/// Counts the gaps, which the Hook of a derived class reports. A gap is a joint or a lead-out marked on a whole curve,
+/// so the route keeps the length under it and the count takes nothing from the route.
+template <class TGenerator>
+class TGapChecker : public TRouteChecker<TGenerator> {
+ public:
+  using TRouteChecker<TGenerator>::TRouteChecker;
+
+ protected:
+  int FGapNums = 0;
 };
 
 }  // namespace dravik::commonline

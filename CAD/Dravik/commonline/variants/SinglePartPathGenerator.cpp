@@ -143,7 +143,9 @@ void TSinglePartPathGenerator::SetCutGap(const TCurvePtr& path, bool /*isFinal*/
   if (cuts.FGapDis < kMinGap) return;
   if (path->GetIsClosed()) return SetClosedCutGap(*path);
   const double lightDis = LeastLightDis({cuts.FOverCutLength, cuts.FLightDis});
+  const double length = path->Length();
   SetOpenCutGap(path, cuts.FGapDis, lightDis, {FOverCurEndPosList, FCutGapList, FCutedPt, FTempCuted});
+  FTakenLightDis += length - path->Length();
 }
 
 void TSinglePartPathGenerator::AddCuted(const std::vector<TPoint2D>& points) {

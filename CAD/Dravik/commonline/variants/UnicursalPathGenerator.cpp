@@ -178,7 +178,10 @@ TCurvePtr TUnicursalPathGenerator::SetGapDisByCutLight(double gap, const TCurveP
     const TPoint2D pierce = run->PointAtParam(run->ParamAtLength(startGap));
     stretch = std::make_shared<TZorLine>(pierce, pierce);
   }
-  if (lightCut > 0) run->Assign(*Trimmed(*run, 0, lightCut));
+  if (lightCut > 0) {
+    run->Assign(*Trimmed(*run, 0, lightCut));
+    FTakenLightDis += lightCut;
+  }
   Hook();
   if (startGap > 0) run->AddMicroConnect(0, startGap);
   SetUnClosedCutGap(run, gap);

@@ -225,6 +225,17 @@ TEST(BevelCorner, PreviewsTheNotchAndShiftSwapsItsSidesForGood) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(BevelCorner, EscapeClearsThePreviewAndLeavesTheCurveAsItWas) {
+  TestDrawing drawing{Rectangle(100, 60)};
+  const std::string before = drawing.Xml();
+  drawing.RunWith("BevelCorner", Bevel(ssRight, 3, 1)).Move({99, 0});
+  ASSERT_FALSE(drawing.View().Canvas().Strokes().empty());
+  EXPECT_TRUE(drawing.Key(TKey::Escape).Cancelled());
+  EXPECT_TRUE(drawing.View().Canvas().Strokes().empty());
+  EXPECT_EQ(drawing.Xml(), before);
+  EXPECT_EQ(drawing.View().CommandManager().UndoCount(), 0);
+}
+
 TEST(BevelCorner, DraggedBoxRestoresACornerThatAClickCannot) {
   TestDrawing drawing{Circle({5, 2}, 1), Polygon({{8, 0}, {100, 0}, {50, 50}, {5, 5}})};
   drawing.RunWith("BevelCorner", Bevel(ssRestoreRight)).Drag({6.7, 1.7}, {7.1, 1.7});

@@ -156,6 +156,17 @@ TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
   TCoedgeParam twoTermGaps;
   twoTermGaps.Cuts.FGapDis = 4;
   twoTermGaps.Cuts.FIsTwoTermGap = true;
+  TCoedgeParam isoOverCuts;
+  isoOverCuts.Cuts = {.FOverCutLength = 2, .FLightDis = 0.5, .IsoOverCut = true};
+  TCoedgeParam isoOverCutsClosed = isoOverCuts;
+  isoOverCutsClosed.Cuts.FCloseLight = true;
+  // A gap at the end of a cut that an over-cut meets takes back the light segment there.
+  TCoedgeParam overCutsAndGaps;
+  overCutsAndGaps.Cuts = {.FOverCutLength = 2, .FLightDis = 0.5, .FGapDis = 1};
+  TCoedgeParam overCutsAndGapsClosed = overCutsAndGaps;
+  overCutsAndGapsClosed.Cuts.FCloseLight = true;
+  TCoedgeParam isoOverCutsAndGaps = isoOverCuts;
+  isoOverCutsAndGaps.Cuts.FGapDis = 1;
   // The random layout has discs in holes, each a common circle that is cut once. The one stroke takes no part in a
   // hole.
   const struct {
@@ -166,6 +177,11 @@ TEST(RouteCheckers, AcceptASoundRouteAndJudgeOneWithACutTooFewOrTooMany) {
   } cases[] = {{"octagons with gaps", OctagonGrid(3, 3), gapped},
                {"octagons with gaps, iso first", OctagonGrid(3, 3), gappedIsoFirst},
                {"grid with gaps at both ends", RectangleGrid(2, 2), twoTermGaps},
+               {"octagons with over-cuts on the iso parts", OctagonGrid(3, 3), isoOverCuts},
+               {"octagons with over-cuts on the iso parts, light closed", OctagonGrid(3, 3), isoOverCutsClosed},
+               {"octagons with over-cuts and gaps", OctagonGrid(3, 3), overCutsAndGaps},
+               {"octagons with over-cuts and gaps, light closed", OctagonGrid(3, 3), overCutsAndGapsClosed},
+               {"octagons with over-cuts on the iso parts and gaps", OctagonGrid(4, 3), isoOverCutsAndGaps},
                {"random layout 2", RandomLayout(2), {}, false}};
   for (const auto& [name, parts, param, oneStrokeToo] : cases) {
     SCOPED_TRACE(name);

@@ -39,11 +39,9 @@ std::vector<double> GapsOf(const TGeneratorRun& run) {
   return gaps;
 }
 
-/// Counts the pieces that the gaps shortened.
 struct TGapCounter : TCTypeChecker {
+  using TCTypeChecker::FGapNums;
   using TCTypeChecker::TCTypeChecker;
-  void Hook() override { ++GappedPieces; }
-  int GappedPieces = 0;
 };
 
 TEST(CTypePath, LeavesEachEdgeToTheNextPartAndEndsOnTheSkeleton) {
@@ -148,7 +146,7 @@ TEST(CTypePath, GapsAreJointsAtTheStartAndLeadOutsAtTheEnd) {
   const TGeneratorRun run = RunGenerator(counter, RectangleGrid(3, 1));
   EXPECT_THAT(GapsOf(run), Are({0.5, 0.5, 0.5, 0.5, 0, 0.5}));
   EXPECT_THAT(run.Lengths(), Are({250, 250, 300}));
-  EXPECT_EQ(counter.GappedPieces, 2);
+  EXPECT_EQ(counter.FGapNums, 4);
 
   param.Cuts.FGapDis = 0.0009;
   EXPECT_THAT(GapsOf(RunCType(RectangleGrid(3, 1), param)), testing::Each(0));
