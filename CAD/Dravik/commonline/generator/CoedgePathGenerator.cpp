@@ -5,6 +5,7 @@
 
 #include "CAD/Dravik/NewCut/cutManager.h"
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
 #include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/ZorBlock.h"
@@ -44,6 +45,7 @@ TBlockPtr TCoedgePathGenerator::GeneratePath() {
   for (const TShapePtr& shape : TakeResultShapesFrom(0)) CheckZeroSegAndAddToBlock(shape);
   CheckAndConnectResultBlock();
   SettleFastPierce();
+  SettleLeads();
   return FResultBlock;
 }
 
@@ -74,6 +76,10 @@ void TCoedgePathGenerator::SettleFastPierce() {
   } else if (RechecksArrayFastPierce() && FParam.Cuts.FGapDis >= kMinGap && FParam.AlgParams.FIsArray) {
     CheckFastPierceNew(ResultShapesFrom(0));
   }
+}
+
+void TCoedgePathGenerator::SettleLeads() {
+  KeepLeadsInScrap(FResultBlock->GetShapes().LiveCurves(), TPartMaterial(FSrcShapes));
 }
 
 void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }

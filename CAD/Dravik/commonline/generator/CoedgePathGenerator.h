@@ -78,6 +78,9 @@ class TCoedgePathGenerator : public TOverCutGroup {
   /// Whether the fast-pierce marks of an array with gaps are checked once more at the end, as the single-part walks
   /// need.
   virtual bool RechecksArrayFastPierce() const { return false; }
+  /// The last step: moves the start of a closed cut whose lead would enter a part, and cuts back a lead that still
+  /// does, marking it invalid.
+  virtual void SettleLeads();
 
   // The result block
 

@@ -1,0 +1,151 @@
+#include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
+
+#include <algorithm>
+
+#include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
+#include "host/kernel/ZorInsert.h"
+
+namespace dravik::commonline {
+namespace {
+
+/// Closer than this to a contour counts as on it, not inside.
+constexpr double kMaterialMargin = 0.01;
+/// The step in which a lead is followed from its contact.
+constexpr double kRunStep = 0.05;
+/// A lead shorter than this is taken off.
+constexpr double kShortestLead = 0.01;
+constexpr int kCirclePlaces = 8;
+
+TCurveList ClosedCurvesOf(const TShapePtr& part) {
+  TCurveList curves;
+  const TZorShapeList members = As<TZorInsert>(part) ? MembersOf(part) : TZorShapeList{part};
+  for (const TCurvePtr& curve : OfClass<TZorCurve>(members)) {
+    if (!curve->IsDeleted() && curve->GetIsClosed()) curves.push_back(curve);
+  }
+  return curves;
+}
+
+/// The lead, cut back to `run` from its contact; none when that leaves nothing.
+TZorLeadParam Shortened(TZorLeadParam lead, double run) {
+  if (run < kShortestLead) {
+    lead.Kind = TLeadKind::None;
+    return lead;
+  }
+  const double arc = lead.Kind == TLeadKind::Line ? 0 : lead.ArcRadius * std::min(std::abs(lead.Angle), kTwoPi);
+  if (lead.Kind == TLeadKind::Line) {
+    lead.Length = run;
+  } else if (lead.Kind == TLeadKind::LineArc && run >= arc) {
+    lead.Length = run - arc;
+  } else if (arc > 0) {
+    lead.Kind = TLeadKind::Arc;
+    lead.Angle *= run / arc;
+  }
+  return lead;
+}
+
+class TLeadKeeper {
+ public:
+  explicit TLeadKeeper(const TPartMaterial& material) : FMaterial(material) {}
+
+  void Keep(TZorCurve& cut) const {
+    if (IsFree(cut)) return;
+    if (cut.GetIsClosed() && !cut.GetIsStartHeld() && MoveToFreeStart(cut)) return;
+    CutBack(cut);
+  }
+
+ private:
+  static bool IsFreeLead(const TPartMaterial& material, const TCurvePtr& lead, bool isLeadIn) {
+    return !lead || material.FreeRun(*lead, isLeadIn) >= lead->Length();
+  }
+  bool IsFree(const TZorCurve& cut) const {
+    return IsFreeLead(FMaterial, cut.GetLeadInCurve(), true) && IsFreeLead(FMaterial, cut.GetLeadOutCurve(), false);
+  }
+
+  /// The vertices, nearest first, then the middles of the segments, nearest first; a circle's eight places.
+  static std::vector<double> Starts(const TZorCurve& cut) {
+    const TZorCurve& path = cut.ToolPath();
+    const TPoint2D from = path.GetPathStart();
+    const auto distance = [&](double param) { return path.PointAtParam(param).DistanceTo(from); };
+    const int count = static_cast<int>(std::floor(path.EndParam() + kDefaultEpsilon));
+    std::vector<double> starts;
+    if (count <= 1) {
+      for (int place = 0; place < kCirclePlaces; ++place) starts.push_back(path.EndParam() * place / kCirclePlaces);
+      std::ranges::stable_sort(starts, {}, distance);
+      return starts;
+    }
+    for (const double offset : {0.0, 0.5}) {
+      const auto first = starts.insert(starts.end(), count, offset);
+      for (int vertex = 0; vertex < count; ++vertex) first[vertex] += vertex;
+      std::stable_sort(first, starts.end(), [&](double a, double b) { return distance(a) < distance(b); });
+    }
+    return starts;
+  }
+
+  bool MoveToFreeStart(TZorCurve& cut) const {
+    const double original = cut.PathStartParam();
+    for (const double start : Starts(cut)) {
+      if (fEqual(start, original)) continue;
+      cut.SetPathStart(cut.ToolPath().PointAtParam(start));
+      if (IsFree(cut)) return true;
+    }
+    cut.SetPathStartParam(original);
+    return false;
+  }
+
+  void CutBack(TZorCurve& cut) const {
+    if (const TCurvePtr lead = cut.GetLeadInCurve(); !IsFreeLead(FMaterial, lead, true)) {
+      cut.SetLeadIn(Shortened(cut.GetLeadIn(), FMaterial.FreeRun(*lead, true)));
+      cut.SetLeadInInvalid(true);
+    }
+    if (const TCurvePtr lead = cut.GetLeadOutCurve(); !IsFreeLead(FMaterial, lead, false)) {
+      cut.SetLeadOut(Shortened(cut.GetLeadOut(), FMaterial.FreeRun(*lead, false)));
+      cut.SetLeadOutInvalid(true);
+    }
+  }
+
+  const TPartMaterial& FMaterial;
+};
+
+}  // namespace
+
+TPartMaterial::TPartMaterial(const TZorShapeList& parts) {
+  for (const TShapePtr& part : parts) {
+    const TCurveList curves = ClosedCurvesOf(part);
+    const auto outline = std::ranges::find_if(curves, [](const TCurvePtr& curve) { return curve->GetIsFill(); });
+    if (outline == curves.end()) continue;
+    TPiece piece{.Outline = (*outline)->ToolPath().Geometry()};
+    piece.Box = piece.Outline.BoundBox();
+    for (const TCurvePtr& curve : curves) {
+      if (curve != *outline) piece.Holes.push_back(curve->ToolPath().Geometry());
+    }
+    FPieces.push_back(std::move(piece));
+  }
+}
+
+bool TPartMaterial::Holds(TPoint2D point) const {
+  return std::ranges::any_of(FPieces, [&](const TPiece& piece) {
+    return piece.Box.Contains(point) &&
+           piece.Outline.RelationWithPoint(point, kMaterialMargin) == TPointRelation::Inside &&
+           std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
+             return hole.RelationWithPoint(point, kMaterialMargin) != TPointRelation::Outside;
+           });
+  });
+}
+
+double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn) const {
+  // A lead-in runs from its free end to its contact, a lead-out from its contact to its free end.
+  const double length = lead.Length();
+  for (double run = kRunStep;; run += kRunStep) {
+    const double along = std::min(run, length);
+    if (Holds(lead.PointAtParam(lead.ParamAtLength(isLeadIn ? length - along : along))))
+      return std::max(0.0, along - kRunStep);
+    if (along >= length) return length;
+  }
+}
+
+void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material) {
+  const TLeadKeeper keeper(material);
+  for (const TCurvePtr& cut : cuts) keeper.Keep(*cut);
+}
+
+}  // namespace dravik::commonline
