@@ -79,7 +79,20 @@ void TCoedgePathGenerator::SettleFastPierce() {
 }
 
 void TCoedgePathGenerator::SettleLeads() {
-  KeepLeadsInScrap(FResultBlock->GetShapes().LiveCurves(), TPartMaterial(FSrcShapes));
+  const TCurveList cuts = FResultBlock->GetShapes().LiveCurves();
+  // A start may move anywhere on its cut, so a neighbour counts if it comes within the reach of a lead of the block.
+  TRect2D reach = FResultBlock->GetShapes().GetBoundBox();
+  const double longest = std::max(FParam.LeadIns.LeadInLength, 0.0) + 2 * std::max(FParam.LeadIns.LeadInRadius, 0.0);
+  for (const TCurvePtr& cut : cuts) {
+    for (const TCurvePtr& lead : {cut->GetLeadInCurve(), cut->GetLeadOutCurve()}) {
+      if (lead) reach.Extend(lead->GetBoundBox());
+    }
+  }
+  reach.Inflate(longest, longest);
+  TZorShapeList parts = FSrcShapes;
+  std::ranges::copy_if(FNeighbourShapes, std::back_inserter(parts),
+                       [&](const TShapePtr& part) { return part->GetBoundBox().IntersectWith(reach); });
+  KeepLeadsInScrap(cuts, TPartMaterial(parts));
 }
 
 void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }

@@ -122,6 +122,27 @@ TEST(GroupLeads, StartWhereTheLeadInStaysOutOfTheNeighbour) {
   }
 }
 
+TEST(GroupLeads, KeepClearOfPartsBesideTheGroup) {
+  // A loose part lies 1 mm above the pair, across the whole of its top.
+  const TZorShapeList pair = RectangleParts({{{0, 0}, {100, 50}}, {{100, 0}, {200, 50}}});
+  const TInsertPtr above = Part(Outline(Rectangle({-10, 51}, {210, 80})));
+  TZorShapeList all = pair;
+  all.push_back(above);
+  const TMaterial material(all);
+  for (const auto& [name, make] : {Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
+                                   Maker<TSinglePartChecker>("part by part"), Maker<TCTypePathGenerator>("C-type"),
+                                   Maker<TUnicursalPathGenerator>("one stroke")}) {
+    for (const TCoedgeParam& param : {WithLeadIn(1, 3), WithLeadIn(2, 3)}) {
+      const auto generator = make(param, true);
+      generator->AddNeighbourShape(above);
+      const TGeneratorRun run = RunGenerator(*generator, pair);
+      ASSERT_TRUE(run.IsOk()) << name;
+      for (const TCurvePtr& cut : run.Curves)
+        EXPECT_FALSE(EntersWhileValid(material, *cut)) << name << " at " << cut->GetPathStart().ToString();
+    }
+  }
+}
+
 /// Four squares of 50 round (50, 50), each with that corner rounded by 6: the void between them is 5 mm across its
 /// diagonals.
 TZorShapeList RoundedCross() {
