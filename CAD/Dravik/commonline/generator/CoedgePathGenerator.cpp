@@ -92,7 +92,7 @@ void TCoedgePathGenerator::SettleLeads() {
   TZorShapeList parts = FSrcShapes;
   std::ranges::copy_if(FNeighbourShapes, std::back_inserter(parts),
                        [&](const TShapePtr& part) { return part->GetBoundBox().IntersectWith(reach); });
-  KeepLeadsInScrap(cuts, TPartMaterial(parts));
+  KeepLeadsInScrap(cuts, TPartMaterial(parts), CADConfig().LeadDefaults.CheckTolerance);
 }
 
 void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }

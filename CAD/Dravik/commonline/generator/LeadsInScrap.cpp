@@ -45,7 +45,7 @@ TZorLeadParam Shortened(TZorLeadParam lead, double run) {
 
 class TLeadKeeper {
  public:
-  explicit TLeadKeeper(const TPartMaterial& material) : FMaterial(material) {}
+  TLeadKeeper(const TPartMaterial& material, double clearance) : FMaterial(material), FClearance(clearance) {}
 
   void Keep(TZorCurve& cut) const {
     if (IsFree(cut)) return;
@@ -54,11 +54,18 @@ class TLeadKeeper {
   }
 
  private:
-  static bool IsFreeLead(const TPartMaterial& material, const TCurvePtr& lead, bool isLeadIn) {
-    return !lead || material.FreeRun(*lead, isLeadIn) >= lead->Length();
+  double ClearanceOf(const TZorLeadParam& lead) const {
+    return lead.HasHole ? std::max(FClearance, lead.HoleRadius) : FClearance;
+  }
+  double FreeRun(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
+    return FMaterial.FreeRun(*lead, isLeadIn, ClearanceOf(param));
+  }
+  bool IsFreeLead(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
+    return !lead || FreeRun(lead, param, isLeadIn) >= lead->Length();
   }
   bool IsFree(const TZorCurve& cut) const {
-    return IsFreeLead(FMaterial, cut.GetLeadInCurve(), true) && IsFreeLead(FMaterial, cut.GetLeadOutCurve(), false);
+    return IsFreeLead(cut.GetLeadInCurve(), cut.GetLeadIn(), true) &&
+           IsFreeLead(cut.GetLeadOutCurve(), cut.GetLeadOut(), false);
   }
 
   /// The vertices, nearest first, then the middles of the segments, nearest first; a circle's eight places.
@@ -93,17 +100,18 @@ class TLeadKeeper {
   }
 
   void CutBack(TZorCurve& cut) const {
-    if (const TCurvePtr lead = cut.GetLeadInCurve(); !IsFreeLead(FMaterial, lead, true)) {
-      cut.SetLeadIn(Shortened(cut.GetLeadIn(), FMaterial.FreeRun(*lead, true)));
+    if (const TCurvePtr lead = cut.GetLeadInCurve(); !IsFreeLead(lead, cut.GetLeadIn(), true)) {
+      cut.SetLeadIn(Shortened(cut.GetLeadIn(), FreeRun(lead, cut.GetLeadIn(), true)));
       cut.SetLeadInInvalid(true);
     }
-    if (const TCurvePtr lead = cut.GetLeadOutCurve(); !IsFreeLead(FMaterial, lead, false)) {
-      cut.SetLeadOut(Shortened(cut.GetLeadOut(), FMaterial.FreeRun(*lead, false)));
+    if (const TCurvePtr lead = cut.GetLeadOutCurve(); !IsFreeLead(lead, cut.GetLeadOut(), false)) {
+      cut.SetLeadOut(Shortened(cut.GetLeadOut(), FreeRun(lead, cut.GetLeadOut(), false)));
       cut.SetLeadOutInvalid(true);
     }
   }
 
   const TPartMaterial& FMaterial;
+  double FClearance;
 };
 
 }  // namespace
@@ -132,19 +140,34 @@ bool TPartMaterial::Holds(TPoint2D point) const {
   });
 }
 
-double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn) const {
-  // A lead-in runs from its free end to its contact, a lead-out from its contact to its free end.
-  const double length = lead.Length();
-  for (double run = kRunStep;; run += kRunStep) {
-    const double along = std::min(run, length);
-    if (Holds(lead.PointAtParam(lead.ParamAtLength(isLeadIn ? length - along : along))))
-      return std::max(0.0, along - kRunStep);
-    if (along >= length) return length;
-  }
+bool TPartMaterial::Clears(TPoint2D point, double clearance) const {
+  const double reach = clearance - kMaterialMargin;
+  return !Holds(point) && std::ranges::none_of(FPieces, [&](const TPiece& piece) {
+    return piece.Box.InflatedRect(reach).Contains(point) &&
+           (piece.Outline.DistTo(point) < reach ||
+            std::ranges::any_of(piece.Holes, [&](const TLABPolyline& hole) { return hole.DistTo(point) < reach; }));
+  });
 }
 
-void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material) {
-  const TLeadKeeper keeper(material);
+double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn, double clearance) const {
+  // A lead-in runs from its free end to its contact, a lead-out from its contact to its free end.
+  const double length = lead.Length();
+  const auto at = [&](double run) { return lead.PointAtParam(lead.ParamAtLength(isLeadIn ? length - run : run)); };
+  double run = length;
+  for (double along = kRunStep; along < length + kRunStep; along += kRunStep) {
+    if (Holds(at(std::min(along, length)))) {
+      run = along - kRunStep;
+      break;
+    }
+  }
+  for (; run > 0; run -= kRunStep) {
+    if (Clears(at(run), clearance)) return run;
+  }
+  return 0;
+}
+
+void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance) {
+  const TLeadKeeper keeper(material, clearance);
   for (const TCurvePtr& cut : cuts) keeper.Keep(*cut);
 }
 

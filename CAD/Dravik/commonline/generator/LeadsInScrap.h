@@ -15,8 +15,11 @@ class TPartMaterial {
 
   /// The point lies inside some part, by more than a hundredth of a millimetre.
   bool Holds(TPoint2D point) const;
-  /// How far the lead runs from its contact before it enters a part: its whole length when it enters none.
-  double FreeRun(const TZorCurve& lead, bool isLeadIn) const;
+  /// No part comes within `clearance` of the point.
+  bool Clears(TPoint2D point, double clearance) const;
+  /// How far a lead may run from its contact: up to where it enters a part, and back to where its free end would be
+  /// clear by `clearance`. Its whole length when it is free; 0 when no part of it is.
+  double FreeRun(const TZorCurve& lead, bool isLeadIn, double clearance) const;
 
  private:
   struct TPiece {
@@ -27,10 +30,11 @@ class TPartMaterial {
   std::vector<TPiece> FPieces;
 };
 
-/// Keeps every lead of the cuts out of the material. A closed cut whose lead enters a part starts instead at the first
-/// place from which neither lead does: its vertices, nearest first, then the middles of its segments; a circle is tried
-/// at eight places. Where there is no such start, and on an open cut, the lead is shortened to its
-/// free run, or taken off when it has none, and marked invalid. Cuts whose leads lie in the scrap are left alone.
-void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material);
+/// Keeps every lead of the cuts in the scrap, its free end `clearance` from any part, or the radius of its pierce hole
+/// if that is more. A closed cut whose lead is not starts instead at the first place from which both are: its
+/// vertices, nearest first, then the middles of its segments; a circle is tried at eight places. Where there is no such
+/// start, and on an open cut, the lead is cut back to its free run, or taken off when it has none, and marked invalid.
+/// Cuts whose leads are free are left alone.
+void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance);
 
 }  // namespace dravik::commonline

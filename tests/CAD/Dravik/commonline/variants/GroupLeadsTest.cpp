@@ -41,7 +41,24 @@ class TMaterial {
     return false;
   }
 
+  /// It enters a part, or is pierced or ends closer to one than the default clearance of the lead check, 0.5 mm, give
+  /// or take a hundredth.
+  bool Fouls(const TCurvePtr& lead, bool isLeadIn) const {
+    if (!lead) return false;
+    const TPoint2D freeEnd = isLeadIn ? lead->GetStartPoint() : lead->GetEndPoint();
+    return Enters(lead) || std::ranges::any_of(FPieces, [&](const TPiece& piece) {
+             return piece.Outline.DistTo(freeEnd) < kClearance ||
+                    std::ranges::any_of(piece.Holes,
+                                        [&](const TLABPolyline& hole) { return hole.DistTo(freeEnd) < kClearance; });
+           });
+  }
+  bool Fouls(const TZorCurve& cut) const {
+    return Fouls(cut.GetLeadInCurve(), true) || Fouls(cut.GetLeadOutCurve(), false);
+  }
+
  private:
+  static constexpr double kClearance = 0.49;
+
   bool Holds(TPoint2D point) const {
     return std::ranges::any_of(FPieces, [&](const TPiece& piece) {
       return piece.Outline.RelationWithPoint(point, 0.01) == TPointRelation::Inside &&
@@ -58,9 +75,9 @@ class TMaterial {
   std::vector<TPiece> FPieces;
 };
 
-bool EntersWhileValid(const TMaterial& material, const TZorCurve& cut) {
-  return (material.Enters(cut.GetLeadInCurve()) && !cut.GetLeadInInvalid()) ||
-         (material.Enters(cut.GetLeadOutCurve()) && !cut.GetLeadOutInvalid());
+bool FoulsWhileValid(const TMaterial& material, const TZorCurve& cut) {
+  return (material.Fouls(cut.GetLeadInCurve(), true) && !cut.GetLeadInInvalid()) ||
+         (material.Fouls(cut.GetLeadOutCurve(), false) && !cut.GetLeadOutInvalid());
 }
 
 /// The generator as it was, without the last step that keeps the leads in scrap.
@@ -114,7 +131,7 @@ TEST(GroupLeads, StartWhereTheLeadInStaysOutOfTheNeighbour) {
     ASSERT_TRUE(run.IsOk()) << name;
     int leads = 0;
     for (const TCurvePtr& cut : run.Curves) {
-      EXPECT_FALSE(material.Enters(cut->GetLeadInCurve())) << name << " at " << cut->GetPathStart().ToString();
+      EXPECT_FALSE(material.Fouls(*cut)) << name << " at " << cut->GetPathStart().ToString();
       if (cut->GetLeadInCurve()) ++leads;
     }
     EXPECT_GT(leads, 0) << name;
@@ -138,7 +155,7 @@ TEST(GroupLeads, KeepClearOfPartsBesideTheGroup) {
       const TGeneratorRun run = RunGenerator(*generator, pair);
       ASSERT_TRUE(run.IsOk()) << name;
       for (const TCurvePtr& cut : run.Curves)
-        EXPECT_FALSE(EntersWhileValid(material, *cut)) << name << " at " << cut->GetPathStart().ToString();
+        EXPECT_FALSE(FoulsWhileValid(material, *cut)) << name << " at " << cut->GetPathStart().ToString();
     }
   }
 }
@@ -188,7 +205,7 @@ TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
   const std::vector<TCoedgeParam> params{WithLeadIn(1, 2), WithLeadIn(1, 5), WithLeadIn(2, 3), WithLeadIn(3, 4)};
   int moved = 0;
   for (int seed = 0; seed < 60; ++seed) {
-    const TZorShapeList parts = RandomLayout(seed);
+    const TZorShapeList parts = RandomLayout(seed, seed % 2 == 1);
     const TMaterial material(parts);
     const TCoedgeParam& param = params[seed % params.size()];
     for (const auto& [name, make] : makers) {
@@ -201,9 +218,9 @@ TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
       for (size_t i = 0; i < after.Curves.size(); ++i) {
         const TZorCurve& old = *before.Curves[i];
         const TZorCurve& cut = *after.Curves[i];
-        EXPECT_FALSE(EntersWhileValid(material, cut))
+        EXPECT_FALSE(FoulsWhileValid(material, cut))
             << name << " on layout " << seed << " at " << cut.GetPathStart().ToString();
-        if (material.Enters(old.GetLeadInCurve()) || material.Enters(old.GetLeadOutCurve())) {
+        if (material.Fouls(old)) {
           moved += CutOf(old) != CutOf(cut);
         } else {
           EXPECT_EQ(CutOf(old), CutOf(cut)) << name << " on layout " << seed;
@@ -212,7 +229,7 @@ TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
     }
     // The cut-path engine plans only for the plain class.
     for (const TCurvePtr& cut : RunGenerator("TSinglePartPathGenerator", parts, param).Curves)
-      EXPECT_FALSE(EntersWhileValid(material, *cut)) << "the engine on layout " << seed;
+      EXPECT_FALSE(FoulsWhileValid(material, *cut)) << "the engine on layout " << seed;
   }
   EXPECT_GT(moved, 0);
 }
