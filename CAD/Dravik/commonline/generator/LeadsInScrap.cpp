@@ -121,19 +121,18 @@ TPartMaterial::TPartMaterial(const TZorShapeList& parts) {
     const TCurveList curves = ClosedCurvesOf(part);
     const auto outline = std::ranges::find_if(curves, [](const TCurvePtr& curve) { return curve->GetIsFill(); });
     if (outline == curves.end()) continue;
-    TPiece piece{.Outline = (*outline)->ToolPath().Geometry()};
-    piece.Box = piece.Outline.BoundBox();
+    TPiece& piece = FPieces.emplace_back(TPiece{.Outline = (*outline)->ToolPath().Geometry()});
     for (const TCurvePtr& curve : curves) {
       if (curve != *outline) piece.Holes.push_back(curve->ToolPath().Geometry());
     }
-    FPieces.push_back(std::move(piece));
   }
+  FIndex = TBoxIndex::Of(FPieces, [](const TPiece& piece) { return piece.Outline.BoundBox(); });
 }
 
 bool TPartMaterial::Holds(TPoint2D point) const {
-  return std::ranges::any_of(FPieces, [&](const TPiece& piece) {
-    return piece.Box.Contains(point) &&
-           piece.Outline.RelationWithPoint(point, kMaterialMargin) == TPointRelation::Inside &&
+  return std::ranges::any_of(FIndex.Search(point), [&](int id) {
+    const TPiece& piece = FPieces[id];
+    return piece.Outline.RelationWithPoint(point, kMaterialMargin) == TPointRelation::Inside &&
            std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
              return hole.RelationWithPoint(point, kMaterialMargin) != TPointRelation::Outside;
            });
@@ -142,10 +141,10 @@ bool TPartMaterial::Holds(TPoint2D point) const {
 
 bool TPartMaterial::Clears(TPoint2D point, double clearance) const {
   const double reach = clearance - kMaterialMargin;
-  return !Holds(point) && std::ranges::none_of(FPieces, [&](const TPiece& piece) {
-    return piece.Box.InflatedRect(reach).Contains(point) &&
-           (piece.Outline.DistTo(point) < reach ||
-            std::ranges::any_of(piece.Holes, [&](const TLABPolyline& hole) { return hole.DistTo(point) < reach; }));
+  return !Holds(point) && std::ranges::none_of(FIndex.Search(point, reach), [&](int id) {
+    const TPiece& piece = FPieces[id];
+    return piece.Outline.DistTo(point) < reach ||
+           std::ranges::any_of(piece.Holes, [&](const TLABPolyline& hole) { return hole.DistTo(point) < reach; });
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/geometry/BoxIndex.h"
 #include "host/geometry/LABPolyline.h"
 #include "host/kernel/ZorCurve.h"
 
@@ -24,10 +25,10 @@ class TPartMaterial {
  private:
   struct TPiece {
     TLABPolyline Outline;
-    TRect2D Box;
     std::vector<TLABPolyline> Holes;
   };
   std::vector<TPiece> FPieces;
+  TBoxIndex FIndex;
 };
 
 /// Keeps every lead of the cuts in the scrap, its free end `clearance` from any part, or the radius of its pierce hole
