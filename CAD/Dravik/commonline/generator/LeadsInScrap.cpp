@@ -54,6 +54,16 @@ class TLeadKeeper {
   }
 
  private:
+  /// The share of the lead that is free; 1 without a lead.
+  double FreeShare(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
+    return lead ? FreeRun(lead, param, isLeadIn) / lead->Length() : 1;
+  }
+  /// The smaller share of the two leads: 1 when both are free.
+  double FreeShare(const TZorCurve& cut) const {
+    return std::min(FreeShare(cut.GetLeadInCurve(), cut.GetLeadIn(), true),
+                    FreeShare(cut.GetLeadOutCurve(), cut.GetLeadOut(), false));
+  }
+
   double ClearanceOf(const TZorLeadParam& lead) const {
     return lead.HasHole ? std::max(FClearance, lead.HoleRadius) : FClearance;
   }
@@ -88,14 +98,18 @@ class TLeadKeeper {
     return starts;
   }
 
+  /// Failing a free start, it takes the first of those where the most of the leads is free, if that is more than at
+  /// the start it had.
   bool MoveToFreeStart(TZorCurve& cut) const {
-    const double original = cut.PathStartParam();
+    double best = cut.PathStartParam();
+    double bestShare = FreeShare(cut);
     for (const double start : Starts(cut)) {
-      if (fEqual(start, original)) continue;
       cut.SetPathStart(cut.ToolPath().PointAtParam(start));
-      if (IsFree(cut)) return true;
+      const double share = FreeShare(cut);
+      if (share >= 1) return true;
+      if (share > bestShare) std::tie(best, bestShare) = std::pair(cut.PathStartParam(), share);
     }
-    cut.SetPathStartParam(original);
+    cut.SetPathStartParam(best);
     return false;
   }
 
