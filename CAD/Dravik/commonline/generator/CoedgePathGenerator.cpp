@@ -88,11 +88,12 @@ void TCoedgePathGenerator::SettleLeads() {
       if (lead) reach.Extend(lead->GetBoundBox());
     }
   }
-  reach.Inflate(longest, longest);
+  const double clearance = CADConfig().LeadDefaults.CheckTolerance;
+  reach.Inflate(longest + clearance, longest + clearance);
   TZorShapeList parts = FSrcShapes;
   std::ranges::copy_if(FNeighbourShapes, std::back_inserter(parts),
                        [&](const TShapePtr& part) { return part->GetBoundBox().IntersectWith(reach); });
-  KeepLeadsInScrap(cuts, TPartMaterial(parts), CADConfig().LeadDefaults.CheckTolerance);
+  KeepLeadsInScrap(cuts, TPartMaterial(parts), clearance);
 }
 
 void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }
