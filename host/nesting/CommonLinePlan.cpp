@@ -1,6 +1,7 @@
 #include "host/nesting/CommonLinePlan.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/kernel/ZorCurve.h"
 #include "host/kernel/ZorInsert.h"
@@ -77,18 +78,33 @@ std::vector<std::vector<int>> ConnectedParts(const TCommonLineGroup& group) {
   return sets;
 }
 
+/// The live parts of both lists, each once.
+TZorShapeList PartsAround(const TZorShapeList& shapes, const TZorShapeList& surroundings) {
+  TZorShapeList parts;
+  std::unordered_set<const TZorShape*> known;
+  for (const TZorShapeList* list : {&shapes, &surroundings}) {
+    for (const TInsertPtr& part : OfClass<TZorInsert>(*list)) {
+      if (!part->IsDeleted() && !part->IsFlyScan() && known.insert(part.get()).second) parts.push_back(part);
+    }
+  }
+  return parts;
+}
+
 std::vector<TPlannedGroup> PlanCommonLines(const TZorShapeList& shapes, const IPathGenerator& generator,
-                                           const TRect2D& sheet) {
+                                           const TRect2D& sheet, const TZorShapeList& surroundings) {
   TZorShapeList parts;
   std::ranges::copy_if(shapes, std::back_inserter(parts), CanJoinGroup);
   TCommonLineGroup whole = CloneAsGroup(parts);
   whole.Sheet = sheet;
   const std::vector<std::vector<int>> sets = ConnectedParts(whole);
-  const std::vector<TCommonLineGroup> groups = Divide(whole, sets);
+  std::vector<TCommonLineGroup> groups = Divide(whole, sets);
 
   std::vector<TPlannedGroup> planned(sets.size());
+  const TZorShapeList around = PartsAround(shapes, surroundings);
   for (int set = 0; set < CountOf(sets); ++set) {
     for (const int part : sets[set]) planned[set].Members.push_back(parts[part]);
+    std::ranges::copy_if(around, std::back_inserter(groups[set].Neighbours),
+                         [&](const TShapePtr& part) { return std::ranges::count(planned[set].Members, part) == 0; });
     planned[set].Path = generator.Run(groups[set]);
   }
   return planned;

@@ -19,8 +19,9 @@ struct TPlannedGroup {
 };
 
 /// Runs the generator on each connected group among `shapes`, which are in cutting order. Loose shapes, fly-cuts and
-/// the members of other groups take no part.
+/// the members of other groups take no part. The other parts among `shapes` and `surroundings` are each group's
+/// neighbours.
 std::vector<TPlannedGroup> PlanCommonLines(const TZorShapeList& shapes, const IPathGenerator& generator,
-                                           const TRect2D& sheet = {});
+                                           const TRect2D& sheet = {}, const TZorShapeList& surroundings = {});
 
 }  // namespace dravik

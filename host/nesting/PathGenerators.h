@@ -15,6 +15,9 @@ struct TCommonLineGroup {
   std::vector<TCommonEdge> Edges;
   /// The sheet; invalid when there is none.
   TRect2D Sheet;
+  /// The other parts round the group, whose material the leads must keep clear of, as must those of the group. A
+  /// generator only reads them.
+  TZorShapeList Neighbours;
 };
 
 /// What a generator has made of a group.

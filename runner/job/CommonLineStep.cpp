@@ -17,9 +17,10 @@ std::string GroupName(const TPlannedGroup& group) {
 
 TStepStatus MakeCommonLines(TSession& session, const IPathGenerator& generator) {
   TCADView& view = session.View();
-  TZorShapeList selected = view.AllShapes();
+  const TZorShapeList all = view.AllShapes();
+  TZorShapeList selected = all;
   std::erase_if(selected, [](const TShapePtr& shape) { return !shape->IsSelected(); });
-  const std::vector<TPlannedGroup> groups = PlanCommonLines(selected, generator, view.Portion().Settings.Extent);
+  const std::vector<TPlannedGroup> groups = PlanCommonLines(selected, generator, view.Portion().Settings.Extent, all);
   if (groups.empty()) session.Say("No two selected parts share an edge.");
 
   const auto command = std::make_shared<TCADCoedgeGroupsCmd>();

@@ -43,7 +43,8 @@ TZorShapeList OctagonGrid(int columns, int rows);
 /// About ten parts that all hang together by common edges: rectangles of mixed sizes and L-shapes, with round tongues,
 /// round corners, holes, discs that fill holes, and voids between them. They start at any vertex and run either way.
 /// Every third layout is out of order, and every fourth is turned off the axes. A seed always gives the same one.
-TZorShapeList RandomLayout(int seed);
+/// `withTees` adds T-shapes to the forms, which gives other layouts.
+TZorShapeList RandomLayout(int seed, bool withTees = false);
 
 /// Rectangles laid as bricks, spaced apart.
 struct TBrickLayout {

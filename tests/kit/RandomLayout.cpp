@@ -24,10 +24,21 @@ const std::vector<TCells> kForms = {{{0, 0}},
                                     {{0, 0}, {1, 0}, {1, 1}},
                                     {{0, 0}, {0, 1}, {1, 1}}};
 
+/// The same with T-shapes, standing and lying.
+const std::vector<TCells> kFormsWithTees = [] {
+  std::vector<TCells> forms = kForms;
+  forms.insert(forms.end(), {{{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+                             {{0, 0}, {-1, 1}, {0, 1}, {1, 1}},
+                             {{0, 0}, {0, 1}, {0, 2}, {1, 1}},
+                             {{0, 0}, {0, 1}, {0, 2}, {-1, 1}}});
+  return forms;
+}();
+
 /// Tiles a grid of uneven columns and rows with parts. A tongue belongs to a side of the grid, so both neighbours fit.
 class TLayoutMaker {
  public:
-  explicit TLayoutMaker(int seed) : FRandom(seed), FXs(GridLines(3 + Below(3))), FYs(GridLines(3 + Below(3))) {}
+  TLayoutMaker(int seed, const std::vector<TCells>& forms)
+      : FRandom(seed), FForms(forms), FXs(GridLines(3 + Below(3))), FYs(GridLines(3 + Below(3))) {}
 
   TZorShapeList Parts() {
     for (int row = 0; row + 1 < CountOf(FYs); ++row) {
@@ -50,11 +61,12 @@ class TLayoutMaker {
 
   TPoint2D At(TPoint node) const { return {FXs[node.X], FYs[node.Y]}; }
   bool IsFree(TPoint cell) const {
-    return cell.X + 1 < CountOf(FXs) && cell.Y + 1 < CountOf(FYs) && !FTaken.contains(cell);
+    return cell.X >= 0 && cell.Y >= 0 && cell.X + 1 < CountOf(FXs) && cell.Y + 1 < CountOf(FYs) &&
+           !FTaken.contains(cell);
   }
 
   TCells TakeCells(TPoint first) {
-    TCells cells = kForms[Below(CountOf(kForms))];
+    TCells cells = FForms[Below(CountOf(FForms))];
     for (TPoint& cell : cells) cell = {cell.X + first.X, cell.Y + first.Y};
     if (!std::ranges::all_of(cells, [&](TPoint cell) { return IsFree(cell); })) cells = {first};
     FTaken.insert(cells.begin(), cells.end());
@@ -121,6 +133,7 @@ class TLayoutMaker {
   }
 
   std::mt19937 FRandom;
+  const std::vector<TCells>& FForms;
   std::vector<double> FXs;
   std::vector<double> FYs;
   std::set<TPoint> FTaken;
@@ -138,10 +151,10 @@ TZorShapeList LargestGroup(const TZorShapeList& parts) {
 
 }  // namespace
 
-TZorShapeList RandomLayout(int seed) {
-  TLayoutMaker maker(seed);
+TZorShapeList RandomLayout(int seed, bool withTees) {
+  TLayoutMaker maker(seed, withTees ? kFormsWithTees : kForms);
   TZorShapeList parts = LargestGroup(maker.Parts());
-  if (parts.empty()) return RandomLayout(seed + 1'000'000);
+  if (parts.empty()) return RandomLayout(seed + 1'000'000, withTees);
   if (seed % 3 == 0) {
     for (int i = CountOf(parts) - 1; i > 0; --i) std::swap(parts[i], parts[maker.Below(i + 1)]);
   }

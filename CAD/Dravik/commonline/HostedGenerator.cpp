@@ -15,6 +15,7 @@ std::string NameOf(TCoedgeStatus status) {
 
 void AddGroup(TCoedgePathGenerator& generator, const TCommonLineGroup& group) {
   for (const TShapePtr& part : group.Parts) generator.AddSrcShape(part);
+  for (const TShapePtr& part : group.Neighbours) generator.AddNeighbourShape(part);
   for (const TCommonEdge& edge : group.Edges) {
     TCoedgeResult sides{edge.CurveA, edge.CurveB, group.Parts.at(edge.PartA), group.Parts.at(edge.PartB)};
     if (const auto* line = std::get_if<TLine2D>(&edge.Course)) {

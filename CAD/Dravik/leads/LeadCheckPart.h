@@ -8,6 +8,7 @@ namespace dravik::leads {
 /// A curve whose leads are checked.
 struct TLeadCheckCurve {
   TCurvePtr Curve;
+  /// It cuts a common-line group, in the place of the members' own contours.
   bool IsCommon = false;
   bool NeedCheck = true;
   /// The indices of those of the part's bevelling shapes that are its own, and so are not in its way.

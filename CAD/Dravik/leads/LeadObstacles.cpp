@@ -25,19 +25,22 @@ bool PassesWithin(const TLABPolyline& contour, TPoint2D point, double reach) {
                              [&](int index) { return contour[index].GetClosedPointTo(point).Distance <= reach; });
 }
 
-/// Where two parts touch, a lead can lie in the neighbour without crossing it anywhere but at the contact; only its
-/// free end tells. Two holes are exempt, as the lead of one naturally lies outside the other.
-bool EntersTouchingPart(const TLeadLine& lead, const TZorCurve& owner, const TClipShape& shape) {
+/// Where two parts touch, a lead can lie in the neighbour without crossing it anywhere but at its contact; only its
+/// free end tells. Two holes are exempt, as the lead of one naturally lies outside the other. A piece of a common-line
+/// path has material on every side but its scrap, so no outline that passes its contact may hold its lead.
+bool EntersTouchingPart(const TLeadLine& lead, const TLeadCheckCurve& entry, const TClipShape& shape) {
+  const TZorCurve& owner = *entry.Curve;
   const TZorCurve* other = shape.Source.get();
-  if (!other || other == &owner || !BoundsMaterial(owner) || !BoundsMaterial(*other)) return false;
-  if (!owner.GetIsFill() && !other->GetIsFill()) return false;
+  const bool isPathPiece = entry.IsCommon && !owner.GetIsClosed() && IsCuttingPort(owner.GetChannelPort());
+  if (!other || other == &owner || !(BoundsMaterial(owner) || isPathPiece) || !BoundsMaterial(*other)) return false;
+  if (!other->GetIsFill() && (isPathPiece || !owner.GetIsFill())) return false;
   const TPointRelation material = other->GetIsFill() ? TPointRelation::Inside : TPointRelation::Outside;
   // The tool paths of touching parts overlap by their compensations.
   const double reach = kTouchDistance + KerfOffset(owner) + KerfOffset(*other);
   const auto endsInMaterial = [&] { return shape.Contour.RelationWithPoint(lead.FreeEnd()) == material; };
   if (PassesWithin(shape.Contour, lead.Contact(), reach)) return endsInMaterial();
   // Where outlines overlap, the contact lies in the neighbour too. A part in the neighbour's hole does not cross it.
-  return owner.GetIsFill() && other->GetIsFill() && endsInMaterial() &&
+  return owner.GetIsClosed() && owner.GetIsFill() && other->GetIsFill() && endsInMaterial() &&
          shape.Contour.IsCrossWith(owner.ToolPath().Geometry());
 }
 
@@ -64,7 +67,7 @@ bool TLeadObstacles::CrossesBorder(const TLeadLine& lead) const {
 bool TLeadObstacles::CrossesClipShape(const TLeadLine& lead, const TLeadCheckCurve& owner) const {
   return std::ranges::any_of(FClipShapeIndex.Search(lead.Line.BoundBox(), kSearchMargin), [&](int index) {
     const TClipShape& shape = FPart.ClipShapes[index];
-    return TLeadLineCalculator::CheckCross(lead, shape.Contour, false) || EntersTouchingPart(lead, *owner.Curve, shape);
+    return TLeadLineCalculator::CheckCross(lead, shape.Contour, false) || EntersTouchingPart(lead, owner, shape);
   });
 }
 

@@ -145,7 +145,7 @@ void TAutoMicroConnect::AssignMicons(TZorCurve& curve, const TPositions& positio
     entries.push_back(joint);
   }
   curve.AssignMiconList(std::move(entries));
-  if (param.OptimizeStartPoint) OptimizeStartPointWithMicroConnect(curve);
+  if (param.OptimizeStartPoint) OptimizeStartPointWithMicroConnect(curve, FCommonLines);
 }
 
 }  // namespace dravik::microjoints

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CAD/Dravik/microjoints/AutoMicroConnectParam.h"
+#include "CAD/Dravik/microjoints/CommonLines.h"
 #include "CAD/Dravik/microjoints/CurveRange.h"
 #include "host/view/ChangeRecords.h"
 
@@ -10,8 +11,10 @@ namespace dravik::microjoints {
 /// stop points stay.
 class TAutoMicroConnect {
  public:
-  /// Each curve is tracked in `changes` before it is changed; the caller finishes the records.
-  explicit TAutoMicroConnect(TChangeRecords<>& changes) : FChangeList(changes) {}
+  /// Each curve is tracked in `changes` before it is changed; the caller finishes the records. A start moved onto a
+  /// joint stays off `commonLines`.
+  explicit TAutoMicroConnect(TChangeRecords<>& changes, const TCommonLines& commonLines = {})
+      : FChangeList(changes), FCommonLines(commonLines) {}
 
   /// A curve without a usable stretch is left as it is.
   void Execute(const TCurveList& curves, const TAutoMicroConnectParam& param);
@@ -32,6 +35,7 @@ class TAutoMicroConnect {
   void AssignMicons(TZorCurve& curve, const TPositions& positions) const;
 
   TChangeRecords<>& FChangeList;
+  const TCommonLines& FCommonLines;
   TAutoMicroConnectParam FAutoMicroConnectParam;
 };
 

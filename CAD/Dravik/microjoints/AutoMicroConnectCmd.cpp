@@ -78,6 +78,8 @@ void TNewAutoMicroConnectCmd::AddMicro(int batchIndex) {
   TBatch& batch = FBatches.at(batchIndex);
   TAutoMicroConnectEngine engine(batch.Curves, batch.CommonCurves, *FParam);
   engine.SetPortion(batch.Portion);
+  // A neighbour in the group may lie outside the batch.
+  engine.SetCommonLines(batch.Portion ? TCommonLines(batch.Portion->GetShapes().Live()) : TCommonLines(batch.Inserts));
   engine.Execute(FIsNest);
   engine.ExecuteCommonline(batch.CommonParts, batch.Inserts);
   batch.Changes = engine.GetChangeList();

@@ -19,7 +19,7 @@ TAutoMicroConnectEngine::TAutoMicroConnectEngine(TCurveList curves, TCurveList c
 
 void TAutoMicroConnectEngine::Execute(bool isNest) {
   ClassifyBySize(isNest);
-  for (const TGroup& group : FParamDic) TAutoMicroConnect(FChangeList).Execute(group.Curves, group.Rule);
+  for (const TGroup& group : FParamDic) TAutoMicroConnect(FChangeList, FCommonLines).Execute(group.Curves, group.Rule);
   FChangeList.Finish();
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "CAD/Dravik/microjoints/AutoMicroConnectParams.h"
+#include "CAD/Dravik/microjoints/CommonLines.h"
 #include "host/view/ChangeRecords.h"
 
 namespace dravik::microjoints {
@@ -22,6 +23,8 @@ class TAutoMicroConnectEngine {
 
   /// On a portion with swapped axes, sizes are compared as (height, width).
   void SetPortion(const TZorDocPortion* portion) { FPortion = portion; }
+  /// Where parts share a cut, so that no start moves there.
+  void SetCommonLines(TCommonLines commonLines) { FCommonLines = std::move(commonLines); }
   /// `isNest` chooses how outer contours are known: see IsOuterContour.
   void Execute(bool isNest);
   /// Replaces the joints on the path of each group that holds one of `inserts` by those of its parts.
@@ -43,6 +46,7 @@ class TAutoMicroConnectEngine {
   TCurveList FCommonCurves;
   TAutoMicroConnectParams FParam;
   const TZorDocPortion* FPortion = nullptr;
+  TCommonLines FCommonLines;
   std::vector<TGroup> FParamDic;
   /// The curves whose joints go to the paths of their groups, in that order.
   std::vector<TGroup> FChangeCommonshapes;

@@ -17,7 +17,11 @@ void OptimizeStartPointWithMicroConnect(TZorCurve& curve, const TCommonLines& co
   for (const TZorMicroConnect& joint : joints) {
     if ((!winner || distanceOf(joint) < distanceOf(*winner)) && !commonLines.Contains(pointOf(joint))) winner = &joint;
   }
-  if (!winner) winner = distanceOf(joints.back()) <= distanceOf(joints.front()) ? &joints.back() : &joints.front();
+  if (!winner) {
+    // On a common line, a lead-in would come out of the neighbour.
+    if (curve.GetLeadIn().Kind != TLeadKind::None) return;
+    winner = distanceOf(joints.back()) <= distanceOf(joints.front()) ? &joints.back() : &joints.front();
+  }
 
   curve.SetPathStartParam(winner->StartParam);
   if (winner->LeadIn.Kind > TLeadKind::None && winner->LeadIn.Length > 0) curve.SetLeadIn(winner->LeadIn);

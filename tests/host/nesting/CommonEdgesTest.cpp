@@ -83,6 +83,27 @@ TEST(CommonEdges, TheHoleIsSideBOfACircleInEitherOrder) {
   }
 }
 
+/// Notes the neighbours that each group is given, and makes nothing.
+struct TNeighbourRecorder : IPathGenerator {
+  TFields Settings() override { return {}; }
+  TCommonLinePath Run(const TCommonLineGroup& group) const override {
+    Neighbours.push_back(group.Neighbours);
+    return {};
+  }
+  mutable std::vector<TZorShapeList> Neighbours;
+};
+
+TEST(CommonLinePlan, GivesEachGroupTheOtherPartsAsItsNeighbours) {
+  const TZorShapeList parts = RectangleParts({{{0, 0}, {10, 10}}, {{10, 0}, {20, 10}}, {{50, 0}, {60, 10}}});
+  const TInsertPtr unselected = Part(Outline(Rectangle({0, 11}, {20, 20})));
+  TZorShapeList all = parts;
+  all.push_back(unselected);
+  TNeighbourRecorder recorder;
+  PlanCommonLines(parts, recorder, {}, all);
+  ASSERT_EQ(recorder.Neighbours.size(), 1U);
+  EXPECT_THAT(recorder.Neighbours[0], ElementsAre(parts[2], unselected));
+}
+
 TEST(CommonLinePlan, MakesANodeOfEachConnectedGroupAndUndoes) {
   const TZorShapeList parts = RectangleParts(
       {{{0, 0}, {10, 10}}, {{50, 0}, {60, 10}}, {{90, 0}, {99, 10}}, {{10, 0}, {30, 10}}, {{60, 0}, {70, 10}}});

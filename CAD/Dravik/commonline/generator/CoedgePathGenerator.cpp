@@ -5,6 +5,7 @@
 
 #include "CAD/Dravik/NewCut/cutManager.h"
 #include "CAD/Dravik/commonline/generator/FastPierce.h"
+#include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
 #include "CAD/Dravik/commonline/generator/OpenCutGap.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/ZorBlock.h"
@@ -44,6 +45,7 @@ TBlockPtr TCoedgePathGenerator::GeneratePath() {
   for (const TShapePtr& shape : TakeResultShapesFrom(0)) CheckZeroSegAndAddToBlock(shape);
   CheckAndConnectResultBlock();
   SettleFastPierce();
+  SettleLeads();
   return FResultBlock;
 }
 
@@ -74,6 +76,24 @@ void TCoedgePathGenerator::SettleFastPierce() {
   } else if (RechecksArrayFastPierce() && FParam.Cuts.FGapDis >= kMinGap && FParam.AlgParams.FIsArray) {
     CheckFastPierceNew(ResultShapesFrom(0));
   }
+}
+
+void TCoedgePathGenerator::SettleLeads() {
+  const TCurveList cuts = FResultBlock->GetShapes().LiveCurves();
+  // A start may move anywhere on its cut, so a neighbour counts if it comes within the reach of a lead of the block.
+  TRect2D reach = FResultBlock->GetShapes().GetBoundBox();
+  const double longest = std::max(FParam.LeadIns.LeadInLength, 0.0) + 2 * std::max(FParam.LeadIns.LeadInRadius, 0.0);
+  for (const TCurvePtr& cut : cuts) {
+    for (const TCurvePtr& lead : {cut->GetLeadInCurve(), cut->GetLeadOutCurve()}) {
+      if (lead) reach.Extend(lead->GetBoundBox());
+    }
+  }
+  const double clearance = CADConfig().LeadDefaults.CheckTolerance;
+  reach.Inflate(longest + clearance, longest + clearance);
+  TZorShapeList parts = FSrcShapes;
+  std::ranges::copy_if(FNeighbourShapes, std::back_inserter(parts),
+                       [&](const TShapePtr& part) { return part->GetBoundBox().IntersectWith(reach); });
+  KeepLeadsInScrap(cuts, TPartMaterial(parts), clearance);
 }
 
 void TCoedgePathGenerator::AddToResult(const TShapePtr& shape) { FResultBlock->GetShapes().Add(shape); }

@@ -52,6 +52,8 @@ class TCoedgePathGenerator : public TOverCutGroup {
   /// The verdict of a route checker on the block; a plain generator accepts it.
   virtual std::uint8_t CheckCutRoute() { return kRouteAccepted; }
   TCoedgeStatus Status() const { return FStatus; }
+  /// A part beside the group, which the leads must keep clear of as they must of the group's own. It is only read.
+  void AddNeighbourShape(const TShapePtr& part) { FNeighbourShapes.push_back(part); }
 
  protected:
   struct TPathLengths {
@@ -78,6 +80,9 @@ class TCoedgePathGenerator : public TOverCutGroup {
   /// Whether the fast-pierce marks of an array with gaps are checked once more at the end, as the single-part walks
   /// need.
   virtual bool RechecksArrayFastPierce() const { return false; }
+  /// The last step: moves the start of a closed cut whose lead would enter a part, and cuts back a lead that still
+  /// does, marking it invalid.
+  virtual void SettleLeads();
 
   // The result block
 
@@ -134,6 +139,8 @@ class TCoedgePathGenerator : public TOverCutGroup {
   std::unordered_set<TCurvePtr> FNoReverseCurve;
 
  private:
+  TZorShapeList FNeighbourShapes;
+
   void AddMember(const TShapePtr& member);
   void AddCommonCurve(const TCurvePtr& outline);
   bool AddWithIsoPart(const TCurvePtr& curve);

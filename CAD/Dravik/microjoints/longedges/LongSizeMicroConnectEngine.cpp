@@ -141,7 +141,7 @@ void TLongSizeMicroConnectEngine::AssignMicons(const TTarget& target, const TCur
   TZorMiconList entries = curve.GetMiconList();
   SortByPos(entries);
   curve.AssignMiconList(std::move(entries));
-  if (param.OptimizeStartPoint) OptimizeStartPointWithMicroConnect(curve);
+  if (param.OptimizeStartPoint) OptimizeStartPointWithMicroConnect(curve, FCommonLines);
 }
 
 std::vector<TPartContact> TLongSizeMicroConnectEngine::PartsAt(const TTarget& target, double param) const {

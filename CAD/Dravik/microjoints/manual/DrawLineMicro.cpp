@@ -69,7 +69,7 @@ void TDrawLineMicro::Execute(const TLine2D& line, const drawn::TMicroParam& para
     sparing = SpareOnOtherPasses(*crossing.Shape, crossing.Shape->GetMiconList().back(), FChanges);
   }
   if (param.FOptimizeStartPoint) {
-    for (const auto& record : FChanges.Records()) OptimizeStartPointWithMicroConnect(*record.Curve);
+    for (const auto& record : FChanges.Records()) OptimizeStartPointWithMicroConnect(*record.Curve, FCommonLines);
   }
   FChanges.Finish();
 }

@@ -86,6 +86,8 @@ class TCADNewMicroConnectCmd : public TCADBatchPathEditCmd {
   /// For a new entry at `point` of `curve`, which is cut by `common` if that is not null.
   TZorLeadParam GetLeadIn(const TZorCurve& curve, TPoint2D point, const TCurvePtr& common);
   const TCommonLines& CommonLinesAround(const TZorCurve& common);
+  /// Those round the path curve near a click; none without one.
+  const TCommonLines& CommonLinesNear(const TCurvePtr& common);
 
   TMicroParam FGivenParam;
   std::optional<TCalcManualMicroConnect> FCalcManualMicroConnect;

@@ -21,6 +21,8 @@ constexpr double kDeleteReachFactor = 1.5;
 
 bool IsCutStart(const TZorCurve& curve, double param) { return fEqual(param, curve.PathStartParam()); }
 
+const TCommonLines kNoCommonLines;
+
 }  // namespace
 
 void TCADNewMicroConnectCmd::PrepareCurve(TPoint2D point) {
@@ -48,7 +50,7 @@ bool TCADNewMicroConnectCmd::EditPickedCurve(const TCurvePtr& curve, TPoint2D po
     // There is no room here, but other placements may have some.
     return true;
   } else {
-    isChanged = AddEntryAndAdaptStart(curve, FParam, GetLeadIn(*curve, point, common), true);
+    isChanged = AddEntryAndAdaptStart(curve, FParam, GetLeadIn(*curve, point, common), true, CommonLinesNear(common));
   }
   return DealWithCommonPart(point, common) || isChanged;
 }
@@ -112,7 +114,7 @@ void TCADNewMicroConnectCmd::EditBatchCurve(const TBatchShapeRec& placement, TPo
   } else {
     AddEntry(curve, param, GetLeadIn(*curve, point, common));
     if (IsCutStart(*curve, param)) curve->SetFastPierce(false);
-    if (FMicroParam.FOptimizeStartPoint) OptimizeStartPointWithMicroConnect(*curve);
+    if (FMicroParam.FOptimizeStartPoint) OptimizeStartPointWithMicroConnect(*curve, CommonLinesNear(common));
   }
   DealWithCommonPart(point, common);
 }
@@ -169,6 +171,10 @@ bool TCADNewMicroConnectCmd::SetLeadInStop(const TCurvePtr& curve) {
 TZorLeadParam TCADNewMicroConnectCmd::GetLeadIn(const TZorCurve& curve, TPoint2D point, const TCurvePtr& common) {
   if (!common) return FMicroParam.GetLeadIn(curve);
   return FMicroParam.GetLeadIn(*common, CommonLinesAround(*common).Contains(common->GetClosedPointTo(point).Point));
+}
+
+const TCommonLines& TCADNewMicroConnectCmd::CommonLinesNear(const TCurvePtr& common) {
+  return common ? CommonLinesAround(*common) : kNoCommonLines;
 }
 
 const TCommonLines& TCADNewMicroConnectCmd::CommonLinesAround(const TZorCurve& common) {

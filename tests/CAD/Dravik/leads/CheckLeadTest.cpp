@@ -5,6 +5,7 @@
 #include "host/app/AppSystem.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/Cadstrs.h"
+#include "host/kernel/VyNode.h"
 #include "tests/CAD/Dravik/leads/LeadCheckFixtures.h"
 #include "tests/kit/TestDrawing.h"
 
@@ -145,6 +146,24 @@ TEST(CheckLead, TellsTheRecordThatItWasStartedWith) {
   drawing.RunWith("CheckLead", record);
   record = {};
   EXPECT_EQ(drawing.Command().GetCmdParamToStr(), R"({"ApplyAll":true,"EnvironmentType":2,"FromType":3,"Pointer":7})");
+}
+
+TEST(CheckLead, ReadsThePathThatCutsACommonLineGroup) {
+  // B's outline runs up along A's left side; what is left of A after B starts at B's corner.
+  const TInsertPtr a = Part(Outline(Rectangle({20, 30}, {120, 50})));
+  const TInsertPtr b = Part(Outline(Rectangle({0, 0}, {20, 50})));
+  const TCurvePtr rest = Outline(Polyline({{20, 30}, {120, 30}, {120, 50}, {20, 50}}));
+  const TCurvePtr sound = LedAt(CloneOf(b->GetBound()), {0, 25});
+  TestDrawing drawing{a, b};
+  drawing.Portion().GetTopNode().AddGroup({b, a}, {sound, rest});
+  drawing.ConfirmsDialogs = false;
+  for (const double degrees : {0.0, 135.0}) {
+    rest->SetLeadIn({.Kind = TLeadKind::Line, .Angle = DegToRad(degrees), .Length = 3});
+    drawing.Run("CheckLead");
+    // From the left the lead comes out of B; from the lower right, out of the scrap.
+    EXPECT_EQ(rest->GetLeadInInvalid(), degrees == 0) << degrees;
+    EXPECT_FALSE(sound->GetLeadInInvalid());
+  }
 }
 
 TEST(CheckLeadProcedure, KeepsPositionsWhenToldTo) {

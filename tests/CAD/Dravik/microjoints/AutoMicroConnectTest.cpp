@@ -198,6 +198,15 @@ TEST_F(AutoMicroConnectInGroup, StartsThePathWhereThePartStarts) {
   EXPECT_TRUE(Drawing.UndoAndRedoRestore());
 }
 
+TEST_F(AutoMicroConnectInGroup, StartsOffTheSharedEdge) {
+  // Of the joints, the one on the shared edge at (100, 60) is the nearest to the start.
+  const TCurvePtr right = Right->GetBound();
+  right->SetPathStart({110, 100});
+  right->SetLeadIn(kShortLead);
+  Drawing.Select({Right}).RunWith(kCommand, ForAllSizes({.Amount = 4, .OptimizeStartPoint = true}));
+  EXPECT_TRUE(right->GetPathStart().Equals({160, 100})) << right->GetPathStart().ToString();
+}
+
 TEST_F(AutoMicroConnectInGroup, KeepsTheJointsOfUntreatedPartsEvenAtTheEndOfAnOpenPath) {
   TAutoMicroConnectParams params = ForAllSizes({.Amount = 4});
   params.FIsApplyCoedge = false;

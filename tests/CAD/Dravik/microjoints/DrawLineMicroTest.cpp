@@ -68,6 +68,20 @@ TEST(DrawLineMicro, SharedEdgesGetNoLeadAndMayBeTheOnlyOnesOfAGroup) {
   }
 }
 
+TEST(DrawLineMicro, KeepsTheStartOffTheCommonLines) {
+  // The group is cut once round the left square, then what is left of the right one.
+  TestDrawing drawing{Part(Square()), Part(Outline(Rectangle({100, 0}, {200, 100})))};
+  const TCurvePtr left = Outline(Rectangle(100, 100));
+  left->SetPathStart({50, 0});
+  left->SetLeadIn(kLineLead);
+  const TCurvePtr rest = Polyline({{100, 0}, {200, 0}, {200, 100}, {100, 100}});
+  drawing.Portion().GetTopNode().AddGroup(drawing.Shapes(), {left, rest});
+  drawing.RunWith("DrawLineMicro", drawn::TMicroParam{{.FOptimizeStartPoint = true}}).Click({50, 50}).Click({150, 50});
+  ASSERT_TRUE(StartAt(left, {{100, 50}}));
+  EXPECT_TRUE(left->GetPathStart().Equals({50, 0})) << left->GetPathStart().ToString();
+  EXPECT_TRUE(left->GetLeadInStart().Equals({50, -3})) << left->GetLeadInStart().ToString();
+}
+
 TEST(HandPlacedJoint, EveryPassOfAnOverCutSparesTheSameStretch) {
   for (const bool isDrawn : {true, false}) {
     const TCurvePtr overCut = Polyline({{100, 100}, {100, 0}, {160, 0}, {100, 0}});

@@ -221,6 +221,17 @@ TEST(MicroConnectInGroup, EditsThePathAndKeepsLeadsOffTheSharedEdge) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(MicroConnectInGroup, KeepsThePartsOwnStartOffTheSharedEdge) {
+  TestDrawing drawing;
+  const TSquarePair pair(drawing);
+  const TCurvePtr own = CurveOf(pair.Left);
+  own->SetPathStart({50, 0});
+  own->SetLeadIn(kLineLead);
+  drawing.RunWith("MicroConnect", kWithLeadAndStart).Click({100, 40});
+  ASSERT_TRUE(StartAt(own, {{100, 40}}));
+  EXPECT_TRUE(own->GetPathStart().Equals({50, 0})) << own->GetPathStart().ToString();
+}
+
 TEST(MicroConnectInGroup, TheChosenPartDecidesAndNoChoiceChangesNothing) {
   const OfferedService<IContourChooser> chooser(std::make_shared<TContourChooser>());
   TestDrawing drawing;

@@ -42,5 +42,15 @@ void MultiPartGridWithOverCutAndGap(benchmark::State& state) {
 }
 BENCHMARK(MultiPartGridWithOverCutAndGap)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
+/// Every outline of the grid starts on an edge that it shares, so the leads of the paths must be moved.
+void MultiPartGridWithLeadIns(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.LeadIns.LeadInType = 1;
+  param.LeadIns.LeadInLength = 3;
+  Walk(state, test::RectangleGrid(side, side), param, "TSinglePathWithMainAfterForMulti");
+}
+BENCHMARK(MultiPartGridWithLeadIns)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace dravik::commonline

@@ -171,10 +171,12 @@ TEST(CTypePath, GivesAJunctionOnlyOneGapOnRequest) {
 }
 
 TEST(CTypePath, StartsOnACommonEdgeWithoutALeadInWhenThereAreGaps) {
-  // The first part's path starts and ends on its edges with the last two.
+  // The first part's path starts and ends on its edges with the last two. At (50, 50) only a slanting lead-in comes
+  // out of the scrap; one at right angles would run along a neighbour's edge.
   const TZorShapeList parts =
       RectangleParts({{{0, 0}, {50, 50}}, {{50, 0}, {100, 50}}, {{0, 50}, {50, 100}}, {{0, -50}, {50, 0}}});
   TCoedgeParam param = WithLeadIn();
+  param.LeadIns.LeadInAngle = 45;
   param.Cuts.FGapDis = 0.01;
   EXPECT_EQ(RunCType(parts, param).Curves[0]->GetLeadIn().Kind, TLeadKind::Line);
   param.Cuts.FGapDis = 0.02;

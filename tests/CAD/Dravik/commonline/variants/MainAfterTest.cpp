@@ -118,7 +118,10 @@ TEST(MainAfter, ACutThatLosesItsFastPierceGetsALeadIn) {
   param.AlgParams.FRefPt = {200, 200};
   int fullPierces = 0;
   for (const TCurvePtr& curve : RunGenerator(kMainAfter, OctagonGrid(3, 3), param).Curves) {
-    EXPECT_EQ(curve->GetLeadIn().Kind, curve->GetFastPierce() ? TLeadKind::None : TLeadKind::Line);
+    // A lead that would run along a neighbour's edge is taken off again, and marked.
+    if (!curve->GetLeadInInvalid()) {
+      EXPECT_EQ(curve->GetLeadIn().Kind, curve->GetFastPierce() ? TLeadKind::None : TLeadKind::Line);
+    }
     fullPierces += !curve->GetFastPierce();
   }
   EXPECT_GT(fullPierces, 1);

@@ -192,6 +192,8 @@ TEST(SinglePart, CutsNearThePlateEdgeEndAwayFromIt) {
     param.Cuts.EdgeFirst = true;
     param.AlgParams.Plate = &plate.Loops.front();
     param.LeadIns.LeadInType = 1;
+    // Slanting, so that it leaves the corners where the parts meet through the scrap.
+    param.LeadIns.LeadInAngle = 45;
     const double edgeY = side > 0 ? 0 : 50;
     const TGeneratorRun run = RunGenerator("TSinglePartChecker", RectangleGrid(2, 1), param);
     const TLABPolyline closed = run.Curves.front()->GeometryFromCutStart();

@@ -159,6 +159,21 @@ TEST_F(SharedEdges, JointsASharedArcOnceOnAnyFormOfPath) {
   }
 }
 
+TEST_F(SharedEdges, KeepThePathStartOffThem) {
+  FDrawing.Add(Part(Square()));
+  FDrawing.Add(Part(Outline(Rectangle({100, 0}, {200, 100}))));
+  const TCurvePtr left = Outline(Rectangle(100, 100));
+  left->SetPathStart({50, 0});
+  left->SetLeadIn(kLineLead);
+  FDrawing.Portion().GetTopNode().AddGroup(FDrawing.Shapes(), {left, Polyline({{100, 0}, {200, 0}, {200, 100}})});
+  FParam.OptimizeStartPoint = true;
+  // The lead check that follows would repair what it can.
+  FDrawing.ConfirmsDialogs = false;
+  FDrawing.RunWith("HostedPath", FParam);
+  ASSERT_FALSE(left->GetMiconList().empty());
+  EXPECT_TRUE(left->GetPathStart().Equals({50, 0})) << left->GetPathStart().ToString();
+}
+
 TEST_F(SharedEdges, JointsADiscInItsHole) {
   const TSquarePair pair(FDrawing, Part(Outline(Circle({50, 50}, 10))), Part(Square(), {Circle({50, 50}, 10)}));
   FDrawing.RunWith("Hosted", FParam);

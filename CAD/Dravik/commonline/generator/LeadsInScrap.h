@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/geometry/BoxIndex.h"
+#include "host/geometry/LABPolyline.h"
+#include "host/kernel/ZorCurve.h"
+
+// Leads of a common-line path that stay in the scrap between and round the parts.
+
+namespace dravik::commonline {
+
+/// The material of parts: inside an outline and outside its holes, by their tool paths.
+class TPartMaterial {
+ public:
+  /// `parts` are part placements, or curves of one part each.
+  explicit TPartMaterial(const TZorShapeList& parts);
+
+  /// The point lies inside some part, by more than a hundredth of a millimetre.
+  bool Holds(TPoint2D point) const;
+  /// No part comes within `clearance` of the point.
+  bool Clears(TPoint2D point, double clearance) const;
+  /// How far a lead may run from its contact: up to where it enters a part, and back to where its free end would be
+  /// clear by `clearance`. Its whole length when it is free; 0 when no part of it is.
+  double FreeRun(const TZorCurve& lead, bool isLeadIn, double clearance) const;
+
+ private:
+  struct TPiece {
+    TLABPolyline Outline;
+    std::vector<TLABPolyline> Holes;
+  };
+  std::vector<TPiece> FPieces;
+  TBoxIndex FIndex;
+};
+
+/// Keeps every lead of the cuts in the scrap, its free end `clearance` from any part, or the radius of its pierce hole
+/// if that is more. A closed cut whose lead is not starts instead at the first place from which both are: its
+/// vertices, nearest first, then the middles of its segments; a circle is tried at eight places. Where there is no such
+/// start, a closed cut starts where the most of its leads is free, and there, as on an open cut, the lead is cut back
+/// to its free run, or taken off when it has none, and marked invalid. Cuts whose leads are free are left alone.
+void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance);
+
+}  // namespace dravik::commonline
