@@ -1,5 +1,8 @@
 #include "CAD/Dravik/sequence/BaseSorter.h"
 
+#include <cmath>
+#include <map>
+
 #include "CAD/Dravik/sequence/SPtModifier.h"
 #include "CAD/Dravik/sequence/VyNodeExt.h"
 #include "host/app/AppSystem.h"
@@ -14,21 +17,66 @@ namespace {
 
 /// A point this near to an outline tells nothing about the side that a piece lies on (mm).
 constexpr double kBoundaryBand = 0.1;
+/// Fine enough that a chain of an arc keeps to the side of the arc that a nearby contour lies on (mm).
+constexpr double kChainTol = 0.01;
+/// Ends of pieces this near one another meet (mm).
+constexpr double kMeetTol = 0.001;
 
-/// A point inside each piece that a fly-cut cuts, its flights left out.
-std::vector<TPoint2D> PiecePoints(const TZorInsert& flyCut) {
-  std::vector<TPoint2D> points;
-  for (const TCurvePtr& piece : flyCut.GetLeafCurves()) {
-    if (!piece->GetIsFlyGap()) points.push_back(piece->PointAtParam(piece->EndParam() / 2));
+/// What a fly-cut cuts, its flights left out: a point inside each piece, and each piece as a chain of points.
+struct TFlyCutPieces {
+  explicit TFlyCutPieces(const TZorInsert& flyCut) {
+    for (const TCurvePtr& piece : flyCut.GetLeafCurves()) {
+      if (piece->GetIsFlyGap()) continue;
+      Points.push_back(piece->PointAtParam(piece->EndParam() / 2));
+      Chains.push_back(piece->NodeLoop().Sample(kChainTol));
+      Box.Extend(Chains.back().BoundBox());
+    }
+    ClosesRound = EndsPair();
   }
-  return points;
-}
 
-bool HoldsAny(const IVyNode& contour, const std::vector<TPoint2D>& points) {
+  /// The pieces of a hole meet end to end and close round it together, so that a ray from a point within the hole
+  /// crosses them an odd number of times. Pieces that do not close, as lines that radiate, enclose nothing.
+  bool Encloses(TPoint2D point) const {
+    if (!ClosesRound) return false;
+    bool inside = false;
+    for (const TVPolyline2D& chain : Chains) {
+      for (int i = 0; i < chain.SegmentCount(); ++i) {
+        const TPoint2D a = chain.Points[i];
+        const TPoint2D b = chain.Points[i + 1];
+        if ((a.Y > point.Y) != (b.Y > point.Y) && a.X + (point.Y - a.Y) / (b.Y - a.Y) * (b.X - a.X) > point.X)
+          inside = !inside;
+      }
+    }
+    return inside;
+  }
+
+  std::vector<TPoint2D> Points;
+  std::vector<TVPolyline2D> Chains;
+  TRect2D Box;
+  bool ClosesRound = false;
+
+ private:
+  /// Every end of a piece meets an end of another, or the piece's other end.
+  bool EndsPair() const {
+    std::map<std::pair<std::int64_t, std::int64_t>, int> ends;
+    const auto cell = [](TPoint2D point) {
+      return std::pair{std::llround(point.X / kMeetTol), std::llround(point.Y / kMeetTol)};
+    };
+    for (const TVPolyline2D& chain : Chains) {
+      if (chain.IsEmpty()) continue;
+      ++ends[cell(chain.Points.front())];
+      ++ends[cell(chain.Points.back())];
+    }
+    return !ends.empty() && std::ranges::all_of(ends, [](const auto& end) { return end.second % 2 == 0; });
+  }
+};
+
+/// The contour holds a piece: it is a part, or a hole of scrap, that the fly-cut cuts within.
+bool HoldsAny(const IVyNode& contour, const TFlyCutPieces& pieces) {
   if (!contour.NodeIsClosed()) return false;
   const TRect2D box = contour.NodeBoundBox();
   std::optional<TLABPolyline> outline;
-  for (const TPoint2D point : points) {
+  for (const TPoint2D point : pieces.Points) {
     if (!box.Contains(point)) continue;
     if (!outline) outline = contour.NodeLoop();
     if (outline->RelationWithPoint(point, kBoundaryBand) == TPointRelation::Inside) return true;
@@ -36,17 +84,31 @@ bool HoldsAny(const IVyNode& contour, const std::vector<TPoint2D>& points) {
   return false;
 }
 
+/// The contour lies within a hole that the fly-cut cuts, and comes loose with it.
+bool LiesInAHole(const IVyNode& contour, const TFlyCutPieces& pieces) {
+  const TRect2D box = contour.NodeBoundBox();
+  if (!pieces.Box.Contains(box) || HoldsAny(contour, pieces)) return false;
+  const TLABPolyline loop = contour.NodeLoop();
+  return pieces.Encloses(loop.IsEmpty() ? box.CenterPoint() : loop.StartPoint());
+}
+
 /// A fly-cut is one node, but its pieces may be the holes of several parts, which no single contour contains. Each
 /// moves to just before the first contour of the order that holds one of its pieces, so that no part comes loose
-/// before its holes are cut.
-void CutFlyCutsBeforeWhatHoldsThem(TVyNodeList& order) {
-  for (auto flyCut = order.begin(); flyCut != order.end(); ++flyCut) {
-    const auto insert = As<TZorInsert>((*flyCut)->NodeShape());
-    if (!insert || !insert->IsFlyScan()) continue;
-    const std::vector<TPoint2D> points = PiecePoints(*insert);
-    const auto holder =
-        std::find_if(order.begin(), flyCut, [&](const IVyNode* node) { return HoldsAny(*node, points); });
-    std::rotate(holder, flyCut, std::next(flyCut));
+/// before its holes are cut, and what lies within those holes, parts within parts, moves on before it.
+void CutFlyCutsBetweenWhatTheyHoldAndWhatHoldsThem(TVyNodeList& order) {
+  std::vector<std::pair<IVyNode*, TZorInsert*>> flyCuts;
+  for (IVyNode* node : order) {
+    if (const auto insert = As<TZorInsert>(node->NodeShape()); insert && insert->IsFlyScan())
+      flyCuts.emplace_back(node, insert.get());
+  }
+  for (const auto& [node, insert] : flyCuts) {
+    const TFlyCutPieces pieces(*insert);
+    const auto at = std::find(order.begin(), order.end(), node);
+    const auto holder = std::find_if(order.begin(), at, [&](const IVyNode* other) { return HoldsAny(*other, pieces); });
+    std::rotate(holder, at, std::next(at));
+    const auto inner = std::stable_partition(std::next(holder), order.end(),
+                                             [&](const IVyNode* other) { return LiesInAHole(*other, pieces); });
+    std::rotate(holder, std::next(holder), inner);
   }
 }
 
@@ -86,7 +148,7 @@ bool TVyBaseSorter::GetBoolParam(std::string_view key, bool fallback) const {
 IVySorter::TResult TVyBaseSorter::Sort(const TVyNodeList& nodes, TPoint2D startPt, TPoint2D endPt) {
   try {
     TResult result = DoSort(nodes, startPt, endPt);
-    CutFlyCutsBeforeWhatHoldsThem(result.SortedNodes);
+    CutFlyCutsBetweenWhatTheyHoldAndWhatHoldsThem(result.SortedNodes);
     return result;
   } catch (const std::exception& error) {
     AppSys().CallProc("CmdLogln", "0 3 TVyBaseSorter.Sort:排序报错");

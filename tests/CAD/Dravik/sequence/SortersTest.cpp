@@ -96,6 +96,26 @@ TEST(Sorters, AFlyCutAcrossTheHolesOfTwoPartsIsCutBeforeBoth) {
   }
 }
 
+TEST(Sorters, AFlyCutComesAfterWhatLiesInItsHolesAndBeforeWhatHoldsThem) {
+  TestDrawing drawing{Square("holeA", {40, 40}, 20), Square("holeB", {190, 40}, 20)};
+  drawing.SelectAll().Run("FlyScan", 3);
+  ASSERT_EQ(drawing.Shapes().size(), 1U);
+  const TShapePtr flyCut = Named("fly", drawing.Shapes()[0]);
+  // A small part in each hole falls out when the fly-cut has cut round it.
+  const TZorShapeList shapes{Square("A", {0, 0}, 100), Square("inA", {45, 45}, 10), flyCut, Square("B", {150, 0}, 100),
+                             Square("inB", {195, 45}, 10)};
+  for (const int style : TSorterFactory::kStyles) {
+    for (const TPoint2D home : {TPoint2D{0, 0}, TPoint2D{300, 0}}) {
+      const TZorShapeList order = Sorter(style)->Sort(shapes, home);
+      SCOPED_TRACE(testing::Message() << style << " from " << home.ToString() << ": " << Names(order));
+      ASSERT_EQ(order.size(), shapes.size());
+      const auto at = [&](int i) { return std::ranges::find(order, shapes[i]) - order.begin(); };
+      EXPECT_TRUE(at(1) < at(2) && at(4) < at(2));
+      EXPECT_TRUE(at(2) < at(0) && at(2) < at(3));
+    }
+  }
+}
+
 TEST(Sorters, MarksComeBeforeAllPartsOrBeforeTheirOwn) {
   const TZorShapeList shapes{Square("A", {0, 0}, 50), Square("holeA", {5, 5}, 15),
                              Square("markA", {30, 30}, 12, kMarkPort), Square("B", {100, 0}, 60),
