@@ -62,7 +62,7 @@ bool IsParamLegal(const TBeamHaunchParam& param, double width) {
   return width > (param.AddType == 0 ? 2 : 1) * param.B;
 }
 
-/// What a clockwise outline runs through at this corner: the corner itself, or the four points of its tab.
+/// What a clockwise outline runs through at this corner: the corner itself, or the points of its tab.
 std::vector<TPoint2D> GetHaunchPoints(const TRect2D& box, TCorner corner, const TBeamHaunchParam& param) {
   const TPoint2D at{corner.IsRight ? box.Max.X : box.Min.X, corner.IsTop ? box.Max.Y : box.Min.Y};
   const bool hasTab = corner.IsRight ? param.AddType != 1 : param.AddType <= 1;
@@ -72,6 +72,9 @@ std::vector<TPoint2D> GetHaunchPoints(const TRect2D& box, TCorner corner, const 
   const TPoint2D out{0, corner.IsTop ? 1.0 : -1.0};
   std::vector<TPoint2D> points{at + along * param.B, at + along * param.B + out * (param.A - param.X),
                                at + along * (param.B - param.Y) + out * param.A, at + out * param.A};
+  // A chamfer as deep or as wide as its tab starts or ends at the tab's corner, which is then one vertex.
+  points.erase(std::unique(points.begin(), points.end(), [](TPoint2D a, TPoint2D b) { return a.Equals(b); }),
+               points.end());
   if (corner.IsRight != corner.IsTop) std::reverse(points.begin(), points.end());
   return points;
 }

@@ -161,5 +161,19 @@ TEST(BeamHaunch, RefusesSizesThatContradictEachOther) {
   }
 }
 
+TEST(BeamHaunch, AChamferAsLargeAsItsTabRunsFromCornerToCorner) {
+  // X, Y, B, A, and the vertices of the outline: the chamfer takes the whole depth, the whole width, or both.
+  const std::pair<TBeamHaunchParam, int> cases[] = {
+      {{20, 10, 50, 20}, 12}, {{5, 50, 50, 20}, 12}, {{20, 50, 50, 20}, 8}};
+  for (const auto& [param, vertices] : cases) {
+    const TBlockPtr block = Block({Outline(Rectangle(1000, 100))});
+    ASSERT_EQ(Service<IBeamHaunch>().AddBeamHaunch({block}, param).at(0), THaunchResult::hrSuccess);
+    const TLABPolyline& sides = block->GetBound()->Geometry();
+    EXPECT_EQ(sides.Count(), vertices) << param.X << ' ' << param.Y;
+    for (int i = 0; i < sides.Count(); ++i) EXPECT_GT(sides[i].Length(), 1) << i;
+    EXPECT_NEAR(std::abs(block->GetBound()->Area()), 100000 + 4 * (param.A * param.B - param.X * param.Y / 2), 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace dravik::editing
