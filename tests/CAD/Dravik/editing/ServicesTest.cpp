@@ -136,7 +136,8 @@ TEST(BeamHaunch, AddsTabsInAnyPositionAndKeepsJointsOffVertices) {
 TEST(BeamHaunch, ChoosesEndsAndRefusesWhatDoesNotFit) {
   for (const int addType : {1, 2}) {
     const TBlockPtr block = Block({Outline(Polygon({{0, 0}, {30, 0}, {80, 0}, {80, 20}, {80, 20}, {0, 20}}))});
-    EXPECT_EQ(AddHaunch(block, 0), THaunchResult::hrParamIllegal);
+    // Any type below 0 gives tabs at both ends, as 0 does.
+    for (const int both : {0, -1}) EXPECT_EQ(AddHaunch(block, both), THaunchResult::hrParamIllegal);
     EXPECT_EQ(AddHaunch(block, addType), THaunchResult::hrSuccess);
     EXPECT_EQ(block->GetBound()->Geometry().Count(), 10);
     EXPECT_TRUE(block->GetBound()->IsOn({addType == 1 ? 0.0 : 80.0, 40}));
