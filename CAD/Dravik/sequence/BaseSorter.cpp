@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include "CAD/Dravik/sequence/SPtModifier.h"
 #include "CAD/Dravik/sequence/VyNodeExt.h"
@@ -22,22 +23,14 @@ constexpr double kChainTol = 0.01;
 /// Ends of pieces this near one another meet (mm).
 constexpr double kMeetTol = 0.001;
 
-/// What a fly-cut cuts, its flights left out: a point inside each piece, and each piece as a chain of points.
-struct TFlyCutPieces {
-  explicit TFlyCutPieces(const TZorInsert& flyCut) {
-    for (const TCurvePtr& piece : flyCut.GetLeafCurves()) {
-      if (piece->GetIsFlyGap()) continue;
-      Points.push_back(piece->PointAtParam(piece->EndParam() / 2));
-      Chains.push_back(piece->NodeLoop().Sample(kChainTol));
-      Box.Extend(Chains.back().BoundBox());
-    }
-    ClosesRound = EndsPair();
-  }
+/// Pieces that meet end to end, and whose ends all pair, close round a hole or a part together.
+struct TLoopOfPieces {
+  std::vector<TVPolyline2D> Chains;
+  TRect2D Box;
 
-  /// The pieces of a hole meet end to end and close round it together, so that a ray from a point within the hole
-  /// crosses them an odd number of times. Pieces that do not close, as lines that radiate, enclose nothing.
+  /// A ray from a point within crosses the loop an odd number of times.
   bool Encloses(TPoint2D point) const {
-    if (!ClosesRound) return false;
+    if (!Box.Contains(point)) return false;
     bool inside = false;
     for (const TVPolyline2D& chain : Chains) {
       for (int i = 0; i < chain.SegmentCount(); ++i) {
@@ -49,25 +42,67 @@ struct TFlyCutPieces {
     }
     return inside;
   }
+};
+
+/// What a fly-cut cuts, its flights left out: a point inside each piece, and the loops that its pieces close.
+struct TFlyCutPieces {
+  explicit TFlyCutPieces(const TZorInsert& flyCut) {
+    std::vector<TVPolyline2D> chains;
+    for (const TCurvePtr& piece : flyCut.GetLeafCurves()) {
+      if (piece->GetIsFlyGap()) continue;
+      Points.push_back(piece->PointAtParam(piece->EndParam() / 2));
+      if (TVPolyline2D chain = piece->NodeLoop().Sample(kChainTol); !chain.IsEmpty())
+        chains.push_back(std::move(chain));
+    }
+    JoinIntoLoops(std::move(chains));
+  }
+
+  /// Within a hole or a part that the pieces close round, which comes loose when they are cut.
+  bool Encloses(TPoint2D point) const {
+    return std::ranges::any_of(Loops, [&](const TLoopOfPieces& loop) { return loop.Encloses(point); });
+  }
+
+  bool AnyLoopAround(const TRect2D& box) const {
+    return std::ranges::any_of(Loops, [&](const TLoopOfPieces& loop) { return loop.Box.Contains(box, kBoundaryBand); });
+  }
 
   std::vector<TPoint2D> Points;
-  std::vector<TVPolyline2D> Chains;
-  TRect2D Box;
-  bool ClosesRound = false;
+  /// Pieces that close round nothing, as lines that radiate, are in none.
+  std::vector<TLoopOfPieces> Loops;
 
  private:
-  /// Every end of a piece meets an end of another, or the piece's other end.
-  bool EndsPair() const {
-    std::map<std::pair<std::int64_t, std::int64_t>, int> ends;
-    const auto cell = [](TPoint2D point) {
-      return std::pair{std::llround(point.X / kMeetTol), std::llround(point.Y / kMeetTol)};
+  void JoinIntoLoops(std::vector<TVPolyline2D> chains) {
+    // Chains that share an end are one group; a group whose every end is shared by an even number is closed.
+    using TCell = std::pair<std::int64_t, std::int64_t>;
+    const auto cellOf = [](TPoint2D point) {
+      return TCell{std::llround(point.X / kMeetTol), std::llround(point.Y / kMeetTol)};
     };
-    for (const TVPolyline2D& chain : Chains) {
-      if (chain.IsEmpty()) continue;
-      ++ends[cell(chain.Points.front())];
-      ++ends[cell(chain.Points.back())];
+    std::vector<int> group(chains.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&](int i) {
+      while (group[i] != i) i = group[i] = group[group[i]];
+      return i;
+    };
+    std::map<TCell, std::pair<int, int>> ends;  // a chain at the end, and how many ends meet there
+    for (int i = 0; i < CountOf(chains); ++i) {
+      for (const TPoint2D end : {chains[i].Points.front(), chains[i].Points.back()}) {
+        const auto [place, isNew] = ends.try_emplace(cellOf(end), i, 0);
+        ++place->second.second;
+        if (!isNew) group[root(i)] = root(place->second.first);
+      }
     }
-    return !ends.empty() && std::ranges::all_of(ends, [](const auto& end) { return end.second % 2 == 0; });
+    std::vector<bool> open(chains.size());
+    for (const auto& [cell, end] : ends) {
+      if (end.second % 2 != 0) open[root(end.first)] = true;
+    }
+    std::map<int, TLoopOfPieces> loops;
+    for (int i = 0; i < CountOf(chains); ++i) {
+      if (open[root(i)]) continue;
+      TLoopOfPieces& loop = loops[root(i)];
+      loop.Box.Extend(chains[i].BoundBox());
+      loop.Chains.push_back(std::move(chains[i]));
+    }
+    for (auto& [id, loop] : loops) Loops.push_back(std::move(loop));
   }
 };
 
@@ -84,10 +119,10 @@ bool HoldsAny(const IVyNode& contour, const TFlyCutPieces& pieces) {
   return false;
 }
 
-/// The contour lies within a hole that the fly-cut cuts, and comes loose with it.
-bool LiesInAHole(const IVyNode& contour, const TFlyCutPieces& pieces) {
+/// The contour lies within a hole or a part that the fly-cut cuts round, and comes loose with it.
+bool LiesWithin(const IVyNode& contour, const TFlyCutPieces& pieces) {
   const TRect2D box = contour.NodeBoundBox();
-  if (!pieces.Box.Contains(box) || HoldsAny(contour, pieces)) return false;
+  if (!pieces.AnyLoopAround(box) || HoldsAny(contour, pieces)) return false;
   const TLABPolyline loop = contour.NodeLoop();
   return pieces.Encloses(loop.IsEmpty() ? box.CenterPoint() : loop.StartPoint());
 }
@@ -107,7 +142,7 @@ void CutFlyCutsBetweenWhatTheyHoldAndWhatHoldsThem(TVyNodeList& order) {
     const auto holder = std::find_if(order.begin(), at, [&](const IVyNode* other) { return HoldsAny(*other, pieces); });
     std::rotate(holder, at, std::next(at));
     const auto inner = std::stable_partition(std::next(holder), order.end(),
-                                             [&](const IVyNode* other) { return LiesInAHole(*other, pieces); });
+                                             [&](const IVyNode* other) { return LiesWithin(*other, pieces); });
     std::rotate(holder, std::next(holder), inner);
   }
 }
