@@ -127,23 +127,112 @@ bool LiesWithin(const IVyNode& contour, const TFlyCutPieces& pieces) {
   return pieces.Encloses(loop.IsEmpty() ? box.CenterPoint() : loop.StartPoint());
 }
 
+bool IsFlyCut(IVyNode& node) {
+  const auto insert = As<TZorInsert>(node.NodeShape());
+  return insert && insert->IsFlyScan();
+}
+
+/// A contour of the order, and the contours just before it that lie within it, which are cut with it.
+struct TUnit {
+  std::size_t First = 0;
+  std::size_t Last = 0;
+};
+
+/// Whether `inner` lies within the closed contour `outer`, whose outline is read once into `loop`.
+bool Holds(const IVyNode& outer, const IVyNode& inner, std::optional<TLABPolyline>& loop) {
+  const TRect2D box = inner.NodeBoundBox();
+  if (!outer.NodeIsClosed() || !outer.NodeBoundBox().Contains(box, kBoundaryBand)) return false;
+  if (!loop) loop = outer.NodeLoop();
+  const TLABPolyline innerLoop = inner.NodeLoop();
+  const TPoint2D probe = innerLoop.IsEmpty() ? box.CenterPoint() : innerLoop.StartPoint();
+  return loop->RelationWithPoint(probe, kBoundaryBand) == TPointRelation::Inside;
+}
+
+/// Where the cut of a contour begins: a part begins with the first of its own contours.
+TPoint2D FirstCutOf(IVyNode& node) {
+  if (const auto insert = As<TZorInsert>(node.NodeShape())) {
+    for (const TCurvePtr& curve : insert->GetLeafCurves()) {
+      if (!curve->GetIsFlyGap()) return curve->GetStartPoint();
+    }
+  }
+  return node.NodeStart();
+}
+
+/// A fly-cut across several parts ends within the last of them that it passes, which may lie far from the first that
+/// the sort put after it. The parts after it, up to the last that holds one of its pieces, are then taken each nearest
+/// to where the head is, beginning where the fly-cut ends, if that travels less than the order that they came in. Each
+/// moves whole, with what lies within it, and only where none lies within another, so that the rest keeps its place.
+void GoOnFromWhereItEnds(TVyNodeList& order, std::size_t flyAt, const TFlyCutPieces& pieces) {
+  // Beyond this many contours the check that they may change places would cost more than the travel saved.
+  constexpr std::size_t kMaxStretch = 200;
+  std::size_t last = flyAt;
+  for (std::size_t i = flyAt + 1; i < order.size() && i <= flyAt + kMaxStretch; ++i) {
+    if (HoldsAny(*order[i], pieces)) last = i;
+  }
+  // Another fly-cut among them keeps its own place before what holds it.
+  if (last == flyAt ||
+      std::any_of(order.begin() + flyAt + 1, order.begin() + last, [](IVyNode* node) { return IsFlyCut(*node); }))
+    return;
+
+  // From the last back: each contour with the contours just before it that lie within it.
+  std::vector<TUnit> units;
+  std::vector<std::optional<TLABPolyline>> loops;
+  for (std::size_t end = last + 1; end > flyAt + 1;) {
+    TUnit& unit = units.emplace_back(TUnit{end - 1, end - 1});
+    std::optional<TLABPolyline>& loop = loops.emplace_back();
+    while (unit.First > flyAt + 1 && Holds(*order[unit.Last], *order[unit.First - 1], loop)) --unit.First;
+    end = unit.First;
+  }
+  if (units.size() < 2) return;
+  for (std::size_t j = 0; j < units.size(); ++j) {
+    for (std::size_t k = flyAt + 1; k < units[j].First; ++k) {
+      if (Holds(*order[units[j].Last], *order[k], loops[j])) return;
+    }
+  }
+
+  const std::optional<TPoint2D> onTo =
+      last + 1 < order.size() ? std::optional(FirstCutOf(*order[last + 1])) : std::nullopt;
+  const auto travelOf = [&](const std::vector<TUnit>& sequence) {
+    TPoint2D at = order[flyAt]->NodeEnd();
+    double travel = 0;
+    for (const TUnit& unit : sequence) {
+      travel += at.DistanceTo(FirstCutOf(*order[unit.First]));
+      at = order[unit.Last]->NodeEnd();
+    }
+    return onTo ? travel + at.DistanceTo(*onTo) : travel;
+  };
+  std::vector<TUnit> waiting(units.rbegin(), units.rend());
+  const double asSorted = travelOf(waiting);
+  std::vector<TUnit> nearest;
+  for (TPoint2D at = order[flyAt]->NodeEnd(); !waiting.empty();) {
+    const auto next = std::ranges::min_element(
+        waiting, {}, [&](const TUnit& unit) { return at.DistanceTo(FirstCutOf(*order[unit.First])); });
+    nearest.push_back(*next);
+    at = order[next->Last]->NodeEnd();
+    waiting.erase(next);
+  }
+  if (travelOf(nearest) >= asSorted - kMeetTol) return;
+  TVyNodeList reordered;
+  for (const TUnit& unit : nearest)
+    reordered.insert(reordered.end(), order.begin() + unit.First, order.begin() + unit.Last + 1);
+  std::ranges::copy(reordered, order.begin() + flyAt + 1);
+}
+
 /// A fly-cut is one node, but its pieces may be the holes of several parts, which no single contour contains. Each
 /// moves to just before the first contour of the order that holds one of its pieces, so that no part comes loose
 /// before its holes are cut, and what lies within those holes, parts within parts, moves on before it.
 void CutFlyCutsBetweenWhatTheyHoldAndWhatHoldsThem(TVyNodeList& order) {
-  std::vector<std::pair<IVyNode*, TZorInsert*>> flyCuts;
-  for (IVyNode* node : order) {
-    if (const auto insert = As<TZorInsert>(node->NodeShape()); insert && insert->IsFlyScan())
-      flyCuts.emplace_back(node, insert.get());
-  }
-  for (const auto& [node, insert] : flyCuts) {
-    const TFlyCutPieces pieces(*insert);
+  TVyNodeList flyCuts;
+  std::ranges::copy_if(order, std::back_inserter(flyCuts), [](IVyNode* node) { return IsFlyCut(*node); });
+  for (IVyNode* node : flyCuts) {
+    const TFlyCutPieces pieces(*As<TZorInsert>(node->NodeShape()));
     const auto at = std::find(order.begin(), order.end(), node);
     const auto holder = std::find_if(order.begin(), at, [&](const IVyNode* other) { return HoldsAny(*other, pieces); });
     std::rotate(holder, at, std::next(at));
     const auto inner = std::stable_partition(std::next(holder), order.end(),
                                              [&](const IVyNode* other) { return LiesWithin(*other, pieces); });
     std::rotate(holder, std::next(holder), inner);
+    GoOnFromWhereItEnds(order, inner - order.begin() - 1, pieces);
   }
 }
 

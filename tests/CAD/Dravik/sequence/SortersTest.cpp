@@ -104,22 +104,26 @@ TShapePtr FlyCutOf(TZorShapeList shapes) {
 }
 
 TEST(Sorters, AFlyCutComesAfterWhatLiesInItsHolesAndBeforeWhatHoldsThem) {
-  // Shapes, and what comes before the fly-cut and after it. A small part in a hole falls out once the fly-cut has cut
-  // round it; a fly-cut that also cuts a part's outline frees the part's other holes with it.
+  // Shapes, what comes before the fly-cut and after it, and what comes next. A small part in a hole falls out once the
+  // fly-cut has cut round it; a fly-cut that also cuts a part's outline frees the part's other holes with it. The
+  // fly-cut of the holes of A and B ends in B, which is cut next rather than after a way back to A.
   struct TCase {
     TZorShapeList Shapes;
     std::vector<int> Before;
     std::vector<int> After;
+    std::optional<int> Next;
   };
   const TCase cases[] = {
       {{Square("A", {0, 0}, 100), Square("inA", {45, 45}, 10),
         FlyCutOf({Square("holeA", {40, 40}, 20), Square("holeB", {190, 40}, 20)}), Square("B", {150, 0}, 100),
         Square("inB", {195, 45}, 10)},
        {1, 4},
-       {0, 3}},
+       {0, 3},
+       3},
       {{FlyCutOf({Square("A", {0, 0}, 100), Square("holeA", {40, 40}, 20)}), Square("inA", {45, 45}, 10),
         Square("holeOfA", {10, 10}, 10), Square("apart", {150, 0}, 10)},
        {1, 2},
+       {},
        {}},
   };
   for (const TCase& fixture : cases) {
@@ -133,6 +137,9 @@ TEST(Sorters, AFlyCutComesAfterWhatLiesInItsHolesAndBeforeWhatHoldsThem) {
             std::ranges::find_if(order, [](const TShapePtr& shape) { return shape->GetLayerName() == "fly"; });
         for (const int i : fixture.Before) EXPECT_LT(at(i), fly - order.begin()) << fixture.Shapes[i]->GetLayerName();
         for (const int i : fixture.After) EXPECT_GT(at(i), fly - order.begin()) << fixture.Shapes[i]->GetLayerName();
+        if (fixture.Next) {
+          EXPECT_EQ(at(*fixture.Next), fly - order.begin() + 1);
+        }
       }
     }
   }
