@@ -136,6 +136,8 @@ bool IsFlyCut(IVyNode& node) {
 struct TUnit {
   std::size_t First = 0;
   std::size_t Last = 0;
+  TPoint2D Start;
+  TPoint2D End;
 };
 
 /// Whether `inner` lies within the closed contour `outer`, whose outline is read once into `loop`.
@@ -184,6 +186,10 @@ void GoOnFromWhereItEnds(TVyNodeList& order, std::size_t flyAt, const TFlyCutPie
     end = unit.First;
   }
   if (units.size() < 2) return;
+  for (TUnit& unit : units) {
+    unit.Start = FirstCutOf(*order[unit.First]);
+    unit.End = order[unit.Last]->NodeEnd();
+  }
   for (std::size_t j = 0; j < units.size(); ++j) {
     for (std::size_t k = flyAt + 1; k < units[j].First; ++k) {
       if (Holds(*order[units[j].Last], *order[k], loops[j])) return;
@@ -196,8 +202,8 @@ void GoOnFromWhereItEnds(TVyNodeList& order, std::size_t flyAt, const TFlyCutPie
     TPoint2D at = order[flyAt]->NodeEnd();
     double travel = 0;
     for (const TUnit& unit : sequence) {
-      travel += at.DistanceTo(FirstCutOf(*order[unit.First]));
-      at = order[unit.Last]->NodeEnd();
+      travel += at.DistanceTo(unit.Start);
+      at = unit.End;
     }
     return onTo ? travel + at.DistanceTo(*onTo) : travel;
   };
@@ -205,10 +211,10 @@ void GoOnFromWhereItEnds(TVyNodeList& order, std::size_t flyAt, const TFlyCutPie
   const double asSorted = travelOf(waiting);
   std::vector<TUnit> nearest;
   for (TPoint2D at = order[flyAt]->NodeEnd(); !waiting.empty();) {
-    const auto next = std::ranges::min_element(
-        waiting, {}, [&](const TUnit& unit) { return at.DistanceTo(FirstCutOf(*order[unit.First])); });
+    const auto next =
+        std::ranges::min_element(waiting, {}, [&](const TUnit& unit) { return at.DistanceTo(unit.Start); });
     nearest.push_back(*next);
-    at = order[next->Last]->NodeEnd();
+    at = next->End;
     waiting.erase(next);
   }
   if (travelOf(nearest) >= asSorted - kMeetTol) return;
@@ -220,7 +226,8 @@ void GoOnFromWhereItEnds(TVyNodeList& order, std::size_t flyAt, const TFlyCutPie
 
 /// A fly-cut is one node, but its pieces may be the holes of several parts, which no single contour contains. Each
 /// moves to just before the first contour of the order that holds one of its pieces, so that no part comes loose
-/// before its holes are cut, and what lies within those holes, parts within parts, moves on before it.
+/// before its holes are cut; what lies within those holes, parts within parts, moves on before it; and the parts that
+/// it passes go on from where it ends.
 void CutFlyCutsBetweenWhatTheyHoldAndWhatHoldsThem(TVyNodeList& order) {
   TVyNodeList flyCuts;
   std::ranges::copy_if(order, std::back_inserter(flyCuts), [](IVyNode* node) { return IsFlyCut(*node); });
