@@ -44,19 +44,8 @@ fs::path Resolved(const fs::path& path) {
   return fs::absolute(path).lexically_normal();
 }
 
-/// The file that writing to `path` makes or replaces: links followed, a link to a file yet to be made included.
-fs::path WriteTarget(const fs::path& path) {
-  // As many links in a row as the system itself follows.
-  constexpr int kMaxLinks = 40;
-  fs::path file = Resolved(path);
-  std::error_code error;
-  for (int links = 0; links < kMaxLinks && fs::is_symlink(file, error); ++links) {
-    const fs::path target = fs::read_symlink(file, error);
-    if (error) break;
-    file = Resolved(file.parent_path() / target);
-  }
-  return file;
-}
+/// The file that writing to `path` makes or replaces, links followed. Throws EFileError where they lead round.
+fs::path WriteTarget(const fs::path& path) { return Resolved(FileBehindLinks(path)); }
 
 /// Finds out before any work is done that a file cannot be written. `path` is named as given; `target` is written.
 void CheckWritable(const fs::path& path, const fs::path& target) {

@@ -62,13 +62,29 @@ std::string ReadFile(const fs::path& path) {
   return content;
 }
 
+fs::path FileBehindLinks(const fs::path& path) {
+  // As many links in a row as the system itself follows.
+  constexpr int kMaxLinks = 40;
+  fs::path file = path;
+  std::error_code error;
+  for (int links = 0; fs::is_symlink(file, error); ++links) {
+    if (links == kMaxLinks)
+      Fail(path, "write the file", std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = file.parent_path() / target;
+  }
+  return file;
+}
+
 void WriteFile(const fs::path& path, std::string_view content) {
+  const fs::path target = FileBehindLinks(path);
   // A name of its own keeps two programs that save the same file from writing into each other.
-  const fs::path temporary = Format("{}.{:08x}.tmp", path.string(), std::random_device{}());
+  const fs::path temporary = Format("{}.{:08x}.tmp", target.string(), std::random_device{}());
   TFile file(std::fopen(temporary.c_str(), "wbx"));
   if (!file) Fail(path, "write the file", LastError());
   std::error_code error = WriteAndClose(std::move(file), content);
-  if (!error) fs::rename(temporary, path, error);
+  if (!error) fs::rename(temporary, target, error);
   if (!error) return;
   std::error_code ignored;
   fs::remove(temporary, ignored);

@@ -478,6 +478,14 @@ TEST_F(Runner, AnOutputThatIsALinkWritesTheFileItLeadsTo) {
     for (const auto& entry : fs::directory_iterator(folder))
       EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
+  // Links that lead round to themselves lead to no file, and stay.
+  const fs::path loop = FFolder / "loop.svg";
+  fs::create_symlink("round.svg", loop);
+  fs::create_symlink("loop.svg", FFolder / "round.svg");
+  const TRunResult refused = RunDrawing({.Drawing = FFiles.Drawing, .Svg = loop});
+  EXPECT_EQ(refused.ExitCode, TExitCode::BadInput);
+  EXPECT_THAT(refused.Text, HasSubstr("loop.svg: cannot write the file: "));
+  EXPECT_TRUE(fs::is_symlink(loop) && fs::is_symlink(FFolder / "round.svg"));
 }
 
 TEST(Parameters, AnOwnJsonFormIsCheckedAndCompletedByItsDefaults) {

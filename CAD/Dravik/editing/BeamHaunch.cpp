@@ -55,23 +55,28 @@ TRectParam GetCurveRect(const TZorCurve& outline) {
   return rect.Box.Height() > rect.Box.Width() ? turnedBy(rect.Angle + kHalfPi) : rect;
 }
 
-/// Each chamfer lies within its tab, and each tab has a size and fits the beam's length.
+/// The minimum-x end gets tabs unless the type is above 1, the maximum-x end unless it is 1.
+bool HasTab(const TBeamHaunchParam& param, bool atRight) { return atRight ? param.AddType != 1 : param.AddType <= 1; }
+
+/// Each chamfer lies within its tab, and each tab has a size and fits the beam's length, beside the other end's.
 bool IsParamLegal(const TBeamHaunchParam& param, double width) {
   if (!std::isfinite(param.X + param.Y + param.B + param.A)) return false;
   if (!(0 < param.X && param.X <= param.A && 0 < param.Y && param.Y <= param.B)) return false;
-  return width > (param.AddType == 0 ? 2 : 1) * param.B;
+  return width > (HasTab(param, false) + HasTab(param, true)) * param.B;
 }
 
-/// What a clockwise outline runs through at this corner: the corner itself, or the four points of its tab.
+/// What a clockwise outline runs through at this corner: the corner itself, or the points of its tab.
 std::vector<TPoint2D> GetHaunchPoints(const TRect2D& box, TCorner corner, const TBeamHaunchParam& param) {
   const TPoint2D at{corner.IsRight ? box.Max.X : box.Min.X, corner.IsTop ? box.Max.Y : box.Min.Y};
-  const bool hasTab = corner.IsRight ? param.AddType != 1 : param.AddType <= 1;
-  if (!hasTab) return {at};
+  if (!HasTab(param, corner.IsRight)) return {at};
 
   const TPoint2D along{corner.IsRight ? -1.0 : 1.0, 0};
   const TPoint2D out{0, corner.IsTop ? 1.0 : -1.0};
   std::vector<TPoint2D> points{at + along * param.B, at + along * param.B + out * (param.A - param.X),
                                at + along * (param.B - param.Y) + out * param.A, at + out * param.A};
+  // A chamfer as deep or as wide as its tab starts or ends at the tab's corner, which is then one vertex.
+  points.erase(std::unique(points.begin(), points.end(), [](TPoint2D a, TPoint2D b) { return a.Equals(b); }),
+               points.end());
   if (corner.IsRight != corner.IsTop) std::reverse(points.begin(), points.end());
   return points;
 }

@@ -136,7 +136,8 @@ TEST(BeamHaunch, AddsTabsInAnyPositionAndKeepsJointsOffVertices) {
 TEST(BeamHaunch, ChoosesEndsAndRefusesWhatDoesNotFit) {
   for (const int addType : {1, 2}) {
     const TBlockPtr block = Block({Outline(Polygon({{0, 0}, {30, 0}, {80, 0}, {80, 20}, {80, 20}, {0, 20}}))});
-    EXPECT_EQ(AddHaunch(block, 0), THaunchResult::hrParamIllegal);
+    // Any type below 0 gives tabs at both ends, as 0 does.
+    for (const int both : {0, -1}) EXPECT_EQ(AddHaunch(block, both), THaunchResult::hrParamIllegal);
     EXPECT_EQ(AddHaunch(block, addType), THaunchResult::hrSuccess);
     EXPECT_EQ(block->GetBound()->Geometry().Count(), 10);
     EXPECT_TRUE(block->GetBound()->IsOn({addType == 1 ? 0.0 : 80.0, 40}));
@@ -158,6 +159,20 @@ TEST(BeamHaunch, RefusesSizesThatContradictEachOther) {
         << param.X << ' ' << param.Y << ' ' << param.B << ' ' << param.A;
     EXPECT_TRUE(block->GetBound() == beam && !beam->IsDeleted());
     EXPECT_EQ(beam->Geometry().Count(), 4);
+  }
+}
+
+TEST(BeamHaunch, AChamferAsLargeAsItsTabRunsFromCornerToCorner) {
+  // X, Y, B, A, and the vertices of the outline: the chamfer takes the whole depth, the whole width, or both.
+  const std::pair<TBeamHaunchParam, int> cases[] = {
+      {{20, 10, 50, 20}, 12}, {{5, 50, 50, 20}, 12}, {{20, 50, 50, 20}, 8}};
+  for (const auto& [param, vertices] : cases) {
+    const TBlockPtr block = Block({Outline(Rectangle(1000, 100))});
+    ASSERT_EQ(Service<IBeamHaunch>().AddBeamHaunch({block}, param).at(0), THaunchResult::hrSuccess);
+    const TLABPolyline& sides = block->GetBound()->Geometry();
+    EXPECT_EQ(sides.Count(), vertices) << param.X << ' ' << param.Y;
+    for (int i = 0; i < sides.Count(); ++i) EXPECT_GT(sides[i].Length(), 1) << i;
+    EXPECT_NEAR(std::abs(block->GetBound()->Area()), 100000 + 4 * (param.A * param.B - param.X * param.Y / 2), 1e-6);
   }
 }
 

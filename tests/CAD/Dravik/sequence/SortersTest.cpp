@@ -96,6 +96,55 @@ TEST(Sorters, AFlyCutAcrossTheHolesOfTwoPartsIsCutBeforeBoth) {
   }
 }
 
+TShapePtr FlyCutOf(TZorShapeList shapes) {
+  TestDrawing drawing(std::move(shapes));
+  drawing.SelectAll().Run("FlyScan", 3);
+  EXPECT_EQ(drawing.Shapes().size(), 1U);
+  return Named("fly", drawing.Shapes().at(0));
+}
+
+TEST(Sorters, AFlyCutComesAfterWhatLiesInItsHolesAndBeforeWhatHoldsThem) {
+  // Shapes, what comes before the fly-cut and after it, and what comes next. A small part in a hole falls out once the
+  // fly-cut has cut round it; a fly-cut that also cuts a part's outline frees the part's other holes with it. The
+  // fly-cut of the holes of A and B ends in B, which is cut next rather than after a way back to A.
+  struct TCase {
+    TZorShapeList Shapes;
+    std::vector<int> Before;
+    std::vector<int> After;
+    std::optional<int> Next;
+  };
+  const TCase cases[] = {
+      {{Square("A", {0, 0}, 100), Square("inA", {45, 45}, 10),
+        FlyCutOf({Square("holeA", {40, 40}, 20), Square("holeB", {190, 40}, 20)}), Square("B", {150, 0}, 100),
+        Square("inB", {195, 45}, 10)},
+       {1, 4},
+       {0, 3},
+       3},
+      {{FlyCutOf({Square("A", {0, 0}, 100), Square("holeA", {40, 40}, 20)}), Square("inA", {45, 45}, 10),
+        Square("holeOfA", {10, 10}, 10), Square("apart", {150, 0}, 10)},
+       {1, 2},
+       {},
+       {}},
+  };
+  for (const TCase& fixture : cases) {
+    for (const int style : TSorterFactory::kStyles) {
+      for (const TPoint2D home : {TPoint2D{0, 0}, TPoint2D{300, 0}}) {
+        const TZorShapeList order = Sorter(style)->Sort(fixture.Shapes, home);
+        SCOPED_TRACE(testing::Message() << style << " from " << home.ToString() << ": " << Names(order));
+        ASSERT_EQ(order.size(), fixture.Shapes.size());
+        const auto at = [&](int i) { return std::ranges::find(order, fixture.Shapes[i]) - order.begin(); };
+        const auto fly =
+            std::ranges::find_if(order, [](const TShapePtr& shape) { return shape->GetLayerName() == "fly"; });
+        for (const int i : fixture.Before) EXPECT_LT(at(i), fly - order.begin()) << fixture.Shapes[i]->GetLayerName();
+        for (const int i : fixture.After) EXPECT_GT(at(i), fly - order.begin()) << fixture.Shapes[i]->GetLayerName();
+        if (fixture.Next) {
+          EXPECT_EQ(at(*fixture.Next), fly - order.begin() + 1);
+        }
+      }
+    }
+  }
+}
+
 TEST(Sorters, MarksComeBeforeAllPartsOrBeforeTheirOwn) {
   const TZorShapeList shapes{Square("A", {0, 0}, 50), Square("holeA", {5, 5}, 15),
                              Square("markA", {30, 30}, 12, kMarkPort), Square("B", {100, 0}, 60),
