@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 namespace dravik::commonline {
@@ -23,12 +25,26 @@ struct TWalkState {
   double BoundNext = 0;
 };
 
-/// A way not yet taken. The walk only ever appends, so two lengths restore its outline and its runs.
+/// A way not yet taken. The walk only ever appends, and the ways are taken last first, so two lengths restore its
+/// outline and its runs.
 struct TBreakPtInfo {
   TWalkState State;
   std::size_t PointCount = 0;
   std::size_t RunCount = 0;
 };
+
+/// A segment entered at a crossing, in one direction: what a search tries once.
+struct TWayIn {
+  int Position = 0;
+  double Param = 0;
+  bool SearUp = false;
+
+  friend bool operator==(const TWayIn&, const TWayIn&) = default;
+  std::size_t Hash() const { return HashOf(Position, Param, SearUp); }
+};
+
+/// How far the walk turns from `heading` to `way`, in radians: negative to the right.
+double TurnAngle(TPoint2D heading, TPoint2D way) { return std::atan2(heading.CrossMul(way), heading.DotMul(way)); }
 
 std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
   std::ranges::stable_sort(runs, {}, &TGeInterval::Lower);
@@ -86,10 +102,16 @@ class TWalkPoints {
   std::vector<int> FEarlierInBucket;
 };
 
+/// One search. Turning only, it takes the ways at a crossing in the order in which they came, and never enters a
+/// segment twice by the first way of a crossing. Going straight on as well, it takes the rightmost way first, so that
+/// it follows the outline of the piece on that side, and tries each way in at most once.
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment)
-      : FCrossings(crossings), FFirstSegment(segment), FVisited(crossings.SegmentCount()) {
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment, bool goesStraightOn)
+      : FCrossings(crossings),
+        FFirstSegment(segment),
+        FGoesStraightOn(goesStraightOn),
+        FVisited(crossings.SegmentCount()) {
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
     FPoints.Push(terminal.FCrossPt);
@@ -145,65 +167,81 @@ class TLoopWalk {
     return true;
   }
 
-  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next, and the way
-  /// straight on for when every turn has failed: at a junction the turn may lead to a dead end where the loop goes on
-  /// past it. A crossing that the walk has passed before is one to back away from, so it has no way straight on.
+  /// Keeps the ways that leave the crossing, so that the first of them is taken next. Going straight on is one of them
+  /// where the walk may do so: at a junction the turn may lead to a dead end where the loop goes on past it. A crossing
+  /// that the walk has passed before is one to back away from, so it has no way straight on.
   void Branch(const TCrossPoint& crossing) {
     const TPoint2D point = crossing.FCrossPt;
-    const std::vector<TWalkState> ways = WaysFrom(point);
-    if (!FPoints.IsAmongFirst(CountOf(FPoints.All()) - 1, point)) {
-      const TWalkState straightOn{FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam};
-      FStraightOnStack.push_back({straightOn, FPoints.All().size(), FRuns.size()});
+    std::vector<TWalkState> ways = WaysFrom(point);
+    if (FGoesStraightOn) {
+      if (!FPoints.IsAmongFirst(CountOf(FPoints.All()) - 1, point)) {
+        ways.push_back({FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam});
+      }
+      const TPoint2D heading = Heading(FState);
+      std::ranges::stable_sort(ways, {}, [&](const TWalkState& way) { return TurnAngle(heading, Heading(way)); });
+    } else if (!ways.empty()) {
+      FVisited[FCrossings.Pos(ways.front().Node)] = true;
     }
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
       FSearchStack.push_back({*way, FPoints.All().size(), FRuns.size()});
     }
-    if (!ways.empty()) FVisited[FCrossings.Pos(ways.front().Node)] = true;
   }
 
   std::vector<TWalkState> WaysFrom(TPoint2D point) const {
     std::vector<TWalkState> ways;
     for (const TTreeData segment : FCrossings.SegmentsThrough(point)) {
       const int position = FCrossings.Pos(segment);
-      if (segment == FState.Node || FVisited[position]) continue;
+      if (segment == FState.Node || (!FGoesStraightOn && FVisited[position])) continue;
       const double param = FCrossings.CrossingParam(segment, point);
       if (!fEqual(param, 1)) ways.push_back({segment, {point, param}, false, position + param});
       if (!fEqual(param, 0)) ways.push_back({segment, {point, param}, true, position + param});
     }
+    if (FGoesStraightOn) std::erase_if(ways, [&](const TWalkState& way) { return FTried.contains(WayIn(way)); });
     return ways;
   }
 
-  /// Goes on with the turn that was kept last, or once there is none, with the way straight on that was kept last.
-  /// False when there is neither.
+  TWayIn WayIn(const TWalkState& way) const { return {FCrossings.Pos(way.Node), way.Cur.FParam, way.SearUp}; }
+
+  /// The direction in which the walk runs along its segment.
+  TPoint2D Heading(const TWalkState& way) const {
+    const TPoint2D along = FCrossings.Line(way.Node).Vector();
+    return way.SearUp ? -along : along;
+  }
+
+  /// Goes on with the way that was kept last and not tried since. False when there is none.
   bool TakeKeptWay() {
-    std::vector<TBreakPtInfo>& ways = FSearchStack.empty() ? FStraightOnStack : FSearchStack;
-    if (ways.empty()) return false;
-    const TBreakPtInfo& way = ways.back();
-    FState = way.State;
-    FRuns.resize(way.RunCount);
-    FPoints.Truncate(way.PointCount);
-    FPoints.Push(FState.Cur.FCrossPt);
-    ways.pop_back();
-    return true;
+    while (!FSearchStack.empty()) {
+      const TBreakPtInfo way = FSearchStack.back();
+      FSearchStack.pop_back();
+      if (FGoesStraightOn && !FTried.insert(WayIn(way.State)).second) continue;
+      FState = way.State;
+      FRuns.resize(way.RunCount);
+      FPoints.Truncate(way.PointCount);
+      FPoints.Push(FState.Cur.FCrossPt);
+      return true;
+    }
+    return false;
   }
 
   const TRouteCrossings& FCrossings;
   TTreeData FFirstSegment;
+  bool FGoesStraightOn;
   TWalkState FState;
   TWalkPoints FPoints;
   std::vector<TGeInterval> FRuns;
-  /// The turns not yet taken. While there are any, the search is the one that only ever turns, and finds its loop.
   std::vector<TBreakPtInfo> FSearchStack;
-  std::vector<TBreakPtInfo> FStraightOnStack;
-  /// Every branching adds a segment and backtracking takes none out, which bounds the search.
+  /// Turning only: every branching adds a segment and backtracking takes none out, which bounds the search.
   std::vector<bool> FVisited;
+  /// Going straight on as well: the ways in that have been taken, which bounds the search.
+  std::unordered_set<TWayIn, THash> FTried;
 };
 
 }  // namespace
 
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment) {
   if (crossings.CrossingsOf(segment).empty()) return std::nullopt;
-  return TLoopWalk(crossings, segment).Search();
+  if (std::optional<TRouteLoop> loop = TLoopWalk(crossings, segment, false).Search()) return loop;
+  return TLoopWalk(crossings, segment, true).Search();
 }
 
 }  // namespace dravik::commonline
