@@ -21,6 +21,8 @@ struct TCADDocument::TState {
   /// By their names in lower case.
   TOrderedMap<std::string, TCADLayer> Layers;
   TZorFileTechParam TechParam;
+  /// The records of changes that are open, in the order in which they were opened.
+  std::vector<TDocumentChanges*> Changes;
 
   bool IsFree(const std::string& name) const { return !name.empty() && !BlocksByName.contains(name); }
 
@@ -31,6 +33,21 @@ struct TCADDocument::TState {
     return name;
   }
 };
+
+namespace {
+
+/// The one judgement of a shape against the bound, for the whole drawing and for what a piece of work has touched.
+bool IsShapeWithinBound(const TZorShape& shape) { return shape.IsDeleted() || shape.IsWithinBound(); }
+
+/// Live, in a collection, and in a live insert all the way up: a shape that the drawing holds.
+bool IsPresent(const TZorShape& shape) {
+  for (const TZorShape* level = &shape; level; level = level->ParentInsert()) {
+    if (level->IsDeleted() || !level->Owner()) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 TZorOptimizerStack& TCADDocument::FOptimizers() {
   static TZorOptimizerStack stack;
@@ -50,8 +67,7 @@ const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->
 
 bool TCADDocument::IsWithinBound() const {
   const auto isBounded = [](const TZorShapes& shapes) {
-    return std::ranges::all_of(shapes,
-                               [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
+    return std::ranges::all_of(shapes, [](const TShapePtr& shape) { return IsShapeWithinBound(*shape); });
   };
   return std::ranges::all_of(
              Portions(),
@@ -63,6 +79,36 @@ bool TCADDocument::IsWithinBound() const {
          std::ranges::all_of(Blocks(), [&](const TBlockPtr& block) { return isBounded(block->GetShapes()); });
 }
 
+void TCADDocument::NoteChange(const TZorShape& shape) {
+  if (!FState->Changes.empty()) FState->Changes.back()->Note(shape);
+}
+
+void TCADDocument::NoteChanges(const TZorShapes& shapes) {
+  if (FState->Changes.empty()) return;
+  for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
+}
+
+TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(document) {
+  static std::uint64_t lastNumber = 0;
+  FNumber = ++lastNumber;
+  document.FState->Changes.push_back(this);
+  ++FOpenCount;
+}
+
+TDocumentChanges::~TDocumentChanges() {
+  std::erase(FDocument.FState->Changes, this);
+  --FOpenCount;
+}
+
+void TDocumentChanges::Note(const TZorShape& shape) {
+  if (std::exchange(shape.FNotedBy, FNumber) != FNumber) FShapes.push_back(HandleOf(shape));
+}
+
+bool TDocumentChanges::AreWithinBound() const {
+  return std::ranges::all_of(FShapes,
+                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); });
+}
+
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
 
 TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {
@@ -71,6 +117,7 @@ TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {
   Assert(!portion->FDocument, "The portion belongs to another document.");
   JoinInserts(*portion);
   portion->FDocument = this;
+  NoteChanges(portion->GetShapes());
   return *FState->Portions.emplace_back(std::move(portion));
 }
 
@@ -86,6 +133,7 @@ void TCADDocument::AddBlock(TBlockPtr block) {
   if (!block->FDocument) block->FDocument = this;
   if (block->FDocument != this) FState->BorrowedBlocks.insert(block.get());
   FState->BlocksByName.emplace(block->GetName(), block);
+  NoteChanges(block->GetShapes());
   FState->Blocks.push_back(std::move(block));
 }
 
