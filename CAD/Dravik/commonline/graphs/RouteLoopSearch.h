@@ -21,7 +21,8 @@ struct TRouteLoop {
 /// At every crossing that it meets it turns onto the other segments through it. Only when that finds no loop does a
 /// second search also go straight on past a crossing, where a turn may lead into a stub, so that both find the same
 /// loop wherever turning finds any. The second one tries the rightmost way first, which follows the outline of the
-/// piece on that side, and each segment from each crossing in each direction at most once.
+/// piece on that side, and leaves each point that it reaches once. A third walk, from the other side of the crossing,
+/// ends it early where that side is closed off, so that a search that fails costs what the smaller side holds.
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
 
 }  // namespace dravik::commonline
