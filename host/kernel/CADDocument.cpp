@@ -57,6 +57,8 @@ TZorOptimizerStack& TCADDocument::FOptimizers() {
 TCADDocument::TCADDocument() : FState(std::make_unique<TState>()) { AddPortion(std::make_shared<TZorDocPortion>()); }
 
 TCADDocument::~TCADDocument() {
+  // A command that waits may outlive its document.
+  for (TDocumentChanges* changes : FState->Changes) changes->FDocument = nullptr;
   for (const TPortionPtr& portion : FState->Portions) portion->FDocument = nullptr;
   for (const TBlockPtr& block : FState->Blocks) {
     if (block->FDocument == this) block->FDocument = nullptr;
@@ -88,7 +90,7 @@ void TCADDocument::NoteChanges(const TZorShapes& shapes) {
   for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
 }
 
-TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(document) {
+TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document) {
   static std::uint64_t lastNumber = 0;
   FNumber = ++lastNumber;
   document.FState->Changes.push_back(this);
@@ -96,7 +98,7 @@ TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(document)
 }
 
 TDocumentChanges::~TDocumentChanges() {
-  std::erase(FDocument.FState->Changes, this);
+  if (FDocument) std::erase(FDocument->FState->Changes, this);
   --FOpenCount;
 }
 

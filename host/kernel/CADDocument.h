@@ -108,7 +108,8 @@ class TDocumentChanges {
 
   void Note(const TZorShape& shape);
 
-  TCADDocument& FDocument;
+  /// Null once the document is gone.
+  TCADDocument* FDocument;
   std::uint64_t FNumber = 0;
   std::vector<std::shared_ptr<const TZorShape>> FShapes;
 };
