@@ -22,6 +22,8 @@ struct TCADDocument::TState {
   /// By their names in lower case.
   TOrderedMap<std::string, TCADLayer> Layers;
   TZorFileTechParam TechParam;
+  /// The records of changes that are open, in the order in which they were opened.
+  std::vector<TDocumentChanges*> Changes;
 
   bool IsFree(const std::string& name) const { return !name.empty() && !BlocksByName.contains(name); }
 
@@ -33,6 +35,21 @@ struct TCADDocument::TState {
   }
 };
 
+namespace {
+
+/// The one judgement of a shape against the bound, for the whole drawing and for what a piece of work has touched.
+bool IsShapeWithinBound(const TZorShape& shape) { return shape.IsDeleted() || shape.IsWithinBound(); }
+
+/// Live, in a collection, and in a live insert all the way up: a shape that the drawing holds.
+bool IsPresent(const TZorShape& shape) {
+  for (const TZorShape* level = &shape; level; level = level->ParentInsert()) {
+    if (level->IsDeleted() || !level->Owner()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TZorOptimizerStack& TCADDocument::FOptimizers() {
   static TZorOptimizerStack stack;
   return stack;
@@ -41,6 +58,8 @@ TZorOptimizerStack& TCADDocument::FOptimizers() {
 TCADDocument::TCADDocument() : FState(std::make_unique<TState>()) { AddPortion(std::make_shared<TZorDocPortion>()); }
 
 TCADDocument::~TCADDocument() {
+  // A command that waits may outlive its document.
+  for (TDocumentChanges* changes : FState->Changes) changes->FDocument = nullptr;
   for (const TPortionPtr& portion : FState->Portions) portion->FDocument = nullptr;
   for (const TBlockPtr& block : FState->Blocks) {
     if (block->FDocument == this) block->FDocument = nullptr;
@@ -52,7 +71,7 @@ const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->
 const TZorShape* TCADDocument::FindBeyondBound() const {
   const auto firstBeyond = [](const TZorShapes& shapes) -> const TZorShape* {
     const auto beyond = std::ranges::find_if(
-        shapes, [](const TShapePtr& shape) { return !shape->IsDeleted() && !shape->IsWithinBound(); });
+        shapes, [](const TShapePtr& shape) { return !IsShapeWithinBound(*shape); });
     return beyond == shapes.end() ? nullptr : beyond->get();
   };
   for (const TPortionPtr& portion : Portions()) {
@@ -68,6 +87,36 @@ const TZorShape* TCADDocument::FindBeyondBound() const {
   return nullptr;
 }
 
+void TCADDocument::NoteChange(const TZorShape& shape) {
+  if (!FState->Changes.empty()) FState->Changes.back()->Note(shape);
+}
+
+void TCADDocument::NoteChanges(const TZorShapes& shapes) {
+  if (FState->Changes.empty()) return;
+  for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
+}
+
+TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document) {
+  static std::uint64_t lastNumber = 0;
+  FNumber = ++lastNumber;
+  document.FState->Changes.push_back(this);
+  ++FOpenCount;
+}
+
+TDocumentChanges::~TDocumentChanges() {
+  if (FDocument) std::erase(FDocument->FState->Changes, this);
+  --FOpenCount;
+}
+
+void TDocumentChanges::Note(const TZorShape& shape) {
+  if (std::exchange(shape.FNotedBy, FNumber) != FNumber) FShapes.push_back(HandleOf(shape));
+}
+
+bool TDocumentChanges::AreWithinBound() const {
+  return std::ranges::all_of(FShapes,
+                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); });
+}
+
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
 
 TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {
@@ -76,6 +125,7 @@ TZorDocPortion& TCADDocument::AddPortion(TPortionPtr portion) {
   Assert(!portion->FDocument, "The portion belongs to another document.");
   JoinInserts(*portion);
   portion->FDocument = this;
+  NoteChanges(portion->GetShapes());
   return *FState->Portions.emplace_back(std::move(portion));
 }
 
@@ -91,6 +141,7 @@ void TCADDocument::AddBlock(TBlockPtr block) {
   if (!block->FDocument) block->FDocument = this;
   if (block->FDocument != this) FState->BorrowedBlocks.insert(block.get());
   FState->BlocksByName.emplace(block->GetName(), block);
+  NoteChanges(block->GetShapes());
   FState->Blocks.push_back(std::move(block));
 }
 

@@ -23,6 +23,7 @@ struct TZorFileTechParam {
 };
 
 class TZorOptimizerStack;
+class TDocumentChanges;
 
 /// An open drawing: its portions, blocks and layers. It always has at least one portion.
 class TCADDocument : public TUpdatable {
@@ -42,6 +43,7 @@ class TCADDocument : public TUpdatable {
   /// one is within.
   const TZorShape* FindBeyondBound() const;
   bool IsWithinBound() const { return FindBeyondBound() == nullptr; }
+  // TDocumentChanges asks the same of what a piece of work has touched.
 
   const std::vector<TBlockPtr>& Blocks() const;
   /// Renames the block if its name is empty or taken. Adding a block twice does nothing.
@@ -67,6 +69,13 @@ class TCADDocument : public TUpdatable {
 
  private:
   friend class TZorDocPortion;
+  friend class TDocumentChanges;
+  friend class TZorShape;
+  friend class TVyTopNode;
+
+  /// Hand the shape, or each of the shapes, to the record of changes that was opened last, if there is one.
+  void NoteChange(const TZorShape& shape);
+  void NoteChanges(const TZorShapes& shapes);
 
   void JoinInserts(const TZorDocPortion& portion);
   /// Files a block under its new name, made unique, and answers that. Other portions may have any name.
@@ -74,6 +83,39 @@ class TCADDocument : public TUpdatable {
 
   struct TState;
   std::unique_ptr<TState> FState;
+};
+
+/// Notes, while it lives, each shape that comes into a document or changes there: what a piece of work has touched, so
+/// that it can be judged without a walk through the whole drawing. A shape comes in when it is added or restored to a
+/// portion, a block, an insert or a common-line path, or with a portion or block that is added; an insert that comes in
+/// brings what it holds, and otherwise stands for itself only, as its shapes note their own changes. Several may be
+/// open, such as those of a command that has committed and of the one that it has started; each change goes to the one
+/// opened last.
+class TDocumentChanges {
+ public:
+  explicit TDocumentChanges(TCADDocument& document);
+  ~TDocumentChanges();
+  TDocumentChanges(const TDocumentChanges&) = delete;
+  TDocumentChanges& operator=(const TDocumentChanges&) = delete;
+
+  /// Nothing came in or changed.
+  bool IsEmpty() const { return FShapes.empty(); }
+  /// Every noted shape that is still live in the drawing lies within the bound (TZorShape::IsWithinBound).
+  bool AreWithinBound() const;
+
+ private:
+  friend class TCADDocument;
+  friend class TZorShape;
+
+  /// How many records are open, in all documents: without one, a change costs no search for its document.
+  static inline int FOpenCount = 0;
+
+  void Note(const TZorShape& shape);
+
+  /// Null once the document is gone.
+  TCADDocument* FDocument;
+  std::uint64_t FNumber = 0;
+  std::vector<std::shared_ptr<const TZorShape>> FShapes;
 };
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "containers/OrderedMap.h"
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/VyCoedgeNode.h"
 #include "host/kernel/VyShapeNode.h"
 #include "host/kernel/ZorCurve.h"
@@ -119,6 +120,7 @@ void TVyTopNode::RestoreGroup(TGroupPtr group) {
   group->FPortion = &Portion();
   group->FLacksMember.reset();
   for (const TShapePtr& member : group->Members()) FState->GroupsByMember[member.get()].push_back(group);
+  if (TCADDocument* document = Portion().GetDocument()) document->NoteChanges(group->Path());
 }
 
 std::vector<TGroupPtr> TVyTopNode::Groups() const {

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/GeoGeometry.h"
 #include "host/kernel/VyCoedgeNode.h"
 #include "host/kernel/ZorDocPortion.h"
@@ -35,6 +36,12 @@ void TZorShape::TellOwnersOfChange() {
   for (const TPlace& place : FListings) {
     if (place.Collection->IsOwning()) place.Collection->Changed();
   }
+}
+
+void TZorShape::NoteChange(bool cameIn) const {
+  // An insert that changes has its shapes changed, and they tell of themselves.
+  if (TDocumentChanges::FOpenCount == 0 || (!cameIn && dynamic_cast<const TZorInsert*>(this))) return;
+  if (TCADDocument* document = GetDocument()) document->NoteChange(*this);
 }
 
 TZorInsert* TZorShape::ParentInsert() const { return Owner() ? Owner()->Insert() : nullptr; }
@@ -158,6 +165,7 @@ void TZorShape::ShapeChanged() {
   ++FRevision;
   FBoundBox.reset();
   TellOwnersOfChange();
+  NoteChange(false);
 }
 
 void TZorShape::SaveToXmlNode(pugi::xml_node node) const {

@@ -160,7 +160,10 @@ class TZorShape : public TZorObject, public IVyNode {
 
   /// Counts the changes of geometry and attributes.
   std::uint64_t Revision() const { return FRevision; }
-  void AttributesChanged() { ++FRevision; }
+  void AttributesChanged() {
+    ++FRevision;
+    NoteChange(false);
+  }
   template <class T>
   void Set(T& attribute, std::type_identity_t<T> value) {
     attribute = std::move(value);
@@ -172,6 +175,7 @@ class TZorShape : public TZorObject, public IVyNode {
  private:
   friend class TZorShapes;
   friend class TZorInsert;
+  friend class TDocumentChanges;
 
   struct TAttributes {
     std::string LayerName;
@@ -195,6 +199,8 @@ class TZorShape : public TZorObject, public IVyNode {
   };
 
   void TellOwnersOfChange();
+  /// Tells an open record of the document's changes (TDocumentChanges) that the shape has changed or come in.
+  void NoteChange(bool cameIn) const;
 
   TAttributes FAttributes;
   /// In the order of arrival. Being listed does not change a shape.
@@ -202,6 +208,8 @@ class TZorShape : public TZorObject, public IVyNode {
   TShapePtr FLink;
   std::uint64_t FSelectionStamp = 0;
   std::uint64_t FRevision = 0;
+  /// The number of the record of changes that holds it last.
+  mutable std::uint64_t FNotedBy = 0;
   mutable std::optional<TRect2D> FBoundBox;
 };
 

@@ -194,6 +194,7 @@ void TZorShapes::Changed() {
 void TZorShapes::PresenceChanged(const TZorShape& shape) {
   if (FPortion && FPortion->FTopNode) FPortion->FTopNode->PresenceChanged(shape);
   Changed();
+  shape.NoteChange(true);
 }
 
 }  // namespace dravik

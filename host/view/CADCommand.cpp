@@ -1,13 +1,21 @@
 #include "host/view/CADCommand.h"
 
 #include "host/app/AppSystem.h"
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/runtime/Text.h"
 #include "host/view/CADView.h"
 
 namespace dravik {
 
-void TCADCommand::Create(TCADView& view, const TCmdParam& /*param*/) { FView = &view; }
+TCADCommand::TCADCommand() = default;
+
+TCADCommand::~TCADCommand() = default;
+
+void TCADCommand::Create(TCADView& view, const TCmdParam& /*param*/) {
+  FView = &view;
+  FChanges = std::make_unique<TDocumentChanges>(view.Document());
+}
 
 void TCADCommand::MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, TPoint2D /*point*/) {}
 
@@ -27,7 +35,11 @@ void TCADCommand::Commit() {
   if (FState != TCmdState::Running || std::exchange(FIsCommitting, true)) return;
   InternalCommit();
   if (FState != TCmdState::Running) return;
-  if (!View().Document().IsWithinBound()) {
+  // Only what the command has touched is judged, so that a click on one part of a full sheet costs what that part
+  // costs.
+  const bool isWithinBound = FChanges ? FChanges->AreWithinBound() : View().Document().IsWithinBound();
+  FChanges.reset();
+  if (!isWithinBound) {
     {
       const TViewUpdate update(View());
       Undo();
@@ -38,9 +50,10 @@ void TCADCommand::Commit() {
   FState = TCmdState::Committed;
   TCADCommandManager& manager = View().CommandManager();
   manager.CommandEnded(*this);
-  AfterCommit();
   // What follows the commit, such as a check that puts leads right, belongs to the command and is undone with it.
-  if (!View().Document().IsWithinBound()) {
+  const TDocumentChanges late(View().Document());
+  AfterCommit();
+  if (!late.IsEmpty() && !late.AreWithinBound()) {
     manager.TakeBackCommit(*this);
     ThrowBeyondBound();
   }
@@ -50,6 +63,7 @@ void TCADCommand::ThrowBeyondBound() { throw ERangeError(Format(Cadstrs::SResult
 
 void TCADCommand::Cancel() {
   if (FState != TCmdState::Running) return;
+  FChanges.reset();
   FState = TCmdState::Cancelled;
   View().CommandManager().CommandEnded(*this);
   InternalCancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace dravik {
 
 class TCADCanvas;
 class TCADView;
+class TDocumentChanges;
 
 enum class TMouseButton { Left, Right, Middle };
 
@@ -45,7 +47,8 @@ struct TMenuItem {
 /// the next command. Pointer positions are in drawing coordinates. The base handlers never commit or cancel.
 class TCADCommand {
  public:
-  virtual ~TCADCommand() = default;
+  TCADCommand();
+  virtual ~TCADCommand();
 
   /// An override calls its base first, and copies what it needs of `param`.
   virtual void Create(TCADView& view, const TCmdParam& param);
@@ -65,8 +68,9 @@ class TCADCommand {
   virtual std::vector<TMenuItem> CreateMenuItems() { return {}; }
 
   /// Each acts once, and only on a running command. The command stays alive until the host's call into it returns.
-  /// Commit throws ERangeError, and leaves the drawing and the history as they were, when the work, or what AfterCommit
-  /// adds to it, would leave a shape beyond the bound (TCADDocument::IsWithinBound).
+  /// Commit throws ERangeError, and leaves the drawing and the history as they were, when the command, from its Create
+  /// to its InternalCommit, or what AfterCommit adds to it, would leave a shape that it has added or changed beyond the
+  /// bound (TDocumentChanges).
   void Commit();
   void Cancel();
   TCmdState State() const { return FState; }
@@ -105,6 +109,8 @@ class TCADCommand {
   std::string FName;
   TCmdState FState = TCmdState::Running;
   bool FIsCommitting = false;
+  /// What the command has added to the document or changed there since it was created, until it ends.
+  std::unique_ptr<TDocumentChanges> FChanges;
 };
 
 }  // namespace dravik

@@ -79,6 +79,47 @@ class TGrowLateCmd : public TCADNewShapeCmd {
   double FRadius = 1;
 };
 
+struct TLeadChange {
+  TZorCurve* Curve = nullptr;
+  double Length = 0;
+  bool AfterTheCommit = false;
+};
+
+/// Sets the length of one curve's lead-in: in its work, or after its commit as a check that follows a command would.
+class TLeadLengthCmd : public TCADCommand {
+ public:
+  void Create(TCADView& view, const TCmdParam& param) override {
+    TCADCommand::Create(view, param);
+    FChange = *param.As<TLeadChange>();
+    FOldLength = FChange.Curve->GetLeadIn().Length;
+  }
+  void BeginCommand() override { Commit(); }
+  void Undo() override { FChange.Curve->SetLeadInLength(FOldLength); }
+
+ protected:
+  void InternalCommit() override {
+    if (!FChange.AfterTheCommit) FChange.Curve->SetLeadInLength(FChange.Length);
+  }
+  void AfterCommit() override {
+    if (FChange.AfterTheCommit) FChange.Curve->SetLeadInLength(FChange.Length);
+  }
+
+ private:
+  TLeadChange FChange;
+  double FOldLength = 0;
+};
+
+/// Counts how often a line is judged against the bound.
+class TCountedLine : public TZorLine {
+ public:
+  using TZorLine::TZorLine;
+  bool IsWithinBound() const override {
+    ++Judged;
+    return TZorLine::IsWithinBound();
+  }
+  static inline int Judged = 0;
+};
+
 class TMoveFirstToEndCmd : public TCADShapeQueueCmd {
  public:
   void BeginCommand() override { Commit(); }
@@ -102,6 +143,7 @@ struct Commands : testing::Test {
     CommandRegistry().RegisterCommand<TThrowingCmd>("throw");
     CommandRegistry().RegisterCommand<TGrowLateCmd>("grow late");
     CommandRegistry().RegisterCommand<TMoveFirstToEndCmd>("rotate");
+    CommandRegistry().RegisterCommand<TLeadLengthCmd>("lead length");
     CommandRegistry().RegisterCommand<TBatchProbeCmd>("batch");
     CommandRegistry().RegisterCommand<TCADGroupCmd>("plain group");
     CommandRegistry().RegisterCommand<TCADUngroupCmd>("plain ungroup");
@@ -180,6 +222,36 @@ TEST_F(Commands, ATakenBackResultLeavesTheHistoryAsItWasAndCoversTheWorkAfterThe
   EXPECT_EQ(Drawing.Xml(), before);
   Drawing.Redo();
   EXPECT_EQ(Drawing.Shapes().size(), 2U);
+}
+
+TEST_F(Commands, TheCommitJudgesOnlyWhatTheCommandHasChanged) {
+  std::vector<std::shared_ptr<TCountedLine>> lines;
+  for (double y = 0; y < 100; ++y)
+    lines.push_back(Drawing.Add(std::make_shared<TCountedLine>(TPoint2D{0, y}, TPoint2D{5, y})));
+  const TCurvePtr outline = Drawing.Add(Part(Rectangle({10, 0}, {20, 10})))->GetLeafCurves().front();
+  // A drawing that reaches beyond the bound by other means than a command: no command that leaves it alone fails.
+  Drawing.Add(Circle({2e9, 0}, 1));
+  Drawing.Run("lead length", TCmdParam::Of(TLeadChange{outline.get(), 1, false}));
+  ASSERT_EQ(Manager.UndoCount(), 1);
+
+  const std::string before = Drawing.Xml();
+  for (TZorCurve* curve : {static_cast<TZorCurve*>(lines[7].get()), outline.get()}) {
+    for (const bool afterTheCommit : {false, true}) {
+      for (const double length : {1e300, std::numeric_limits<double>::quiet_NaN(), 2.0}) {
+        const bool isBounded = IsBounded(length);
+        TCountedLine::Judged = 0;
+        const TLeadChange change{curve, length, afterTheCommit};
+        if (isBounded) {
+          Drawing.Run("lead length", TCmdParam::Of(change)).Undo();
+        } else {
+          EXPECT_THROW(Drawing.Run("lead length", TCmdParam::Of(change)), ERangeError) << afterTheCommit;
+        }
+        EXPECT_EQ(Manager.UndoCount(), 1);
+        EXPECT_EQ(Drawing.Xml(), before);
+        EXPECT_EQ(TCountedLine::Judged, curve == lines[7].get() ? 1 : 0) << afterTheCommit << " " << length;
+      }
+    }
+  }
 }
 
 TEST_F(Commands, ACancelUndoesNothing) {

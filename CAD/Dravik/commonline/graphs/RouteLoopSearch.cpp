@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -23,12 +24,16 @@ struct TWalkState {
   double BoundNext = 0;
 };
 
-/// A way not yet taken. The walk only ever appends, so two lengths restore its outline and its runs.
+/// A way not yet taken. The walk only ever appends, and the ways are taken last first, so two lengths restore its
+/// outline and its runs.
 struct TBreakPtInfo {
   TWalkState State;
   std::size_t PointCount = 0;
   std::size_t RunCount = 0;
 };
+
+/// How far the walk turns from `heading` to `way`, in radians: negative to the right.
+double TurnAngle(TPoint2D heading, TPoint2D way) { return std::atan2(heading.CrossMul(way), heading.DotMul(way)); }
 
 std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
   std::ranges::stable_sort(runs, {}, &TGeInterval::Lower);
@@ -43,24 +48,31 @@ std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
   return joined;
 }
 
-/// The points of the walk so far. On a lattice there are thousands, so they are also chained by their places.
+/// The points of a walk. On a lattice there are thousands, so they can also be chained by their places, in a table that
+/// grows with them.
 class TWalkPoints {
  public:
+  explicit TWalkPoints(bool isChained) : FIsChained(isChained) {}
+
   const std::vector<TPoint2D>& All() const { return FPoints; }
 
   void Push(TPoint2D point) {
     FPoints.push_back(point);
-    FEarlierInBucket.push_back(std::exchange(FLastInBucket[BucketOf(CellOf(point))], CountOf(FPoints)));
+    if (!FIsChained) return;
+    if (FPoints.size() > 2 * FLastInBucket.size()) return Rechain();
+    Chain(FPoints.size() - 1);
   }
 
   void Truncate(std::size_t count) {
+    if (!FIsChained) return FPoints.resize(std::min(count, FPoints.size()));
     for (; FPoints.size() > count; FPoints.pop_back(), FEarlierInBucket.pop_back()) {
       FLastInBucket[BucketOf(CellOf(FPoints.back()))] = FEarlierInBucket.back();
     }
   }
 
-  /// One of the first `count` points is the same as `point`.
+  /// One of the first `count` points is the same as `point`. Only for points that are chained.
   bool IsAmongFirst(int count, TPoint2D point) const {
+    if (count <= 0) return false;
     const TPoint low = CellOf(point - TPoint2D{kSamePoint, kSamePoint});
     const TPoint high = CellOf(point + TPoint2D{kSamePoint, kSamePoint});
     for (TPoint cell = low; cell.Y <= high.Y; ++cell.Y) {
@@ -74,36 +86,80 @@ class TWalkPoints {
   }
 
  private:
-  /// A prime, so that a regular pitch spreads over all of them.
-  static constexpr std::size_t kBucketCount = 1021;
+  /// Primes, so that a regular pitch spreads over all the buckets.
+  static constexpr std::array<std::size_t, 7> kBucketCounts{61, 251, 1021, 4093, 16381, 65521, 262139};
 
   static TPoint CellOf(TPoint2D point) { return {Round64(point.X), Round64(point.Y)}; }
-  static std::size_t BucketOf(TPoint cell) { return std::hash<TPoint>{}(cell) % kBucketCount; }
+  std::size_t BucketOf(TPoint cell) const { return std::hash<TPoint>{}(cell) % FLastInBucket.size(); }
 
+  void Chain(std::size_t index) {
+    FEarlierInBucket.push_back(
+        std::exchange(FLastInBucket[BucketOf(CellOf(FPoints[index]))], static_cast<int>(index + 1)));
+  }
+
+  /// Into a larger table, once the points outnumber its buckets twice.
+  void Rechain() {
+    const auto larger =
+        std::ranges::find_if(kBucketCounts, [&](std::size_t count) { return count > FLastInBucket.size(); });
+    if (larger != kBucketCounts.end()) FLastInBucket.assign(*larger, 0);
+    std::ranges::fill(FLastInBucket, 0);
+    FEarlierInBucket.clear();
+    for (std::size_t index = 0; index < FPoints.size(); ++index) Chain(index);
+  }
+
+  bool FIsChained;
   std::vector<TPoint2D> FPoints;
   /// Both count the points from 1; 0 ends a chain.
-  std::array<int, kBucketCount> FLastInBucket{};
+  std::vector<int> FLastInBucket;
   std::vector<int> FEarlierInBucket;
 };
 
+/// What a walk is for.
+enum class TWalkRole {
+  /// The search of the route check: it turns at every crossing, takes the ways in the order in which they came, and
+  /// never enters a segment twice by the first way of a crossing.
+  Turning,
+  /// It also goes straight on, takes the rightmost way first, so that it follows the outline of the piece on that side,
+  /// and backs away from every point that it has reached before.
+  GoingStraightOn,
+  /// It goes everywhere that can be reached from the terminal but back along the segment, and closes nothing.
+  Exploring,
+};
+
+enum class TStepResult { Going, Closed, Failed };
+
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment)
-      : FCrossings(crossings), FFirstSegment(segment), FVisited(crossings.SegmentCount()) {
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role)
+      : FCrossings(crossings), FFirstSegment(segment), FRole(role), FPoints(role == TWalkRole::Turning), FSeen(true) {
+    // Most walks are short: room for them at once spares the growing.
+    constexpr std::size_t kUsualLength = 32;
+    FSearchStack.reserve(kUsualLength);
+    FRuns.reserve(kUsualLength);
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
     FPoints.Push(terminal.FCrossPt);
+    if (role == TWalkRole::Turning) {
+      FVisited.resize(crossings.SegmentCount());
+      return;
+    }
+    FSeen.Push(terminal.FCrossPt);
+    if (role == TWalkRole::Exploring) {
+      // Every way from the terminal but the one by which the search sets out.
+      std::vector<TWalkState> ways = WaysFrom(terminal.FCrossPt);
+      ways.push_back({segment, terminal, false, FState.BoundNext});
+      for (const TWalkState& way : ways) FSearchStack.push_back({way, 1, 0});
+      if (!TakeKeptWay()) FSearchStack.clear();
+    }
   }
 
+  /// The whole search of a walk that turns.
   std::optional<TRouteLoop> Search() {
     while (true) {
       if (HasComeRoundAgain() && !TakeKeptWay()) return std::nullopt;
       if (const TCrossPoint* crossing = NextCrossing()) {
         FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing->FParam);
-        if (ClosesLoop(crossing->FCrossPt)) {
-          FPoints.Push(crossing->FCrossPt);
-          return TRouteLoop{{FPoints.All()}, JoinAbutting(std::move(FRuns))};
-        }
+        if (ClosesLoop(crossing->FCrossPt)) return Close(crossing->FCrossPt);
         Branch(*crossing);
       } else if (StepToNextSegment()) {
         continue;
@@ -112,7 +168,41 @@ class TLoopWalk {
     }
   }
 
+  /// One step of a walk that goes straight on or explores: on to the next point, or back to a way that it has kept.
+  /// A point that it reaches for the first time is `Arrival`.
+  TStepResult Step() {
+    Arrival.reset();
+    if (FState.Node.FPart < 0) return TStepResult::Failed;
+    if (const TCrossPoint* crossing = NextCrossing()) {
+      FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing->FParam);
+      if (FRole == TWalkRole::GoingStraightOn && ClosesLoop(crossing->FCrossPt)) {
+        Loop = Close(crossing->FCrossPt);
+        return TStepResult::Closed;
+      }
+      if (Arrive(crossing->FCrossPt)) Branch(*crossing);
+    } else if (StepToNextSegment() && Arrive(FState.Cur.FCrossPt)) {
+      return TStepResult::Going;
+    }
+    if (TakeKeptWay()) return TStepResult::Going;
+    FState.Node.FPart = -1;
+    return TStepResult::Failed;
+  }
+
+  bool HasSeen(TPoint2D point) const { return FSeen.IsAmongFirst(CountOf(FSeen.All()), point); }
+
+  /// The walk has come to a crossing. One that has not only went along the route to its end, as any other walk from
+  /// the terminal would.
+  bool HasMetACrossing = false;
+
+  std::optional<TPoint2D> Arrival;
+  std::optional<TRouteLoop> Loop;
+
  private:
+  TRouteLoop Close(TPoint2D terminal) {
+    FPoints.Push(terminal);
+    return {{FPoints.All()}, JoinAbutting(std::move(FRuns))};
+  }
+
   /// Arriving on another segment is enough, even when a detour has used up every way that leaves the terminal.
   bool ClosesLoop(TPoint2D point) const {
     return point.Equals(FPoints.All().front(), MicroDigit) &&
@@ -120,6 +210,14 @@ class TLoopWalk {
   }
 
   bool HasComeRoundAgain() const { return FPoints.IsAmongFirst(CountOf(FPoints.All()) - 2, FState.Cur.FCrossPt); }
+
+  /// False for a point that the walk has reached before, from which it backs away.
+  bool Arrive(TPoint2D point) {
+    if (HasSeen(point)) return false;
+    FSeen.Push(point);
+    Arrival = point;
+    return true;
+  }
 
   /// Null when the segment has none ahead.
   const TCrossPoint* NextCrossing() const {
@@ -145,65 +243,116 @@ class TLoopWalk {
     return true;
   }
 
-  /// Keeps the ways that leave the crossing on other segments, so that the first of them is taken next, and the way
-  /// straight on for when every turn has failed: at a junction the turn may lead to a dead end where the loop goes on
-  /// past it. A crossing that the walk has passed before is one to back away from, so it has no way straight on.
+  /// Keeps the ways that leave the crossing, so that the first of them is taken next. Going straight on is one of them
+  /// where the walk may do so: at a junction the turn may lead to a dead end where the loop goes on past it.
   void Branch(const TCrossPoint& crossing) {
-    const TPoint2D point = crossing.FCrossPt;
-    const std::vector<TWalkState> ways = WaysFrom(point);
-    if (!FPoints.IsAmongFirst(CountOf(FPoints.All()) - 1, point)) {
-      const TWalkState straightOn{FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam};
-      FStraightOnStack.push_back({straightOn, FPoints.All().size(), FRuns.size()});
+    HasMetACrossing = true;
+    std::vector<TWalkState>& ways = FWays;
+    CollectWaysFrom(crossing.FCrossPt, ways);
+    if (FRole == TWalkRole::Turning) {
+      if (!ways.empty()) FVisited[FCrossings.Pos(ways.front().Node)] = true;
+    } else {
+      ways.push_back({FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam});
+      SortRightmostFirst(ways);
     }
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
       FSearchStack.push_back({*way, FPoints.All().size(), FRuns.size()});
     }
-    if (!ways.empty()) FVisited[FCrossings.Pos(ways.front().Node)] = true;
   }
 
   std::vector<TWalkState> WaysFrom(TPoint2D point) const {
     std::vector<TWalkState> ways;
+    CollectWaysFrom(point, ways);
+    return ways;
+  }
+
+  void CollectWaysFrom(TPoint2D point, std::vector<TWalkState>& ways) const {
+    ways.clear();
     for (const TTreeData segment : FCrossings.SegmentsThrough(point)) {
       const int position = FCrossings.Pos(segment);
-      if (segment == FState.Node || FVisited[position]) continue;
+      if (segment == FState.Node || (FRole == TWalkRole::Turning && FVisited[position])) continue;
       const double param = FCrossings.CrossingParam(segment, point);
       if (!fEqual(param, 1)) ways.push_back({segment, {point, param}, false, position + param});
       if (!fEqual(param, 0)) ways.push_back({segment, {point, param}, true, position + param});
     }
-    return ways;
   }
 
-  /// Goes on with the turn that was kept last, or once there is none, with the way straight on that was kept last.
-  /// False when there is neither.
+  /// A crossing has a few ways, which a sort by insertion puts in order, the first of equals first.
+  void SortRightmostFirst(std::vector<TWalkState>& ways) {
+    const TPoint2D heading = Heading(FState);
+    FTurns.clear();
+    for (std::size_t index = 0; index < ways.size(); ++index) {
+      FTurns.push_back(TurnAngle(heading, Heading(ways[index])));
+      for (std::size_t place = index; place > 0 && FTurns[place - 1] > FTurns[place]; --place) {
+        std::swap(FTurns[place - 1], FTurns[place]);
+        std::swap(ways[place - 1], ways[place]);
+      }
+    }
+  }
+
+  /// The direction in which the walk runs along its segment.
+  TPoint2D Heading(const TWalkState& way) const {
+    const TPoint2D along = FCrossings.Line(way.Node).Vector();
+    return way.SearUp ? -along : along;
+  }
+
+  /// Goes on with the way that was kept last. False when there is none.
   bool TakeKeptWay() {
-    std::vector<TBreakPtInfo>& ways = FSearchStack.empty() ? FStraightOnStack : FSearchStack;
-    if (ways.empty()) return false;
-    const TBreakPtInfo& way = ways.back();
+    if (FSearchStack.empty()) return false;
+    const TBreakPtInfo& way = FSearchStack.back();
     FState = way.State;
     FRuns.resize(way.RunCount);
     FPoints.Truncate(way.PointCount);
     FPoints.Push(FState.Cur.FCrossPt);
-    ways.pop_back();
+    FSearchStack.pop_back();
     return true;
   }
 
   const TRouteCrossings& FCrossings;
   TTreeData FFirstSegment;
+  TWalkRole FRole;
   TWalkState FState;
+  /// The way from the terminal to where the walk is.
   TWalkPoints FPoints;
   std::vector<TGeInterval> FRuns;
-  /// The turns not yet taken. While there are any, the search is the one that only ever turns, and finds its loop.
   std::vector<TBreakPtInfo> FSearchStack;
-  std::vector<TBreakPtInfo> FStraightOnStack;
-  /// Every branching adds a segment and backtracking takes none out, which bounds the search.
+  /// Turning: every branching adds a segment and backtracking takes none out, which bounds the search.
   std::vector<bool> FVisited;
+  /// Going straight on or exploring: every point that the walk has reached, each of which it leaves once, which bounds
+  /// the search.
+  TWalkPoints FSeen;
+  /// What Branch works with, kept for its memory.
+  std::vector<TWalkState> FWays;
+  std::vector<double> FTurns;
 };
+
+/// Goes straight on as well, and stops as soon as the walk from the other side of the terminal has been everywhere
+/// it can go without meeting this one: then no way leads back. Most loops close within a few steps, before that walk
+/// sets out.
+std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings, TTreeData segment) {
+  constexpr int kStepsAlone = 32;
+  TLoopWalk search(crossings, segment, TWalkRole::GoingStraightOn);
+  std::optional<TLoopWalk> beyond;
+  bool haveMet = false;
+  for (int step = 1;; ++step) {
+    const TStepResult result = search.Step();
+    if (result == TStepResult::Closed) return std::move(search.Loop);
+    if (result == TStepResult::Failed) return std::nullopt;
+    if (haveMet || step < kStepsAlone) continue;
+    if (!beyond) beyond.emplace(crossings, segment, TWalkRole::Exploring);
+    haveMet = search.Arrival && beyond->HasSeen(*search.Arrival);
+    if (!haveMet && beyond->Step() == TStepResult::Failed) return std::nullopt;
+    haveMet = haveMet || (beyond->Arrival && search.HasSeen(*beyond->Arrival));
+  }
+}
 
 }  // namespace
 
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment) {
   if (crossings.CrossingsOf(segment).empty()) return std::nullopt;
-  return TLoopWalk(crossings, segment).Search();
+  TLoopWalk turning(crossings, segment, TWalkRole::Turning);
+  if (std::optional<TRouteLoop> loop = turning.Search()) return loop;
+  return turning.HasMetACrossing ? SearchGoingStraightOn(crossings, segment) : std::nullopt;
 }
 
 }  // namespace dravik::commonline

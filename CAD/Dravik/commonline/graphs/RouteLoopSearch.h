@@ -18,9 +18,11 @@ struct TRouteLoop {
 /// The loop that the last crossing of `segment` closes, if it closes one.
 ///
 /// The search walks the route depth first from that crossing, backward to begin with, until it is back where it began.
-/// At every crossing that it meets it turns onto the other segments through it. Only when every turn has failed does it
-/// go on straight past a crossing, the latest first, so that it finds the same loop as a search that only turns
-/// wherever that one finds any.
+/// At every crossing that it meets it turns onto the other segments through it. Only when that finds no loop does a
+/// second search also go straight on past a crossing, where a turn may lead into a stub, so that both find the same
+/// loop wherever turning finds any. The second one tries the rightmost way first, which follows the outline of the
+/// piece on that side, and leaves each point that it reaches once. A third walk, from the other side of the crossing,
+/// ends it early where that side is closed off, so that a search that fails costs what the smaller side holds.
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
 
 }  // namespace dravik::commonline

@@ -23,6 +23,30 @@ void RouteCheckOnLattice(benchmark::State& state, bool backAndForth) {
 BENCHMARK_CAPTURE(RouteCheckOnLattice, oneWay, false)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RouteCheckOnLattice, backAndForth, true)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
+/// Rows, each with a stub hanging from it into every cell, and then the columns, each of which cuts a cell free in
+/// every row. Every loop goes straight on past the foot of a stub.
+void RouteCheckOnComb(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  TVPolyline2DList route;
+  for (int row = 0; row < count; ++row) {
+    const double y = kPitch * row;
+    route.push_back({{{-kPitch, y}, {kPitch * count, y}}});
+    for (int cell = 0; cell < count; ++cell) {
+      const double x = kPitch * (cell + 0.5);
+      route.push_back({{{x, y - kPitch / 4}, {x, y}}});
+    }
+  }
+  for (int column = 0; column <= count; ++column) {
+    route.push_back({{{kPitch * column, -kPitch}, {kPitch * column, kPitch * count}}});
+  }
+  // Within a cell of the last row.
+  route.push_back({{{kPitch / 4, kPitch * (count - 1.5)}, {kPitch / 4, kPitch * (count - 1.4)}}});
+  for (auto _ : state) {
+    if (TRouteRational(route, false, false).JudgeRational()) state.SkipWithError("The route was accepted.");
+  }
+}
+BENCHMARK(RouteCheckOnComb)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
 /// The free sides, each with a tag of its own, of a square array of diamonds. Their corners are cut back by `setBack`:
 /// at 0 they touch only at points, where four curves meet; otherwise they are octagons with shared sides and separate
 /// voids between them.

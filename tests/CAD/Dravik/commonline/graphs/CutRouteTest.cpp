@@ -96,6 +96,24 @@ TEST(RouteRational, GoesStraightOnOnlyWhereNoTurnClosesTheLoop) {
   EXPECT_EQ(FailingPart(route), 2);
 }
 
+TEST(RouteRational, KnowsTheWholeCellOfACombAsCutFree) {
+  // Rows with a stub hanging into each cell, then the columns: each loop goes straight on past the foot of a stub, and
+  // one search after another takes a way that another one has left.
+  TVPolyline2DList comb;
+  for (int row = 0; row < 3; ++row) {
+    comb.push_back(Path({{-10, 10.0 * row}, {30, 10.0 * row}}));
+    for (int cell = 0; cell < 3; ++cell)
+      comb.push_back(Path({{10.0 * cell + 5, 10.0 * row - 2.5}, {10.0 * cell + 5, 10.0 * row}}));
+  }
+  for (int column = 0; column <= 3; ++column) comb.push_back(Path({{10.0 * column, -10}, {10.0 * column, 30}}));
+  EXPECT_EQ(FailingPart(comb), kAccepted);
+  for (const TPoint2D point : {TPoint2D{1, 11}, {1, 19}, {4, 15}, {9, 11}, {9, 19}, {21, 1}, {16, 14}}) {
+    TVPolyline2DList route = comb;
+    route.push_back(Path({point, point + TPoint2D{0.1, 0.1}}));
+    EXPECT_EQ(FailingPart(route), CountOf(comb)) << point.X << "," << point.Y;
+  }
+}
+
 TEST(RouteRational, KnowsEveryCellOfALatticeAsCutFree) {
   TVPolyline2DList lattice;
   for (int i = 0; i < 4; ++i) lattice.push_back(Path({{-5, 10.0 * i}, {35, 10.0 * i}}));
