@@ -231,10 +231,19 @@ TEST_F(Commands, TheCommitJudgesOnlyWhatTheCommandHasChanged) {
   const TCurvePtr outline = Drawing.Add(Part(Rectangle({10, 0}, {20, 10})))->GetLeafCurves().front();
   // A drawing that reaches beyond the bound by other means than a command: no command that leaves it alone fails.
   Drawing.Add(Circle({2e9, 0}, 1));
+  // No file can hold such a drawing, so the state compared is the lead of every curve.
+  Drawing.KeepsSnapshots = false;
+  const auto leads = [&] {
+    std::vector<double> lengths;
+    for (const auto& line : lines) lengths.push_back(line->GetLeadIn().Length);
+    lengths.push_back(outline->GetLeadIn().Length);
+    return lengths;
+  };
   Drawing.Run("lead length", TCmdParam::Of(TLeadChange{outline.get(), 1, false}));
   ASSERT_EQ(Manager.UndoCount(), 1);
 
-  const std::string before = Drawing.Xml();
+  const std::vector<double> before = leads();
+  const std::size_t shapeCount = Drawing.Shapes().size();
   for (TZorCurve* curve : {static_cast<TZorCurve*>(lines[7].get()), outline.get()}) {
     for (const bool afterTheCommit : {false, true}) {
       for (const double length : {1e300, std::numeric_limits<double>::quiet_NaN(), 2.0}) {
@@ -247,7 +256,8 @@ TEST_F(Commands, TheCommitJudgesOnlyWhatTheCommandHasChanged) {
           EXPECT_THROW(Drawing.Run("lead length", TCmdParam::Of(change)), ERangeError) << afterTheCommit;
         }
         EXPECT_EQ(Manager.UndoCount(), 1);
-        EXPECT_EQ(Drawing.Xml(), before);
+        EXPECT_EQ(leads(), before);
+        EXPECT_EQ(Drawing.Shapes().size(), shapeCount);
         EXPECT_EQ(TCountedLine::Judged, curve == lines[7].get() ? 1 : 0) << afterTheCommit << " " << length;
       }
     }
