@@ -9,6 +9,11 @@ namespace {
 using namespace test;
 using enum TAdjType;
 
+/// A cell of the graphs' grid, and the width of 1,000,003 cells: a code of one number that counted rows of so many
+/// cells would take points that far apart at nearly the same height for neighbours.
+constexpr double kCell = 1 / 150.0;
+constexpr double kRowOfCells = 1000003 * kCell;
+
 TVPolyline2D Square(TPoint2D min, double size) { return TVPolyline2D::FromRect({min, min + TPoint2D{size, size}}); }
 
 std::vector<TLine2D> Chords(const TCurveList& curves) {
@@ -41,6 +46,8 @@ TEST(UnVectorGraphWithIso, RecordsWhichEndsMeetOnBothSides) {
       {{{9, 0}, {0, 9}}, {EndStart}, {StartEnd}},     {{{0, 9}, {9, 0}}, {EndEnd}, {EndEnd}},
       {{{9, 0}, {0, 0}}, {Crosswise}, {Crosswise}},   {{{0, 0}, {9, 0}}, {Straight}, {Straight}},
       {{{9.013, 0}, {0, 9}}, {EndStart}, {StartEnd}}, {{{9, 0.013}, {0, 9}}, {}, {}},
+      {{{kRowOfCells, 0}, {kRowOfCells, 9}}, {}, {}}, {{{kRowOfCells, -kCell}, {0, 9}}, {}, {}},
+      {{{9 + kRowOfCells, -kCell}, {0, 9}}, {}, {}},
   };
   for (const auto& [second, ofFirst, ofSecond] : cases) {
     const TUnVectorGraphWithIso graph({Line({0, 0}, {9, 0}), Line(second.StartPt, second.EndPt)}, {});
@@ -58,6 +65,9 @@ TEST(UnVectorGraphWithIso, ScrapPiecesThatTouchAreOneJunction) {
 
   EXPECT_FALSE(TUnVectorGraphWithIso({Line({50, 0}, {60, 10})}, isos).FIsOk);
   EXPECT_FALSE(TUnVectorGraphWithIso({Circle({0, 0}, 5)}, {}).FIsOk);
+  // Far off at nearly the same height is elsewhere.
+  EXPECT_EQ(graph.TryGetPtOnIso({kRowOfCells, -kCell}), std::nullopt);
+  EXPECT_TRUE(TUnVectorGraphWithIso({Line({0, 0}, {kRowOfCells, -kCell})}, {}).FIsOk);
 }
 
 TEST(RulerGraph, PairsDanglingEndsAlongTheOuterContour) {
