@@ -22,7 +22,8 @@ struct TPointCode {
 
   TPointCode operator+(TPointCode offset) const { return {X + offset.X, Y + offset.Y}; }
   friend bool operator==(TPointCode, TPointCode) = default;
-  std::size_t Hash() const { return HashOf(X, Y); }
+  /// Cells in one row hash apart, and so do rows; cells far apart may share a hash, as they may not share a code.
+  std::size_t Hash() const { return static_cast<std::size_t>(X) + static_cast<std::size_t>(Y) * 1000003; }
 };
 
 /// A cell and the eight round it, in the order in which they are probed.
