@@ -22,9 +22,10 @@ std::vector<TLine2D> Chords(const TCurveList& curves) {
   return chords;
 }
 
-std::vector<TLine2D> Connectors(const TCurveList& curves, const TVPolyline2DList& isos = {}) {
+std::vector<TLine2D> Connectors(const TCurveList& curves, const TVPolyline2DList& isos = {},
+                                TCurvePtr outer = Rectangle(100, 100)) {
   TRulerGraph graph(curves, isos);
-  graph.FOuter = Rectangle(100, 100);
+  graph.FOuter = std::move(outer);
   graph.MakeRefToRuler();
   return Chords(graph.FAddingCurve);
 }
@@ -77,6 +78,13 @@ TEST(RulerGraph, PairsDanglingEndsAlongTheOuterContour) {
 
   const TCurveList tee{Line({0, 70}, {50, 70}), Line({50, 70}, {100, 70}), Line({50, 70}, {50, 100})};
   EXPECT_EQ(Connectors(tee), (std::vector<TLine2D>{{{50, 100}, {50, 70}}, {{100, 70}, {0, 70}}}));
+
+  // A tee so wide that the ends of its bar lie a row of cells apart.
+  const double middle = kRowOfCells / 2;
+  const TCurveList wideTee{Line({0, 70}, {middle, 70}), Line({middle, 70}, {kRowOfCells, 70}),
+                           Line({middle, 70}, {middle, 100})};
+  EXPECT_EQ(Connectors(wideTee, {}, Rectangle(kRowOfCells, 100)),
+            (std::vector<TLine2D>{{{middle, 100}, {middle, 70}}, {{kRowOfCells, 70}, {0, 70}}}));
 }
 
 TEST(RulerGraph, LeavesAnOddEndWithoutPartnerUnpaired) {
