@@ -59,7 +59,7 @@ class TUnVectorGraph : public TDirectedGraph<TPoint2D> {
   std::unordered_set<int> FRemovedIdx;
   /// The loops of such two curves.
   TCurveLoops FExistLoop;
-  std::unordered_map<TPointCode, int> FPointsMap;
+  std::unordered_map<TPointCode, int, THash> FPointsMap;
   /// An edge keeps the first curve that it was given.
   std::unordered_map<TEdge, TTaggedCurve, THash> FCurveMap;
 };

@@ -8,12 +8,12 @@ namespace dravik::commonline {
 namespace {
 
 /// The codes of the iso polylines lie beyond those of all points, and too far apart to be neighbours.
-constexpr TPointCode kFirstIsoCode = -(TPointCode{1} << 60);
-constexpr TPointCode kIsoCodeStep = 1'000'000'000;
+constexpr std::int64_t kFirstIsoCode = -(std::int64_t{1} << 60);
+constexpr std::int64_t kIsoCodeStep = 1'000'000'000;
 
 /// A junction reaches one cell further in x than other points do.
-TVertexIdList* TryGetPt(std::unordered_map<TPointCode, TVertexIdList>& junctions, TPointCode code) {
-  constexpr std::array<TPointCode, 2> kFartherCells{2, -2};
+TVertexIdList* TryGetPt(std::unordered_map<TPointCode, TVertexIdList, THash>& junctions, TPointCode code) {
+  constexpr std::array<TPointCode, 2> kFartherCells{{{2, 0}, {-2, 0}}};
   TVertexIdList* near = ProbeCells(junctions, code);
   return near ? near : ProbeCells(junctions, code, kFartherCells);
 }
@@ -128,7 +128,7 @@ std::optional<int> TUnVectorGraphWithIso::TryGetPtOnIso(TPoint2D point) const {
 TPointCode TUnVectorGraphWithIso::JunctionCode(TEndRef end) const {
   const TPoint2D point = GetPt(end);
   const std::optional<int> iso = TryGetPtOnIso(point);
-  return iso ? kFirstIsoCode - *iso * kIsoCodeStep : GetPointCode(point);
+  return iso ? TPointCode{kFirstIsoCode - *iso * kIsoCodeStep, 0} : GetPointCode(point);
 }
 
 }  // namespace dravik::commonline

@@ -73,10 +73,10 @@ class TUnVectorGraphWithIso : public TDirectedGraph<TCurvePtr> {
 
     TVPolyline2DList FPts;
     /// The polyline that has a vertex in each cell.
-    std::unordered_map<TPointCode, int> FIsoDict;
+    std::unordered_map<TPointCode, int, THash> FIsoDict;
   };
   /// The curves that end at each junction.
-  using TPointsMap = std::unordered_map<TPointCode, TVertexIdList>;
+  using TPointsMap = std::unordered_map<TPointCode, TVertexIdList, THash>;
 
   /// The code of the end's cell, or the one code that stands for the whole iso polyline on which it lies.
   TPointCode JunctionCode(TEndRef end) const;

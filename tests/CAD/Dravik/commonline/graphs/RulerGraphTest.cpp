@@ -9,6 +9,11 @@ namespace {
 using namespace test;
 using enum TAdjType;
 
+/// A cell of the graphs' grid, and the width of 1,000,003 cells: a code of one number that counted rows of so many
+/// cells would take points that far apart at nearly the same height for neighbours.
+constexpr double kCell = 1 / 150.0;
+constexpr double kRowOfCells = 1000003 * kCell;
+
 TVPolyline2D Square(TPoint2D min, double size) { return TVPolyline2D::FromRect({min, min + TPoint2D{size, size}}); }
 
 std::vector<TLine2D> Chords(const TCurveList& curves) {
@@ -17,9 +22,10 @@ std::vector<TLine2D> Chords(const TCurveList& curves) {
   return chords;
 }
 
-std::vector<TLine2D> Connectors(const TCurveList& curves, const TVPolyline2DList& isos = {}) {
+std::vector<TLine2D> Connectors(const TCurveList& curves, const TVPolyline2DList& isos = {},
+                                TCurvePtr outer = Rectangle(100, 100)) {
   TRulerGraph graph(curves, isos);
-  graph.FOuter = Rectangle(100, 100);
+  graph.FOuter = std::move(outer);
   graph.MakeRefToRuler();
   return Chords(graph.FAddingCurve);
 }
@@ -41,6 +47,8 @@ TEST(UnVectorGraphWithIso, RecordsWhichEndsMeetOnBothSides) {
       {{{9, 0}, {0, 9}}, {EndStart}, {StartEnd}},     {{{0, 9}, {9, 0}}, {EndEnd}, {EndEnd}},
       {{{9, 0}, {0, 0}}, {Crosswise}, {Crosswise}},   {{{0, 0}, {9, 0}}, {Straight}, {Straight}},
       {{{9.013, 0}, {0, 9}}, {EndStart}, {StartEnd}}, {{{9, 0.013}, {0, 9}}, {}, {}},
+      {{{kRowOfCells, 0}, {kRowOfCells, 9}}, {}, {}}, {{{kRowOfCells, -kCell}, {0, 9}}, {}, {}},
+      {{{9 + kRowOfCells, -kCell}, {0, 9}}, {}, {}},
   };
   for (const auto& [second, ofFirst, ofSecond] : cases) {
     const TUnVectorGraphWithIso graph({Line({0, 0}, {9, 0}), Line(second.StartPt, second.EndPt)}, {});
@@ -58,6 +66,9 @@ TEST(UnVectorGraphWithIso, ScrapPiecesThatTouchAreOneJunction) {
 
   EXPECT_FALSE(TUnVectorGraphWithIso({Line({50, 0}, {60, 10})}, isos).FIsOk);
   EXPECT_FALSE(TUnVectorGraphWithIso({Circle({0, 0}, 5)}, {}).FIsOk);
+  // Far off at nearly the same height is elsewhere.
+  EXPECT_EQ(graph.TryGetPtOnIso({kRowOfCells, -kCell}), std::nullopt);
+  EXPECT_TRUE(TUnVectorGraphWithIso({Line({0, 0}, {kRowOfCells, -kCell})}, {}).FIsOk);
 }
 
 TEST(RulerGraph, PairsDanglingEndsAlongTheOuterContour) {
@@ -67,6 +78,13 @@ TEST(RulerGraph, PairsDanglingEndsAlongTheOuterContour) {
 
   const TCurveList tee{Line({0, 70}, {50, 70}), Line({50, 70}, {100, 70}), Line({50, 70}, {50, 100})};
   EXPECT_EQ(Connectors(tee), (std::vector<TLine2D>{{{50, 100}, {50, 70}}, {{100, 70}, {0, 70}}}));
+
+  // A tee so wide that the ends of its bar lie a row of cells apart.
+  const double middle = kRowOfCells / 2;
+  const TCurveList wideTee{Line({0, 70}, {middle, 70}), Line({middle, 70}, {kRowOfCells, 70}),
+                           Line({middle, 70}, {middle, 100})};
+  EXPECT_EQ(Connectors(wideTee, {}, Rectangle(kRowOfCells, 100)),
+            (std::vector<TLine2D>{{{middle, 100}, {middle, 70}}, {{kRowOfCells, 70}, {0, 70}}}));
 }
 
 TEST(RulerGraph, LeavesAnOddEndWithoutPartnerUnpaired) {

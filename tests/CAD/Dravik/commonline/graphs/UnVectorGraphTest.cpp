@@ -70,6 +70,12 @@ TEST(UnVectorGraph, TellsLoopsFromWhatOnlyLooksLikeOne) {
       {"speck in one cell", {Line({0, 0}, {0.001, 0}), Line({5, 0}, {9, 0})}, 0, 0},
       {"joint in the next cell", {Line({0, 0}, {9, 0}), Line({9.006, 0.006}, {0, 9}), Line({0, 9}, {0, 0})}, 1, 1},
       {"joint two cells off", {Line({0, 0}, {9, 0}), Line({9.013, 0}, {0, 9}), Line({0, 9}, {0, 0})}, 0, 0},
+      // The ends at (0, 0) and far to the right of it lie a whole row of cells apart, as a single code counts them.
+      {"ends far apart",
+       {Line({-100, 500}, {3000, 1000}), Line({3000, 1000}, {3000, -1000}),
+        Line({3000, -1000}, {1000003 / 150.0, -1 / 150.0}), Line({0, 0}, {3000, 1000})},
+       0,
+       0},
   };
   for (const auto& [name, list, loops, plainLoops] : cases) {
     TCurveTags curves;
