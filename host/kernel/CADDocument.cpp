@@ -70,8 +70,8 @@ const std::vector<TPortionPtr>& TCADDocument::Portions() const { return FState->
 
 const TZorShape* TCADDocument::FindBeyondBound() const {
   const auto firstBeyond = [](const TZorShapes& shapes) -> const TZorShape* {
-    const auto beyond = std::ranges::find_if(
-        shapes, [](const TShapePtr& shape) { return !IsShapeWithinBound(*shape); });
+    const auto beyond =
+        std::ranges::find_if(shapes, [](const TShapePtr& shape) { return !IsShapeWithinBound(*shape); });
     return beyond == shapes.end() ? nullptr : beyond->get();
   };
   for (const TPortionPtr& portion : Portions()) {
