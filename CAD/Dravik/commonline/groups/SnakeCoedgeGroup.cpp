@@ -5,11 +5,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "CAD/Dravik/commonline/generator/CurveLocation.h"
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
-#include "host/geometry/PointSets.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
 
@@ -36,24 +34,12 @@ void TSnakeCoedgeGroup::CoedgeCombine() {
 TCurveList TSnakeCoedgeGroup::TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces) {
   std::unordered_map<TCurvePtr, const TCurveList*> sourcesOf;
   for (const TJoinedCurve& joined : joinedPieces) sourcesOf.emplace(joined.Curve, &joined.Sources);
-  TVPoint2DList commonEnds;
-  for (const TCurvePtr& segment : FCommonSegs) {
-    commonEnds.Add(segment->GetStartPoint());
-    commonEnds.Add(segment->GetEndPoint());
-  }
-  commonEnds.SortByXY();
-  const auto isCommonEnd = [&](TPoint2D point) { return commonEnds.IndexOfByXY(point, kPointTol) >= 0; };
   const double gap = WidestGap();
   TCurveList taken;
   std::erase_if(FIsoSegs, [&](const TCurvePtr& curve) {
     const auto sources = sourcesOf.find(curve);
     const TCurveList pieces = sources == sourcesOf.end() ? TCurveList{curve} : *sources->second;
     if (!IsBetweenCommonSegments(*curve, pieces, gap)) return false;
-    // The segments that end where such a piece of touching parts does would be joined across it, over it again.
-    if (pieces.size() == 1 && curve->IsTrivial(kCommonSideDistance) && isCommonEnd(curve->GetStartPoint()) &&
-        isCommonEnd(curve->GetEndPoint())) {
-      return false;
-    }
     taken.insert(taken.end(), pieces.begin(), pieces.end());
     return true;
   });
