@@ -142,7 +142,14 @@ TEST_F(CoedgeCombine, SnakeAndOneStrokeCutShortPiecesWithinTheCommonRuns) {
     TZorShapeList Shapes;
     double Tol;
     double PassedAgain;
-  } layouts[] = {{touching, 0.01, 0}, {StaggeredByHalf(), 0.01, 0.5}, {Staggered(), 0.15, 0}};
+  } layouts[] = {{touching, 0.01, 0},
+                 {StaggeredByHalf(), 0.01, 0.5},
+                 // Where runs pass both ends of such a stretch, one of them goes out along it and back.
+                 {{Cell(0), Cell(100), Rectangle({0.5, 50}, {100.5, 100}), Rectangle({100.5, 50}, {200, 100}),
+                   Cell(0, 100), Cell(100, 100)},
+                  0.01,
+                  1},
+                 {Staggered(), 0.15, 0}};
   for (const auto& [shapes, tol, passedAgain] : layouts) {
     const TCurveList sources = OfClass<TZorCurve>(shapes);
     for (const TCoedgePathType type : {Snake, OneStroke}) {
