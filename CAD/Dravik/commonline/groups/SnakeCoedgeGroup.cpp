@@ -9,9 +9,9 @@
 #include "CAD/Dravik/commonline/generator/CurvePieces.h"
 #include "CAD/Dravik/commonline/generator/Sweeps.h"
 #include "CAD/Dravik/sequence/SortStyle.h"
-#include "host/geometry/PointSets.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorLwPolyline.h"
+#include "host/kernel/ZorPolyCurve.h"
 
 namespace dravik::commonline::groups {
 
@@ -26,6 +26,52 @@ bool IsBetweenCommonSegments(const TZorCurve& curve, const TCurveList& pieces, d
   return !curve.GetIsClosed() || 2 * std::abs(curve.Area()) <= curve.Length() * (gap + kJoinTol);
 }
 
+/// The chain of `segments` with `way` put in after the first `count` of them.
+TLABPolyline Spliced(const std::vector<TLABSegline>& segments, int count, const TLABPolyline& way) {
+  TLABPolyline chain;
+  for (int i = 0; i < count; ++i) chain.Add(segments[i]);
+  for (const TLABSegline& segment : way.Segments()) chain.Add(segment);
+  for (int i = count; i < CountOf(segments); ++i) chain.Add(segments[i]);
+  return chain;
+}
+
+/// Makes `run` cut `piece` too, with its joints: on from its start, where the piece ends there, or else out along the
+/// piece and back over its own kerf, from a vertex where the piece starts or ends, or last on from its end. False where
+/// the run meets no end of the piece.
+bool CutOnTheWay(TZorCurve& run, const TZorCurve& piece) {
+  auto* const poly = dynamic_cast<TZorPolyCurve*>(&run);
+  if (!poly) return false;
+  const std::vector<TLABSegline> segments = run.Geometry().Segments();
+  const int count = CountOf(segments);
+  const TLABPolyline forward = piece.Geometry();
+  const TLABPolyline backward = forward.Reversed();
+  const auto reshape = [&](int at, const TLABPolyline& way) {
+    poly->Reshape(Spliced(segments, at, way));
+    run.CopyMicroConnects(piece, /*replace=*/false);
+    return true;
+  };
+  // A way and the other way: out along the piece and back.
+  const std::pair<const TLABPolyline*, const TLABPolyline*> ways[] = {{&forward, &backward}, {&backward, &forward}};
+  if (!run.GetIsClosed()) {
+    for (const auto& [way, _] : ways) {
+      if (way->EndPoint().Equals(run.GetStartPoint(), kPointTol)) return reshape(0, *way);
+    }
+  }
+  // A loop may turn out and back at its seam too.
+  for (int at = run.GetIsClosed() ? 0 : 1; at < count; ++at) {
+    for (const auto& [way, back] : ways) {
+      if (!way->StartPoint().Equals(segments[at].StartPoint(), kPointTol)) continue;
+      TLABPolyline outAndBack = *way;
+      for (const TLABSegline& segment : back->Segments()) outAndBack.Add(segment);
+      return reshape(at, outAndBack);
+    }
+  }
+  for (const auto& [way, _] : ways) {
+    if (way->StartPoint().Equals(run.GetEndPoint(), kPointTol)) return reshape(count, *way);
+  }
+  return false;
+}
+
 }  // namespace
 
 void TSnakeCoedgeGroup::CoedgeCombine() {
@@ -36,24 +82,12 @@ void TSnakeCoedgeGroup::CoedgeCombine() {
 TCurveList TSnakeCoedgeGroup::TakePiecesBetweenCommonSegments(const std::vector<TJoinedCurve>& joinedPieces) {
   std::unordered_map<TCurvePtr, const TCurveList*> sourcesOf;
   for (const TJoinedCurve& joined : joinedPieces) sourcesOf.emplace(joined.Curve, &joined.Sources);
-  TVPoint2DList commonEnds;
-  for (const TCurvePtr& segment : FCommonSegs) {
-    commonEnds.Add(segment->GetStartPoint());
-    commonEnds.Add(segment->GetEndPoint());
-  }
-  commonEnds.SortByXY();
-  const auto isCommonEnd = [&](TPoint2D point) { return commonEnds.IndexOfByXY(point, kPointTol) >= 0; };
   const double gap = WidestGap();
   TCurveList taken;
   std::erase_if(FIsoSegs, [&](const TCurvePtr& curve) {
     const auto sources = sourcesOf.find(curve);
     const TCurveList pieces = sources == sourcesOf.end() ? TCurveList{curve} : *sources->second;
     if (!IsBetweenCommonSegments(*curve, pieces, gap)) return false;
-    // The segments that end where such a piece of touching parts does would be joined across it, over it again.
-    if (pieces.size() == 1 && curve->IsTrivial(kCommonSideDistance) && isCommonEnd(curve->GetStartPoint()) &&
-        isCommonEnd(curve->GetEndPoint())) {
-      return false;
-    }
     taken.insert(taken.end(), pieces.begin(), pieces.end());
     return true;
   });
@@ -74,11 +108,19 @@ void TSnakeCoedgeGroup::ConnectSegments() {
   for (const auto& [source, run] : joinedInto) {
     if (isCommon.contains(source)) holdsCommon.insert(run);
   }
+  const std::unordered_set<TCurvePtr> isPiece(between.begin(), between.end());
+  TCurveList lonePieces;
   std::erase_if(FCommonSegs, [&](const TCurvePtr& run) {
     if (holdsCommon.contains(run)) return false;
-    FIsoSegs.push_back(run);
+    (isPiece.contains(run) ? lonePieces : FIsoSegs).push_back(run);
     return true;
   });
+  // Where runs already pass both ends of a piece, as at the junctions of touching parts staggered by under 1 mm, the
+  // piece joins none of them, and one of them takes it on its way instead.
+  for (const TCurvePtr& piece : lonePieces) {
+    if (std::ranges::none_of(FCommonSegs, [&](const TCurvePtr& run) { return CutOnTheWay(*run, *piece); }))
+      FIsoSegs.push_back(piece);
+  }
   // A joined curve lies along every curve that one of its sources lay along.
   for (const TRefShape& ref : FRefShapes) {
     TCurveList& segments = GetCurves(ref, FCoedgeListDic);

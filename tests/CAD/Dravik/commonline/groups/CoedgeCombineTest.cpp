@@ -142,30 +142,46 @@ TEST_F(CoedgeCombine, EveryPathTypeCutsShortFreePiecesThatNoCommonSegmentCovers)
   }
 }
 
-TEST_F(CoedgeCombine, EveryPathTypeCutsAShortStretchBetweenTouchingPartsOnce) {
-  // Staggered by 0.5: the second's top and the third's bottom share a stretch too short for a common side.
-  const TZorShapeList shapes{Cell(0), Cell(100), Cell(0.5, 50), Cell(100.5, 50)};
+/// Staggered by 0.5: the second's top and the third's bottom share a stretch too short for a common side.
+TZorShapeList StaggeredByHalf() { return {Cell(0), Cell(100), Cell(0.5, 50), Cell(100.5, 50)}; }
+
+TEST_F(CoedgeCombine, EveryPathTypeCutsAShortStretchBetweenTouchingParts) {
+  const TZorShapeList shapes = StaggeredByHalf();
   const TCurveList sources = OfClass<TZorCurve>(shapes);
-  for (const TCoedgePathType type : {Snake, OneStroke, SinglePart}) {
-    EXPECT_EQ(MeasureCoverage(sources, Path(type, shapes)).FirstFault(), "") << static_cast<int>(type);
+  EXPECT_EQ(MeasureCoverage(sources, Path(SinglePart, shapes)).FirstFault(), "");
+  // C-type joins the pieces of a part across gaps under 1 mm, and there goes back over the stretch; the snake and
+  // one-stroke runs take it, and one of them passes it again over its own kerf.
+  for (const TCoedgePathType type : {Snake, OneStroke, CType}) {
+    EXPECT_NEAR(MeasureCoverage(sources, Path(type, shapes)).Never.Length, 0, 1e-6) << static_cast<int>(type);
   }
-  // C-type joins the pieces of a part across gaps under 1 mm, and there goes back over the stretch.
-  EXPECT_NEAR(MeasureCoverage(sources, Path(CType, shapes)).Never.Length, 0, 1e-6);
 }
 
 /// Short pieces between the common segments are cut on the way of these, not pierced each on its own: neither a
-/// stretch that touching parts staggered by 3 mm share, nor those where spaced parts meet at staggered corners.
+/// stretch that touching parts staggered by 3 mm share, nor one under 1 mm, which the runs take, one of them passing it
+/// again over its own kerf, nor those where spaced parts meet at staggered corners.
 TEST_F(CoedgeCombine, SnakeAndOneStrokeCutShortPiecesWithinTheCommonRuns) {
   const TZorShapeList touching{Rectangle({0, 0}, {50, 20}), Rectangle({50, 0}, {100, 20}), Rectangle({0, 20}, {53, 40}),
                                Rectangle({53, 20}, {100, 40})};
-  for (const auto& [shapes, tol] : {std::pair(touching, 0.01), {Staggered(), 0.15}}) {
+  const struct {
+    TZorShapeList Shapes;
+    double Tol;
+    double PassedAgain;
+  } layouts[] = {{touching, 0.01, 0},
+                 {StaggeredByHalf(), 0.01, 0.5},
+                 // Where runs pass both ends of such a stretch, one of them goes out along it and back.
+                 {{Cell(0), Cell(100), Rectangle({0.5, 50}, {100.5, 100}), Rectangle({100.5, 50}, {200, 100}),
+                   Cell(0, 100), Cell(100, 100)},
+                  0.01,
+                  1},
+                 {Staggered(), 0.15, 0}};
+  for (const auto& [shapes, tol, passedAgain] : layouts) {
     const TCurveList sources = OfClass<TZorCurve>(shapes);
     for (const TCoedgePathType type : {Snake, OneStroke}) {
-      SCOPED_TRACE(Format("{} by {}", static_cast<int>(type), tol));
+      SCOPED_TRACE(Format("{} by {}, again {}", static_cast<int>(type), tol, passedAgain));
       const TCurveList path = Path(type, shapes);
       const TCutCoverage coverage = MeasureCoverage(sources, path, tol);
       EXPECT_NEAR(coverage.Never.Length, 0, 1e-6) << coverage.FirstFault();
-      EXPECT_NEAR(coverage.MoreThanOnce.Length, 0, 1e-6) << coverage.FirstFault();
+      EXPECT_NEAR(coverage.MoreThanOnce.Length, passedAgain, 1e-6) << coverage.FirstFault();
       for (const TCurvePtr& curve : path) {
         EXPECT_GT(curve->Length(), TSideLineList::kMinLength);
         EXPECT_FALSE(curve->GetIsClosed() && fEqual(curve->Area(), 0));
