@@ -37,6 +37,30 @@ TLABPolyline RoundedPlate() {
       {{5, 0}, {95, 0, quarter}, {100, 5}, {100, 55, quarter}, {95, 60}, {5, 60, quarter}, {0, 55}, {0, 5, quarter}});
 }
 
+/// A ring of radius 10 and width 4, cut open at the top by `gap` between its round ends.
+TLABPolyline OpenRing(double gap) {
+  const double half = std::asin((gap / 2 + 2) / 10);
+  const double sweep = kTwoPi - 2 * half;
+  const TPoint2D outerStart = TPoint2D::Polar(12, kHalfPi + half);
+  const TPoint2D outerEnd = TPoint2D::Polar(12, kHalfPi - half);
+  const TPoint2D innerEnd = TPoint2D::Polar(8, kHalfPi - half);
+  const TPoint2D innerStart = TPoint2D::Polar(8, kHalfPi + half);
+  return Contour({{outerStart.X, outerStart.Y, std::tan(sweep / 4)},
+                  {outerEnd.X, outerEnd.Y, 1},
+                  {innerEnd.X, innerEnd.Y, -std::tan(sweep / 4)},
+                  {innerStart.X, innerStart.Y, 1}});
+}
+
+/// The same path as lines, `parts` to each segment.
+TLABPolyline Divided(const TLABPolyline& path, int parts) {
+  TLABPolyline lines;
+  for (const TLABSegline& segment : path.Segments()) {
+    for (int i = 0; i < parts; ++i)
+      lines.Add(TLine2D{segment.PointByParam(double(i) / parts), segment.PointByParam(double(i + 1) / parts)});
+  }
+  return lines;
+}
+
 TEST(Offset, MitredRectangleIsFourLinesFromTheImageOfItsStart) {
   for (const double d : {2.0, -2.0}) {
     const auto curves = OffsetOutward(Plate(), d, kMiter);
@@ -220,6 +244,11 @@ TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
       {"Bezier drop, outward", drop, -0.2, {}, true},
       {"Bezier drop, inward, into its tip", drop, 0.2, {}, false},
       {"lens of two arcs, inward", Contour({{0, 0, 0.2}, {6, 0, 0.2}}), 0.2, {}, false},
+      // Smooth walls, whose corners take nothing off the images, with a gap between them narrower than the beam or not.
+      {"ring open narrower than the beam, outward", OpenRing(0.9), -0.5, {}, false},
+      {"ring open wider than the beam, outward", OpenRing(1.2), -0.5, {}, true},
+      {"ring of fine lines open narrower than the beam, outward", Divided(OpenRing(0.9), 200), -0.5, {}, false},
+      {"ring of fine lines open wider than the beam, outward", Divided(OpenRing(1.2), 200), -0.5, {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
