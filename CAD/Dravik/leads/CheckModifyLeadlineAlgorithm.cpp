@@ -161,7 +161,12 @@ std::vector<double> TCheckModifyLeadlineAlgorithm::CalcTryLeadInLineRadians(doub
 }
 
 bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, const TLeadEditFlags& allowed) {
-  if (std::ranges::none_of(FLeadLineParams[curveIndex], &TLeadPair::HasLead)) return true;
+  // A lead that was left out for want of room stays illegal, as no repair gives it one.
+  const TLeadPair leftOut = FLeadLineParams[curveIndex].front();
+  const bool isLeadInLeftOut = leftOut.LeadIn.Kind == TLeadKind::None && !leftOut.LeadIn.IsValid;
+  const bool isLeadOutLeftOut = leftOut.LeadOut.Kind == TLeadKind::None && !leftOut.LeadOut.IsValid;
+  if (std::ranges::none_of(FLeadLineParams[curveIndex], &TLeadPair::HasLead))
+    return !isLeadInLeftOut && !isLeadOutLeftOut;
   const TLeadCheckCurve& entry = FPart.Curves[curveIndex];
   TSubject subject{entry, *entry.Curve, ReferenceContour(*entry.Curve), allowed};
   if (subject.Curve.GetIsBeveLingShape() > 0) subject.Allowed.Position = subject.Allowed.Angle = false;
@@ -175,7 +180,9 @@ bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, cons
     pairs[i] = result.ToZorLeadParam(pairs[i]);
     isLegal = isLegal && result.IsLeadInValid && result.IsLeadOutValid;
   }
-  return isLegal;
+  pairs.front().LeadIn.IsValid &= !isLeadInLeftOut;
+  pairs.front().LeadOut.IsValid &= !isLeadOutLeftOut;
+  return isLegal && !isLeadInLeftOut && !isLeadOutLeftOut;
 }
 
 TLeadLineCheckParam TCheckModifyLeadlineAlgorithm::CheckAndModifyOneLeadParam(const TSubject& subject,

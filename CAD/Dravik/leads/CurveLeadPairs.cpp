@@ -32,13 +32,19 @@ void SetLeads(TZorCurve& curve, const TLeadPair& pair) {
 
 }  // namespace
 
-TLeadPairs LeadPairsOf(const TZorCurve& curve) {
+TLeadPairs LeadPairsOf(const TZorCurve& curve, bool isGroupPath) {
   TLeadPairs pairs{{Placed(curve.GetLeadIn(), curve, curve.PathStartParam(), !curve.GetLeadInInvalid()),
                     Placed(curve.GetLeadOut(), curve, curve.GetLeadOutPos(), !curve.GetLeadOutInvalid())}};
   for (const TZorMicroConnect& joint : curve.GetMiconList())
     pairs.push_back({Placed(joint.LeadIn, curve, joint.EndParam, joint.IsLeadValid), TZorLeadParam::Default()});
   for (TLeadPair& pair : pairs) {
     if (!pair.HasLead()) pair.LeadIn.IsValid = pair.LeadOut.IsValid = true;
+  }
+  // A common-line path that is pierced where its lead had no room was cut without it, and says so.
+  if (isGroupPath) {
+    TLeadPair& own = pairs.front();
+    own.LeadIn.IsValid &= !(own.LeadIn.Kind == TLeadKind::None && curve.GetLeadInInvalid() && !curve.GetFastPierce());
+    own.LeadOut.IsValid &= !(own.LeadOut.Kind == TLeadKind::None && curve.GetLeadOutInvalid());
   }
   return pairs;
 }
