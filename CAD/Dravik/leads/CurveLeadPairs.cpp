@@ -37,15 +37,11 @@ TLeadPairs LeadPairsOf(const TZorCurve& curve, bool isGroupPath) {
                     Placed(curve.GetLeadOut(), curve, curve.GetLeadOutPos(), !curve.GetLeadOutInvalid())}};
   for (const TZorMicroConnect& joint : curve.GetMiconList())
     pairs.push_back({Placed(joint.LeadIn, curve, joint.EndParam, joint.IsLeadValid), TZorLeadParam::Default()});
+  // A common-line path is cut without the leads that had no room, and says so; but a fast pierce needs none.
   for (TLeadPair& pair : pairs) {
-    if (!pair.HasLead()) pair.LeadIn.IsValid = pair.LeadOut.IsValid = true;
+    if (!pair.HasLead() && !isGroupPath) pair.LeadIn.IsValid = pair.LeadOut.IsValid = true;
   }
-  // A common-line path that is pierced where its lead had no room was cut without it, and says so.
-  if (isGroupPath) {
-    TLeadPair& own = pairs.front();
-    own.LeadIn.IsValid &= !(own.LeadIn.Kind == TLeadKind::None && curve.GetLeadInInvalid() && !curve.GetFastPierce());
-    own.LeadOut.IsValid &= !(own.LeadOut.Kind == TLeadKind::None && curve.GetLeadOutInvalid());
-  }
+  if (curve.GetFastPierce()) pairs.front().LeadIn.IsValid |= pairs.front().LeadIn.Kind == TLeadKind::None;
   return pairs;
 }
 

@@ -178,10 +178,16 @@ TEST(CheckLead, KeepsTheMarkOfAGroupPathPiercedWhereNoLeadHadRoom) {
   EXPECT_TRUE(rest->GetLeadInInvalid());
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 
-  // Pierced on an earlier cut, it needs no lead.
+  // Pierced on an earlier cut, it needs no lead; but after a joint at (120, 40) it had no room for one either.
   rest->SetFastPierce(true);
   EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadCheckPassed));
   EXPECT_FALSE(rest->GetLeadInInvalid());
+  rest->AddMicroConnect(rest->ParamAtPoint({120, 40}), 1);
+  TZorMiconList joints = rest->GetMiconList();
+  joints.front().IsLeadValid = false;
+  rest->AssignMiconList(joints);
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifyFail));
+  EXPECT_FALSE(rest->GetMiconList().front().IsLeadValid);
 }
 
 TEST(CheckLeadProcedure, KeepsPositionsWhenToldTo) {
