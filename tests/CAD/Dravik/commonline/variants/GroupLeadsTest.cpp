@@ -161,7 +161,7 @@ TEST(GroupLeads, KeepClearOfPartsBesideTheGroup) {
 }
 
 TEST(GroupLeads, CutBackTheLeadOfAJointThatEntersAPart) {
-  // A joint on A's left side, whose lead-in of 3 mm would come out of a loose part 1 mm to the left.
+  // A joint on the left side of A, whose lead-in of 3 mm would come out of a loose part that lies 1 mm to its left.
   const TZorShapeList pair = RectangleParts({{{0, 0}, {50, 50}}, {{50, 0}, {100, 50}}});
   const TInsertPtr beside = Part(Outline(Rectangle({-30, 0}, {-1, 50})));
   const TCurvePtr left = As<TZorInsert>(pair[0])->GetLeafCurves().front();
