@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "CAD/Dravik/package.h"
+#include "host/kernel/Cadstrs.h"
 #include "host/kernel/VyNode.h"
 #include "host/runtime/Text.h"
 #include "runner/job/Job.h"
@@ -79,7 +80,7 @@ TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
   ASSERT_FALSE(first->GetFastPierce());
   EXPECT_TRUE(first->GetLeadInInvalid());
   const TStepResult checked = session.Run(ReadJob(R"({"steps": [{"command": "CheckLead"}]})").Steps[0]);
-  EXPECT_THAT(checked.Messages, testing::Contains(HasSubstr("invalid and were not repaired")));
+  EXPECT_THAT(checked.Messages, testing::Contains(HasSubstr(Cadstrs::SLeadModifyFail)));
   EXPECT_TRUE(first->GetLeadInInvalid());
 }
 
