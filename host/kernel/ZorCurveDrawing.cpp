@@ -14,7 +14,8 @@ void DrawStopPoint(TGeoGeometry& geometry, TPoint2D point) {
   geometry.Point(point);
 }
 
-/// The pierce hole, the lead itself (null when there is none), and the pause at its contact.
+/// The pierce hole, the lead itself (null when there is none), and the pause at its contact. A lead that is marked
+/// invalid where there is none, as one that had no room, is a point at the contact.
 void DrawLeadIn(TGeoGeometry& geometry, const TZorLeadParam& lead, const TCurvePtr& curve, TPoint2D contact,
                 bool isValid) {
   if (curve) {
@@ -22,6 +23,9 @@ void DrawLeadIn(TGeoGeometry& geometry, const TZorLeadParam& lead, const TCurveP
     if (lead.HasHole && lead.HoleRadius > 0)
       DrawAs(geometry, kind, TLABPolyline({TLABSegline(TCircle2D{curve->GetStartPoint(), lead.HoleRadius})}));
     DrawAs(geometry, kind, curve->Geometry());
+  } else if (!isValid) {
+    geometry.SetPathKind(TPathKind::InvalidLead);
+    geometry.Point(contact);
   }
   if (lead.IsBreak) DrawStopPoint(geometry, contact);
 }

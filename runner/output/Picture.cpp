@@ -18,7 +18,7 @@ constexpr int kMostNumbers = 400;
 
 constexpr std::string_view kStyles = R"(path{fill:none;stroke-width:1.3;stroke-linejoin:round}
 text{font-family:"DejaVu Sans",sans-serif;font-size:13px;fill:#333}
-.lead{stroke:#1a9850}.invalid{stroke:#e02020;stroke-width:1.8}.drawn{stroke:#c4c4c4;stroke-width:.7}
+.lead{stroke:#1a9850}.invalid{stroke:#e02020;stroke-width:1.8}.missing{stroke:#e02020;stroke-width:9;stroke-linecap:round}.drawn{stroke:#c4c4c4;stroke-width:.7}
 .travel{stroke:#a9b2bc;stroke-width:.7;stroke-dasharray:5 4}.fly{stroke:#e08a00;stroke-width:.9;stroke-dasharray:3 2}
 .pierce{stroke:#f07800;stroke-width:4.5;stroke-linecap:round}.stop{stroke:#8e24aa;stroke-width:5;stroke-linecap:square}
 .point{stroke-width:3;stroke-linecap:round}.order text{font-size:9px;fill:#6a737d}
@@ -62,7 +62,9 @@ class TPicture {
   void DrawEntities(const TGeoGeometry& displayList) {
     for (const TGeoEntity& entity : displayList.Entities()) {
       for (const TGeoWorldMeta& meta : entity.Metas) {
-        const std::string pen = PenOf(meta.Kind, entity.ChannelPort);
+        // An invalid lead of no length is one that had no room: a ring round its pierce.
+        const bool isMissing = meta.Kind == TPathKind::InvalidLead && meta.Path.Length() == 0;
+        const std::string pen = isMissing ? R"(class="missing")" : PenOf(meta.Kind, entity.ChannelPort);
         if (!pen.empty()) Stroke(pen, meta.Path.Sample(kChordTolerance / FScale).Points);
       }
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "CAD/Dravik/package.h"
+#include "host/kernel/Cadstrs.h"
 #include "host/kernel/VyNode.h"
 #include "host/runtime/Text.h"
 #include "runner/job/Job.h"
@@ -60,6 +61,27 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
         },
         refusal("param: InnerSorts.SortType: expected a sort style, one of 0, 1, 3,"));
   }
+}
+
+TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
+  // One stroke starts on the shared edge at (50, 6), where A's rounded corner leaves the scrap too narrow for a lead.
+  const auto rounded = std::make_shared<TZorLwPolyline>(
+      std::vector<TZorPolyPoint>{{{0, 0}}, {{44, 0}, std::tan(kPi / 8)}, {{50, 6}}, {{50, 50}}, {{0, 50}}}, true);
+  const TZorShapeList parts{test::Part(test::Outline(rounded)),
+                            test::Part(test::Outline(test::Rectangle({50, 0}, {100, 50})))};
+  test::TestDrawing drawing(parts);
+  TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
+  drawing.SelectAll();
+  session.Run(StepOf(
+      R"({"generator": "TUnicursalPathGenerator", "param": {"LeadIns": {"LeadInType": 1, "LeadInLength": 3}}})"));
+  const TCurvePtr first = parts[0]->GetNode()->GetCurves().front();
+  ASSERT_EQ(first->GetPathStart(), TPoint2D(50, 6));
+  ASSERT_EQ(first->GetLeadIn().Kind, TLeadKind::None);
+  ASSERT_FALSE(first->GetFastPierce());
+  EXPECT_TRUE(first->GetLeadInInvalid());
+  const TStepResult checked = session.Run(ReadJob(R"({"steps": [{"command": "CheckLead"}]})").Steps[0]);
+  EXPECT_THAT(checked.Messages, testing::Contains(HasSubstr(Cadstrs::SLeadModifyFail)));
+  EXPECT_TRUE(first->GetLeadInInvalid());
 }
 
 /// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,

@@ -85,7 +85,10 @@ TEST(CutPlan, ACountersinkInAPartIsCutByItsCircles) {
 TEST(Picture, ShowsJointsAsGapsAndInvalidLeadsApart) {
   const TPolylinePtr plate = PlateWithTechnology();
   plate->SetLeadInInvalid(true);
-  TestDrawing drawing{plate, Line({0, 70}, {10, 70})};
+  // That one has no lead, which had no room.
+  const TCurvePtr line = Line({0, 70}, {10, 70});
+  line->SetLeadInInvalid(true);
+  TestDrawing drawing{plate, line};
   const std::string svg = PictureText(drawing.Portion(), TCutPlan(drawing.Portion()));
 
   pugi::xml_document picture;
@@ -94,6 +97,7 @@ TEST(Picture, ShowsJointsAsGapsAndInvalidLeadsApart) {
   const auto drawn = [&](const char* query) { return picture.select_nodes(query).size() - 1; };
   EXPECT_EQ(drawn("//path[not(@class)]"), 3U);
   EXPECT_EQ(drawn("//path[@class='invalid']"), 1U);
+  EXPECT_EQ(picture.select_nodes("//path[@class='missing']").size(), 1U);
   EXPECT_EQ(drawn("//path[@class='lead']"), 0U);
   EXPECT_EQ(drawn("//path[@class='travel']"), 1U);
   EXPECT_THAT(svg, testing::HasSubstr("cut length 330.00 mm, travel 107.70 mm, 2 pierces"));

@@ -42,7 +42,7 @@ TPartRun StartRun(const TLeadCheckPart& part, const TCheckLeadProcedureParam& pa
   leads.reserve(part.Curves.size());
   for (const TLeadCheckCurve& entry : part.Curves) {
     if (param.FromType != TCheckFrom::DrawnLead) ReapplyCutStart(entry);
-    leads.push_back(LeadPairsOf(*entry.Curve));
+    leads.push_back(LeadPairsOf(*entry.Curve, entry.IsCommon));
   }
   std::vector<int> all(leads.size());
   std::iota(all.begin(), all.end(), 0);

@@ -29,6 +29,10 @@ constexpr double kMinFitDistance = 0.1;
 /// Only such a lead is turned, and fitted into the free space.
 bool HasStraightPiece(TLeadKind kind) { return kind == TLeadKind::Line || kind == TLeadKind::LineArc; }
 
+/// A lead that a common-line path had no room for. It stays illegal, as no repair gives it one.
+bool IsLeftOut(const TZorLeadParam& lead) { return lead.Kind == TLeadKind::None && !lead.IsValid; }
+bool HasLeftOut(const TLeadPair& pair) { return IsLeftOut(pair.LeadIn) || IsLeftOut(pair.LeadOut); }
+
 bool IsTooLong(TLeadKind kind, double length) { return HasStraightPiece(kind) && length > kMaxLeadLength; }
 
 /// No repair helps such a lead, as none changes a radius.
@@ -161,7 +165,8 @@ std::vector<double> TCheckModifyLeadlineAlgorithm::CalcTryLeadInLineRadians(doub
 }
 
 bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, const TLeadEditFlags& allowed) {
-  if (std::ranges::none_of(FLeadLineParams[curveIndex], &TLeadPair::HasLead)) return true;
+  const bool hasLeftOut = std::ranges::any_of(FLeadLineParams[curveIndex], &HasLeftOut);
+  if (std::ranges::none_of(FLeadLineParams[curveIndex], &TLeadPair::HasLead)) return !hasLeftOut;
   const TLeadCheckCurve& entry = FPart.Curves[curveIndex];
   TSubject subject{entry, *entry.Curve, ReferenceContour(*entry.Curve), allowed};
   if (subject.Curve.GetIsBeveLingShape() > 0) subject.Allowed.Position = subject.Allowed.Angle = false;
@@ -172,10 +177,13 @@ bool TCheckModifyLeadlineAlgorithm::CheckAndModifyLeadParam(int curveIndex, cons
     if (!pairs[i].HasLead()) continue;
     const TLeadLineCheckParam result =
         CheckAndModifyOneLeadParam(subject, {subject.Curve, pairs[i], entry.IsCommon}, i > 0);
+    const TLeadPair before = pairs[i];
     pairs[i] = result.ToZorLeadParam(pairs[i]);
+    pairs[i].LeadIn.IsValid &= !IsLeftOut(before.LeadIn);
+    pairs[i].LeadOut.IsValid &= !IsLeftOut(before.LeadOut);
     isLegal = isLegal && result.IsLeadInValid && result.IsLeadOutValid;
   }
-  return isLegal;
+  return isLegal && !hasLeftOut;
 }
 
 TLeadLineCheckParam TCheckModifyLeadlineAlgorithm::CheckAndModifyOneLeadParam(const TSubject& subject,

@@ -32,14 +32,16 @@ void SetLeads(TZorCurve& curve, const TLeadPair& pair) {
 
 }  // namespace
 
-TLeadPairs LeadPairsOf(const TZorCurve& curve) {
+TLeadPairs LeadPairsOf(const TZorCurve& curve, bool isGroupPath) {
   TLeadPairs pairs{{Placed(curve.GetLeadIn(), curve, curve.PathStartParam(), !curve.GetLeadInInvalid()),
                     Placed(curve.GetLeadOut(), curve, curve.GetLeadOutPos(), !curve.GetLeadOutInvalid())}};
   for (const TZorMicroConnect& joint : curve.GetMiconList())
     pairs.push_back({Placed(joint.LeadIn, curve, joint.EndParam, joint.IsLeadValid), TZorLeadParam::Default()});
+  // A common-line path is cut without the leads that had no room, and says so; but a fast pierce needs none.
   for (TLeadPair& pair : pairs) {
-    if (!pair.HasLead()) pair.LeadIn.IsValid = pair.LeadOut.IsValid = true;
+    if (!pair.HasLead() && !isGroupPath) pair.LeadIn.IsValid = pair.LeadOut.IsValid = true;
   }
+  if (curve.GetFastPierce()) pairs.front().LeadIn.IsValid |= pairs.front().LeadIn.Kind == TLeadKind::None;
   return pairs;
 }
 

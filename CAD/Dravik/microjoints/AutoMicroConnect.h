@@ -12,8 +12,8 @@ namespace dravik::microjoints {
 class TAutoMicroConnect {
  public:
   /// Each curve is tracked in `changes` before it is changed; the caller finishes the records. A start moved onto a
-  /// joint stays off `commonLines`.
-  explicit TAutoMicroConnect(TChangeRecords<>& changes, const TCommonLines& commonLines = {})
+  /// joint stays off `commonLines`, which must outlive this object.
+  TAutoMicroConnect(TChangeRecords<>& changes, const TCommonLines& commonLines)
       : FChangeList(changes), FCommonLines(commonLines) {}
 
   /// A curve without a usable stretch is left as it is.

@@ -532,6 +532,10 @@ TEST(CurveDrawing, FollowsTheCutWithItsTechnology) {
                                          {Cut, 460},
                                          {InvalidLead, 20}}));
   EXPECT_EQ(StrokesOf(*plate, false), (TStrokes{{Cut, 3200}}));
+  // A lead that is marked invalid where there is none is a point.
+  TZorLine line({0, 0}, {10, 0});
+  line.SetLeadInInvalid(true);
+  EXPECT_EQ(StrokesOf(line), (TStrokes{{InvalidLead, 0}, {Cut, 100}}));
 
   // An over-cut spares the joints that it passes again.
   plate->SetLeadsAtParam(0, {}, {.OffsetPos = 5});

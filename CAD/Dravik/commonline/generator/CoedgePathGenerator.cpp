@@ -87,6 +87,9 @@ void TCoedgePathGenerator::SettleLeads() {
     for (const TCurvePtr& lead : {cut->GetLeadInCurve(), cut->GetLeadOutCurve()}) {
       if (lead) reach.Extend(lead->GetBoundBox());
     }
+    for (const TZorMicroConnect& joint : cut->GetMiconList()) {
+      if (const TCurvePtr lead = JointLeadOf(*cut, joint)) reach.Extend(lead->GetBoundBox());
+    }
   }
   const double clearance = CADConfig().LeadDefaults.CheckTolerance;
   reach.Inflate(longest + clearance, longest + clearance);

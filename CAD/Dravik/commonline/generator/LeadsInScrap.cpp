@@ -48,6 +48,7 @@ class TLeadKeeper {
   TLeadKeeper(const TPartMaterial& material, double clearance) : FMaterial(material), FClearance(clearance) {}
 
   void Keep(TZorCurve& cut) const {
+    KeepJointLeads(cut);
     if (IsFree(cut)) return;
     if (cut.GetIsClosed() && !cut.GetIsStartHeld() && MoveToFreeStart(cut)) return;
     CutBack(cut);
@@ -111,6 +112,20 @@ class TLeadKeeper {
     }
     cut.SetPathStartParam(best);
     return false;
+  }
+
+  /// A joint stays where it was placed, so a lead after it that is not free is cut back.
+  void KeepJointLeads(TZorCurve& cut) const {
+    TZorMiconList joints = cut.GetMiconList();
+    bool isCutBack = false;
+    for (TZorMicroConnect& joint : joints) {
+      const TCurvePtr lead = JointLeadOf(cut, joint);
+      if (IsFreeLead(lead, joint.LeadIn, true)) continue;
+      joint.LeadIn = Shortened(joint.LeadIn, FreeRun(lead, joint.LeadIn, true));
+      joint.IsLeadValid = false;
+      isCutBack = true;
+    }
+    if (isCutBack) cut.AssignMiconList(std::move(joints));
   }
 
   void CutBack(TZorCurve& cut) const {
@@ -177,6 +192,13 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn, double clear
     if (Clears(at(run), clearance)) return run;
   }
   return 0;
+}
+
+TCurvePtr JointLeadOf(const TZorCurve& cut, const TZorMicroConnect& joint) {
+  if (joint.IsStopPoint() || joint.LeadIn.Kind == TLeadKind::None) return nullptr;
+  TZorLeadParam lead = joint.LeadIn;
+  lead.Param = joint.EndParam;
+  return cut.GetMicroLeadCurve(lead);
 }
 
 void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance) {

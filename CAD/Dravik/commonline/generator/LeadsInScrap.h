@@ -31,11 +31,15 @@ class TPartMaterial {
   TBoxIndex FIndex;
 };
 
+/// The lead with which the cut resumes after the joint; none where it has none, or stops.
+TCurvePtr JointLeadOf(const TZorCurve& cut, const TZorMicroConnect& joint);
+
 /// Keeps every lead of the cuts in the scrap, its free end `clearance` from any part, or the radius of its pierce hole
 /// if that is more. A closed cut whose lead is not starts instead at the first place from which both are: its
 /// vertices, nearest first, then the middles of its segments; a circle is tried at eight places. Where there is no such
 /// start, a closed cut starts where the most of its leads is free, and there, as on an open cut, the lead is cut back
-/// to its free run, or taken off when it has none, and marked invalid. Cuts whose leads are free are left alone.
+/// to its free run, or taken off when it has none, and marked invalid. So is a lead after a joint, which stays in its
+/// place. Cuts whose leads are free are left alone.
 void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance);
 
 }  // namespace dravik::commonline

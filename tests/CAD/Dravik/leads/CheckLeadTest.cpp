@@ -166,6 +166,30 @@ TEST(CheckLead, ReadsThePathThatCutsACommonLineGroup) {
   }
 }
 
+TEST(CheckLead, KeepsTheMarkOfAGroupPathPiercedWhereNoLeadHadRoom) {
+  // What is left of A after B is pierced at B's corner, (20, 30), where its lead was left out and marked.
+  const TInsertPtr a = Part(Outline(Rectangle({20, 30}, {120, 50})));
+  const TInsertPtr b = Part(Outline(Rectangle({0, 0}, {20, 50})));
+  const TCurvePtr rest = Outline(Polyline({{20, 30}, {120, 30}, {120, 50}, {20, 50}}));
+  TestDrawing drawing{a, b};
+  drawing.Portion().GetTopNode().AddGroup({b, a}, {LedAt(CloneOf(b->GetBound()), {0, 25}), rest});
+  rest->SetLeadInInvalid(true);
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifyFail));
+  EXPECT_TRUE(rest->GetLeadInInvalid());
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+
+  // Pierced on an earlier cut, it needs no lead; but after a joint at (120, 40) it had no room for one either.
+  rest->SetFastPierce(true);
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadCheckPassed));
+  EXPECT_FALSE(rest->GetLeadInInvalid());
+  rest->AddMicroConnect(rest->ParamAtPoint({120, 40}), 1);
+  TZorMiconList joints = rest->GetMiconList();
+  joints.front().IsLeadValid = false;
+  rest->AssignMiconList(joints);
+  EXPECT_TRUE(drawing.Run("CheckLead").Said(Cadstrs::SLeadModifyFail));
+  EXPECT_FALSE(rest->GetMiconList().front().IsLeadValid);
+}
+
 TEST(CheckLeadProcedure, KeepsPositionsWhenToldTo) {
   const TCurvePtr square = LedSquare();
   TestDrawing drawing{square, NeighbourAt(3)};

@@ -52,5 +52,15 @@ void MultiPartGridWithLeadIns(benchmark::State& state) {
 }
 BENCHMARK(MultiPartGridWithLeadIns)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
+/// C by C, most cuts are open and start at a junction, where their leads must be cut back or left out.
+void CTypeGridWithLeadIns(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.LeadIns.LeadInType = 1;
+  param.LeadIns.LeadInLength = 3;
+  Walk(state, test::RectangleGrid(side, side), param, "TCTypePathGenerator");
+}
+BENCHMARK(CTypeGridWithLeadIns)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace dravik::commonline

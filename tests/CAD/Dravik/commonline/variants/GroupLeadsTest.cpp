@@ -160,6 +160,36 @@ TEST(GroupLeads, KeepClearOfPartsBesideTheGroup) {
   }
 }
 
+TEST(GroupLeads, CutBackTheLeadOfAJointThatEntersAPart) {
+  // A joint on the left side of A, whose lead-in of 3 mm would come out of a loose part that lies 1 mm to its left.
+  const TZorShapeList pair = RectangleParts({{{0, 0}, {50, 50}}, {{50, 0}, {100, 50}}});
+  const TInsertPtr beside = Part(Outline(Rectangle({-30, 0}, {-1, 50})));
+  const TCurvePtr left = As<TZorInsert>(pair[0])->GetLeafCurves().front();
+  ASSERT_TRUE(left->AddMicroConnect(left->ParamAtPoint({0, 25}), 1, 0,
+                                    TZorLeadParam{.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 3}));
+  TZorShapeList all = pair;
+  all.push_back(beside);
+  const TMaterial material(all);
+  for (const auto& [name, make] : {Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
+                                   Maker<TSinglePartChecker>("part by part"), Maker<TCTypePathGenerator>("C-type"),
+                                   Maker<TUnicursalPathGenerator>("one stroke"), Maker<TSnakePathGenerator>("snake")}) {
+    const auto generator = make(WithLeadIn(1, 3), true);
+    generator->AddNeighbourShape(beside);
+    int joints = 0;
+    for (const TCurvePtr& cut : RunGenerator(*generator, pair).Curves) {
+      for (const TZorMicroConnect& joint : cut->GetMiconList()) {
+        TZorLeadParam lead = joint.LeadIn;
+        lead.Param = joint.EndParam;
+        ++joints;
+        // Cut back to its free run, and marked.
+        EXPECT_FALSE(lead.Kind != TLeadKind::None && material.Fouls(cut->GetMicroLeadCurve(lead), true)) << name;
+        EXPECT_FALSE(joint.IsLeadValid) << name;
+      }
+    }
+    EXPECT_EQ(joints, 1) << name;
+  }
+}
+
 /// Four squares of 50 round (50, 50), each with that corner rounded by 6: the void between them is 5 mm across its
 /// diagonals.
 TZorShapeList RoundedCross() {
