@@ -20,10 +20,16 @@ constexpr double kSameCentre = 1e-7;
 /// Halving goes no deeper than this.
 constexpr int kMaxDepth = 40;
 /// A segment no longer than this share of the distance is too short to be a side of its own, whichever way its ends
-/// turn: a chamfer of a few microns or the closing gap of a spline.
+/// turn: the disc beside it touches the sides beyond it, as at a chamfer of a few microns or the closing gap of a
+/// spline.
 constexpr double kShortSide = 0.1;
-/// A run of segments longer than this many distances turns more than one corner, round a disc that would fit in it.
+/// A run of segments longer than this many distances turns more than one corner: the half round about a disc that fits
+/// is as long.
 constexpr double kLongestRun = kPi;
+/// Where the offset runs into a corner, its corner lies no further than this many distances from the mitre of the
+/// corner's sides, which curved sides move a little; one further off is that of a notch too shallow for the offset to
+/// reach the mitre, whose walls the disc does not enter.
+constexpr double kOffMiter = 0.25;
 
 /// The ground round a corner's tip that the disc cannot reach, from the corner of the offset that faces it.
 struct TTip {
@@ -111,27 +117,30 @@ class TSweep {
     }
   }
 
-  /// The tip of the corner that the segments after `from` and before `to` turn. Where the sides beside them meet
-  /// within the offset's distance of the run, they make the corner that they would make without it, as a V-notch does
-  /// that its flat cuts off; elsewhere the run's middle stands for it. Sides that meet far off are those of a slot.
+  /// The tip of the corner that the segments after `from` and before `to` turn. The sides beside them make the corner
+  /// that they would make without the run, as a V-notch does that its flat cuts off; where they cross beside a run,
+  /// as the ends of a spline that overshoot, the run's middle stands for it. It is a corner only where the tool path
+  /// runs into it as far as the beam allows, to the mitre of those sides: walls that meet far off, or not at all, are
+  /// those of a slot, which the path passes by.
   void AddRunTip(int from, int to, double distance) {
     double run = 0;
     for (int i = (from + 1) % FSource.Count(); i != to; i = (i + 1) % FSource.Count()) run += FSource[i].Length();
     if (run > kLongestRun * std::abs(distance)) return;
     const TPoint2D start = FSource[from].EndPoint();
     const TPoint2D end = FSource[to].StartPoint();
-    const TPoint2D middle = Lerp(start, end, 0.5);
     const TPoint2D in = FSource[from].TangentVector(1);
     const TPoint2D out = FSource[to].TangentVector(0);
-    const TPoint2D way = end - start;
     const double turn = in.CrossMul(out);
-    const double along = turn == 0 ? -1 : way.CrossMul(out) / turn;
-    const double back = turn == 0 ? 1 : way.CrossMul(in) / turn;
+    if (turn == 0) return;
+    const TPoint2D way = end - start;
+    const double along = way.CrossMul(out) / turn;
+    const double back = way.CrossMul(in) / turn;
     TPoint2D corner = start + in * along;
     double spread = 0;
-    if (along < 0 || back > 0 || corner.DistanceTo(middle) > std::abs(distance)) {
+    if (along < 0 || back > 0) {
+      corner = Lerp(start, end, 0.5);
+      // No point of the run lies further than half its length from the middle of its ends.
       spread = run / 2;
-      corner = middle;
     }
     if (const auto pathCorner = PathCornerOf(in, out, corner, 0, distance)) {
       const double radius = std::max(
@@ -155,10 +164,10 @@ class TSweep {
       return std::nullopt;
     const double inset = distance - std::copysign(radius, distance);
     const TPoint2D miter = corner + (in + out).RotateCcw90() * (inset / closeness);
-    // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
-    // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
+    // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies further off
+    // is not this corner's: the offset stops short of the corner, whose walls are too near for the disc to enter.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
-    if (pathCorner.DistanceTo(miter) > (miter.DistanceTo(corner) + radius) / 2) return std::nullopt;
+    if (pathCorner.DistanceTo(miter) > kOffMiter * std::abs(distance)) return std::nullopt;
     return pathCorner;
   }
 
