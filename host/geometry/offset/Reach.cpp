@@ -95,7 +95,7 @@ class TSweep {
     for (int i = closed ? 0 : 1; i < count; ++i) {
       const TPoint2D in = FSource[(i + count - 1) % count].TangentVector(1);
       const TPoint2D out = FSource[i].TangentVector(0);
-      turns[i] = std::copysign(std::atan2(in.CrossMul(out), in.DotMul(out)), distance);
+      turns[i] = std::atan2(in.CrossMul(out), in.DotMul(out)) * (distance > 0 ? 1 : -1);
     }
     const auto isPassedBy = [&](int i) {
       const TLABSegline& segment = FSource[i];

@@ -387,6 +387,23 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
     const double half = depth * std::tan(DegToRad(2.5));
     return Polyline({{0, 0}, {10, 0}, {10, 10}, {5 + half, 10}, {5, 10 + depth}, {5 - half, 10}, {0, 10}}, true);
   };
+  // Outlines, whose ground lies outside: a V-notch of 60 degrees and 3 deep cut into the top side, flat at its bottom,
+  // and an L whose inner corner is cut by a chamfer.
+  const auto notchedOutline = [&](double flat) {
+    const double half = 3 * std::tan(kPi / 6);
+    const double depth = 3 - flat / 2 / std::tan(kPi / 6);
+    return polygon({{0, 0},
+                    {10, 0},
+                    {10, 10},
+                    {5 + half, 10},
+                    {5 + flat / 2, 10 - depth},
+                    {5 - flat / 2, 10 - depth},
+                    {5 - half, 10},
+                    {0, 10}});
+  };
+  const auto chamferedL = [&](double size) {
+    return polygon({{0, 0}, {10, 0}, {10, 5 - size}, {5 + size, 5}, {5, 5 + size}, {5, 10}, {0, 10}});
+  };
   const std::vector<TPoint2D> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   const std::vector<TPoint2D> lens{{0, 0}, {6, 0}};
   for (const double kerf : {0.1, 0.2, 0.5}) {
@@ -394,6 +411,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
       std::string Name;
       TCurvePtr Curve;
       TToolPathFault Fault;
+      TCompensationStyle Style = TCompensationStyle::Inward;
     } cases[] = {
         {"chamfer 0.0001", chamfered(0.0001), None},
         {"chamfer 0.00014", chamfered(0.00014), None},
@@ -426,10 +444,14 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
         // A tip that the tool path reaches into; a notch as sharp that it stops short of, narrower than the beam.
         {"V-notch of 5 degrees that the tool path reaches into", sharp(kerf, 2), None},
         {"V-notch of 5 degrees too shallow for the tool path", sharp(kerf, 0.5), MissesASpur},
+        {"outline with a V-notch flat by 0.015", notchedOutline(0.015), None, TCompensationStyle::Outward},
+        {"outline with a V-notch flat by half a kerf", notchedOutline(kerf / 2), None, TCompensationStyle::Outward},
+        {"L with a chamfer of a tenth of a kerf", chamferedL(kerf / 10), None, TCompensationStyle::Outward},
+        {"L with a chamfer of half a kerf", chamferedL(kerf / 2), None, TCompensationStyle::Outward},
     };
-    for (const auto& [name, curve, fault] : cases) {
+    for (const auto& [name, curve, fault, style] : cases) {
       SCOPED_TRACE(name + ", kerf " + std::to_string(kerf));
-      curve->SetCompensation({kerf, 0, TCompensationStyle::Inward});
+      curve->SetCompensation({kerf, 0, style});
       EXPECT_EQ(curve->ToolPathFault(), fault);
     }
   }
