@@ -367,7 +367,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
   };
   // The slot of `width` at its mouth, whose walls converge by 1 degree each to half that width, the corners of its end
   // cut by chamfers.
-  const auto tapered = [&](double width, double chamfer) {
+  const auto tapered = [&](double width, double chamfer) -> TPolylinePtr {
     const double length = width / 4 / std::tan(DegToRad(1));
     const double slope = std::tan(DegToRad(1)) * chamfer;
     return polygon({{0, 0},
@@ -380,6 +380,12 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
                     {20, 10 + width / 2},
                     {20, 20},
                     {0, 20}});
+  };
+  // Its walls bowed into flat arcs.
+  const auto bowed = [](TPolylinePtr slot) {
+    slot->SetBulge(2, 0.002);
+    slot->SetBulge(slot->GetPointCount() - 4, 0.002);
+    return slot;
   };
   // A V-notch of 5 degrees into the square's top, as deep as `share` of the way to the tool path's corner in it.
   const auto sharp = [](double kerf, double share) {
@@ -441,6 +447,9 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
         {"slot 1.5 kerfs wide whose walls converge, with chamfers of 0.0001", tapered(1.5 * kerf, 0.0001), MissesASpur},
         {"slot 0.5 kerfs wide whose walls converge", tapered(0.5 * kerf, 0), MissesASpur},
         {"slot 3 kerfs wide whose walls converge to 1.5", tapered(3 * kerf, 0), None},
+        {"slot 1.5 kerfs wide whose walls converge in arcs", bowed(tapered(1.5 * kerf, 0)), MissesASpur},
+        {"slot 1.5 kerfs wide whose walls converge in arcs to a chamfer of 0.0001", bowed(tapered(1.5 * kerf, 0.0001)),
+         MissesASpur},
         // A tip that the tool path reaches into; a notch as sharp that it stops short of, narrower than the beam.
         {"V-notch of 5 degrees that the tool path reaches into", sharp(kerf, 2), None},
         {"V-notch of 5 degrees too shallow for the tool path", sharp(kerf, 0.5), MissesASpur},
