@@ -20,10 +20,16 @@ constexpr double kSameCentre = 1e-7;
 /// Halving goes no deeper than this.
 constexpr int kMaxDepth = 40;
 /// A segment no longer than this share of the distance is too short to be a side of its own, whichever way its ends
-/// turn: a chamfer of a few microns or the closing gap of a spline.
+/// turn: the disc beside it touches the sides beyond it, as at a chamfer of a few microns or the closing gap of a
+/// spline.
 constexpr double kShortSide = 0.1;
-/// A run of segments longer than this many distances turns more than one corner, round a disc that would fit in it.
+/// A run of segments longer than this many distances turns more than one corner: the half round about a disc that fits
+/// is as long.
 constexpr double kLongestRun = kPi;
+/// Where the offset runs into a corner between lines, its corner lies no further than this many distances from their
+/// mitre; one further off is that of a notch too shallow for the offset to reach the mitre, whose walls the disc does
+/// not enter.
+constexpr double kOffMiter = 0.25;
 
 /// The ground round a corner's tip that the disc cannot reach, from the corner of the offset that faces it.
 struct TTip {
@@ -53,7 +59,8 @@ class TSweep {
     for (int i = closed ? 0 : 1; i < count; ++i) {
       const TLABSegline& arriving = source[(i + count - 1) % count];
       const TLABSegline& leaving = source[i];
-      AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance);
+      AddTip(arriving.TangentVector(1), leaving.TangentVector(0), leaving.StartPoint(), 0, distance,
+             arriving.IsLine() && leaving.IsLine());
       if (leaving.IsArc()) AddTip(leaving.ToArc(), distance);
     }
     AddRunTips(closed, distance);
@@ -75,7 +82,7 @@ class TSweep {
   /// An arc too tight for the disc that turns towards the offset is a corner rounded off round its centre.
   void AddTip(const TArc2D& arc, double distance) {
     if (arc.Radius >= std::abs(distance) || std::abs(arc.SweepAngle) >= kPi) return;
-    AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance);
+    AddTip(arc.TangentVector(0), arc.TangentVector(1), arc.Center, arc.Radius, distance, false);
   }
 
   /// Each run of segments that the offset passes by between two that it follows is one corner, seen with the
@@ -89,7 +96,7 @@ class TSweep {
     for (int i = closed ? 0 : 1; i < count; ++i) {
       const TPoint2D in = FSource[(i + count - 1) % count].TangentVector(1);
       const TPoint2D out = FSource[i].TangentVector(0);
-      turns[i] = std::copysign(std::atan2(in.CrossMul(out), in.DotMul(out)), distance);
+      turns[i] = std::atan2(in.CrossMul(out), in.DotMul(out)) * (distance > 0 ? 1 : -1);
     }
     const auto isPassedBy = [&](int i) {
       const TLABSegline& segment = FSource[i];
@@ -111,29 +118,38 @@ class TSweep {
     }
   }
 
-  /// The tip of the corner that the segments after `from` and before `to` turn. Where the sides beside them meet
-  /// within the offset's distance of the run, they make the corner that they would make without it, as a V-notch does
-  /// that its flat cuts off; elsewhere the run's middle stands for it. Sides that meet far off are those of a slot.
+  /// The tip of the corner that the segments after `from` and before `to` turn. The sides beside them make the corner
+  /// that they would make without the run, as a V-notch does that its flat cuts off; where they cross beside a run,
+  /// as the ends of a spline that overshoot, the run's middle stands for it. It is a corner only where the offset
+  /// runs into it as far as the disc allows, to the mitre of those sides: walls that meet far off, or not at all, are
+  /// those of a slot, which the offset passes by.
   void AddRunTip(int from, int to, double distance) {
     double run = 0;
     for (int i = (from + 1) % FSource.Count(); i != to; i = (i + 1) % FSource.Count()) run += FSource[i].Length();
     if (run > kLongestRun * std::abs(distance)) return;
     const TPoint2D start = FSource[from].EndPoint();
     const TPoint2D end = FSource[to].StartPoint();
-    const TPoint2D middle = Lerp(start, end, 0.5);
     const TPoint2D in = FSource[from].TangentVector(1);
     const TPoint2D out = FSource[to].TangentVector(0);
-    const TPoint2D way = end - start;
     const double turn = in.CrossMul(out);
-    const double along = turn == 0 ? -1 : way.CrossMul(out) / turn;
-    const double back = turn == 0 ? 1 : way.CrossMul(in) / turn;
+    if (turn == 0) return;
+    const TPoint2D way = end - start;
+    const double along = way.CrossMul(out) / turn;
+    const double back = way.CrossMul(in) / turn;
+    const TPoint2D middle = Lerp(start, end, 0.5);
+    const bool straight = FSource[from].IsLine() && FSource[to].IsLine();
     TPoint2D corner = start + in * along;
     double spread = 0;
-    if (along < 0 || back > 0 || corner.DistanceTo(middle) > std::abs(distance)) {
-      spread = run / 2;
+    if (along < 0 || back > 0) {
       corner = middle;
+      // No point of the run lies further than half its length from the middle of its ends.
+      spread = run / 2;
+    } else if (!straight && corner.DistanceTo(middle) > std::abs(distance)) {
+      // Curved sides whose tangents meet far off are the walls of a slot: the offset's corner lies too far off their
+      // mitre to tell whether it reaches into them.
+      return;
     }
-    if (const auto pathCorner = PathCornerOf(in, out, corner, 0, distance)) {
+    if (const auto pathCorner = PathCornerOf(in, out, corner, 0, distance, straight)) {
       const double radius = std::max(
           {pathCorner->DistanceTo(corner) + spread, pathCorner->DistanceTo(start), pathCorner->DistanceTo(end)});
       FTips.push_back({*pathCorner, radius + FSlack});
@@ -141,24 +157,26 @@ class TSweep {
   }
 
   /// The tip of a corner at `corner` between the tangents `in` and `out`, rounded off by `radius`, that turns towards
-  /// the offset, as far as the offset runs into it.
-  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance) {
-    if (const auto pathCorner = PathCornerOf(in, out, corner, radius, distance))
+  /// the offset, as far as the offset runs into it; `straight` where both its sides are lines.
+  void AddTip(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance, bool straight) {
+    if (const auto pathCorner = PathCornerOf(in, out, corner, radius, distance, straight))
       FTips.push_back({*pathCorner, pathCorner->DistanceTo(corner) + radius + FSlack});
   }
 
   /// The offset's corner that faces such a corner, if it runs into it.
-  std::optional<TPoint2D> PathCornerOf(TPoint2D in, TPoint2D out, TPoint2D corner, double radius,
-                                       double distance) const {
+  std::optional<TPoint2D> PathCornerOf(TPoint2D in, TPoint2D out, TPoint2D corner, double radius, double distance,
+                                       bool straight) const {
     const double closeness = 1 + in.DotMul(out);
     if (in.CrossMul(out) * distance <= 0 || in.AngleBetween(out) < kNearlyTangent || closeness < kDefaultEpsilon)
       return std::nullopt;
     const double inset = distance - std::copysign(radius, distance);
     const TPoint2D miter = corner + (in + out).RotateCcw90() * (inset / closeness);
-    // Between curved sides the offset's corner lies a little off the mitre of the tangents; one that lies far off is
-    // not this corner's, and the offset does not run into it: a spur too narrow for the disc.
+    // Between lines the offset's corner is the mitre, and between curved sides it lies off the mitre of the tangents,
+    // the more the sharper the corner; one that lies further off is not this corner's: the offset stops short of the
+    // corner, whose walls are too near for the disc to enter.
     const TPoint2D pathCorner = FOffset.GetClosedPointTo(miter).Point;
-    if (pathCorner.DistanceTo(miter) > (miter.DistanceTo(corner) + radius) / 2) return std::nullopt;
+    const double offMiter = straight ? kOffMiter * std::abs(distance) : (miter.DistanceTo(corner) + radius) / 2;
+    if (pathCorner.DistanceTo(miter) > offMiter) return std::nullopt;
     return pathCorner;
   }
 

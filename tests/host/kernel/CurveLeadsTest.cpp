@@ -365,6 +365,51 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
     points.insert(points.end(), {corners.back(), {20, 20}, {0, 20}});
     return polygon(points);
   };
+  // The slot of `width` at its mouth, whose walls converge by 1 degree each to half that width, the corners of its end
+  // cut by chamfers.
+  const auto tapered = [&](double width, double chamfer) -> TPolylinePtr {
+    const double length = width / 4 / std::tan(DegToRad(1));
+    const double slope = std::tan(DegToRad(1)) * chamfer;
+    return polygon({{0, 0},
+                    {20, 0},
+                    {20, 10 - width / 2},
+                    {20 + length - chamfer, 10 - width / 4 - slope},
+                    {20 + length, 10 - width / 4 + chamfer},
+                    {20 + length, 10 + width / 4 - chamfer},
+                    {20 + length - chamfer, 10 + width / 4 + slope},
+                    {20, 10 + width / 2},
+                    {20, 20},
+                    {0, 20}});
+  };
+  // Its walls bowed into flat arcs.
+  const auto bowed = [](TPolylinePtr slot) {
+    slot->SetBulge(2, 0.002);
+    slot->SetBulge(slot->GetPointCount() - 4, 0.002);
+    return slot;
+  };
+  // A V-notch of 5 degrees into the square's top, as deep as `share` of the way to the tool path's corner in it.
+  const auto sharp = [](double kerf, double share) {
+    const double depth = share * kerf / std::sin(DegToRad(2.5));
+    const double half = depth * std::tan(DegToRad(2.5));
+    return Polyline({{0, 0}, {10, 0}, {10, 10}, {5 + half, 10}, {5, 10 + depth}, {5 - half, 10}, {0, 10}}, true);
+  };
+  // Outlines, whose ground lies outside: a V-notch of 60 degrees and 3 deep cut into the top side, flat at its bottom,
+  // and an L whose inner corner is cut by a chamfer.
+  const auto notchedOutline = [&](double flat) {
+    const double half = 3 * std::tan(kPi / 6);
+    const double depth = 3 - flat / 2 / std::tan(kPi / 6);
+    return polygon({{0, 0},
+                    {10, 0},
+                    {10, 10},
+                    {5 + half, 10},
+                    {5 + flat / 2, 10 - depth},
+                    {5 - flat / 2, 10 - depth},
+                    {5 - half, 10},
+                    {0, 10}});
+  };
+  const auto chamferedL = [&](double size) {
+    return polygon({{0, 0}, {10, 0}, {10, 5 - size}, {5 + size, 5}, {5, 5 + size}, {5, 10}, {0, 10}});
+  };
   const std::vector<TPoint2D> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   const std::vector<TPoint2D> lens{{0, 0}, {6, 0}};
   for (const double kerf : {0.1, 0.2, 0.5}) {
@@ -372,6 +417,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
       std::string Name;
       TCurvePtr Curve;
       TToolPathFault Fault;
+      TCompensationStyle Style = TCompensationStyle::Inward;
     } cases[] = {
         {"chamfer 0.0001", chamfered(0.0001), None},
         {"chamfer 0.00014", chamfered(0.00014), None},
@@ -397,10 +443,24 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
         {"slot 1.5 kerfs wide whose end is two flats of 0.0005", flatEnded(1.5 * kerf), MissesASpur},
         {"slot 1.5 kerfs wide in steps of a twentieth of a kerf", stepped(1.5 * kerf, kerf / 20), MissesASpur},
         {"slot 2.5 kerfs wide", slotted(2.5 * kerf, 0), None},
+        {"slot 1.5 kerfs wide whose walls converge", tapered(1.5 * kerf, 0), MissesASpur},
+        {"slot 1.5 kerfs wide whose walls converge, with chamfers of 0.0001", tapered(1.5 * kerf, 0.0001), MissesASpur},
+        {"slot 0.5 kerfs wide whose walls converge", tapered(0.5 * kerf, 0), MissesASpur},
+        {"slot 3 kerfs wide whose walls converge to 1.5", tapered(3 * kerf, 0), None},
+        {"slot 1.5 kerfs wide whose walls converge in arcs", bowed(tapered(1.5 * kerf, 0)), MissesASpur},
+        {"slot 1.5 kerfs wide whose walls converge in arcs to a chamfer of 0.0001", bowed(tapered(1.5 * kerf, 0.0001)),
+         MissesASpur},
+        // A tip that the tool path reaches into; a notch as sharp that it stops short of, narrower than the beam.
+        {"V-notch of 5 degrees that the tool path reaches into", sharp(kerf, 2), None},
+        {"V-notch of 5 degrees too shallow for the tool path", sharp(kerf, 0.5), MissesASpur},
+        {"outline with a V-notch flat by 0.015", notchedOutline(0.015), None, TCompensationStyle::Outward},
+        {"outline with a V-notch flat by half a kerf", notchedOutline(kerf / 2), None, TCompensationStyle::Outward},
+        {"L with a chamfer of a tenth of a kerf", chamferedL(kerf / 10), None, TCompensationStyle::Outward},
+        {"L with a chamfer of half a kerf", chamferedL(kerf / 2), None, TCompensationStyle::Outward},
     };
-    for (const auto& [name, curve, fault] : cases) {
+    for (const auto& [name, curve, fault, style] : cases) {
       SCOPED_TRACE(name + ", kerf " + std::to_string(kerf));
-      curve->SetCompensation({kerf, 0, TCompensationStyle::Inward});
+      curve->SetCompensation({kerf, 0, style});
       EXPECT_EQ(curve->ToolPathFault(), fault);
     }
   }
