@@ -96,6 +96,10 @@ void TCADDocument::NoteChanges(const TZorShapes& shapes) {
   for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
 }
 
+void TCADDocument::NoteOutline(const TZorBlock& block) {
+  if (!FState->Changes.empty()) FState->Changes.back()->FOutlined.push_back(HandleOf(block));
+}
+
 TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document) {
   static std::uint64_t lastNumber = 0;
   FNumber = ++lastNumber;
@@ -114,7 +118,10 @@ void TDocumentChanges::Note(const TZorShape& shape) {
 
 bool TDocumentChanges::AreWithinBound() const {
   return std::ranges::all_of(FShapes,
-                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); });
+                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); }) &&
+         std::ranges::all_of(FOutlined, [](const auto& block) {
+           return !block->GetOutlineB() || block->GetOutlineB()->IsWithinBound();
+         });
 }
 
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
@@ -142,6 +149,7 @@ void TCADDocument::AddBlock(TBlockPtr block) {
   if (block->FDocument != this) FState->BorrowedBlocks.insert(block.get());
   FState->BlocksByName.emplace(block->GetName(), block);
   NoteChanges(block->GetShapes());
+  if (block->GetOutlineB()) NoteOutline(*block);
   FState->Blocks.push_back(std::move(block));
 }
 
