@@ -31,6 +31,7 @@ struct TSample {
   std::shared_ptr<TZorCircle> Hole = AddTo(Portion, std::make_shared<TZorCircle>(TPoint2D{0, 0}, 5));
   std::shared_ptr<TVyCoedgeNode> Group = Portion.GetTopNode().AddGroup({AddTo(Portion, LineAt(20))}, {LineAt(20)});
   std::shared_ptr<TZorCircle> Far = AddTo(Portion, std::make_shared<TZorCircle>(TPoint2D{2e9, 0}, 5));
+  TInsertPtr Empty = AddTo(Portion, BlockOf({}, "Empty")->NewInsert({0, 0}));
 };
 
 TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
@@ -89,6 +90,13 @@ TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
       [](TSample& s) { s.Far->Restore(); },
       [](TSample& s) {
         s.Placed->TranslateBy({-1, 0});
+      },
+      // A file holds the matrix of an insert, which may lie beyond the bound with the shapes within.
+      [](TSample& s) {
+        s.Empty->TranslateBy({2e9, 0});
+      },
+      [](TSample& s) {
+        AddTo(s.Portion, BlockOf({}, "Far")->NewInsert({0, 0}, 0, 2e9));
       },
       [](TSample& s) {
         s.Placed->GetBlock()->GetShapes().Add(Zigzag({kNaN, 5}));
