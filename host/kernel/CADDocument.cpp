@@ -87,17 +87,21 @@ const TZorShape* TCADDocument::FindBeyondBound() const {
   return nullptr;
 }
 
+// A record opened later has a higher number, so one whose number the shape's mark reaches holds the shape already.
 void TCADDocument::NoteChange(const TZorShape& shape) {
-  if (!FState->Changes.empty()) FState->Changes.back()->Note(shape);
+  if (FState->Changes.empty() || shape.FNotedBy >= FState->Changes.back()->FNumber) return;
+  for (TDocumentChanges* changes : FState->Changes) {
+    if (shape.FNotedBy < changes->FNumber) changes->FShapes.push_back(HandleOf(shape));
+  }
+  shape.FNotedBy = FState->Changes.back()->FNumber;
 }
 
 void TCADDocument::NoteChanges(const TZorShapes& shapes) {
-  if (FState->Changes.empty()) return;
-  for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
+  for (const TShapePtr& shape : shapes) NoteChange(*shape);
 }
 
 void TCADDocument::NoteOutline(const TZorBlock& block) {
-  if (!FState->Changes.empty()) FState->Changes.back()->FOutlined.push_back(HandleOf(block));
+  for (TDocumentChanges* changes : FState->Changes) changes->FOutlined.push_back(HandleOf(block));
 }
 
 TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document) {
@@ -110,10 +114,6 @@ TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document
 TDocumentChanges::~TDocumentChanges() {
   if (FDocument) std::erase(FDocument->FState->Changes, this);
   --FOpenCount;
-}
-
-void TDocumentChanges::Note(const TZorShape& shape) {
-  if (std::exchange(shape.FNotedBy, FNumber) != FNumber) FShapes.push_back(HandleOf(shape));
 }
 
 bool TDocumentChanges::AreWithinBound() const {
