@@ -24,8 +24,8 @@ struct TRouteLoop {
 /// piece on that side, and leaves each point that it reaches once. Where that has turned back at a point that it had
 /// reached by another way and found nothing, a third one takes each way into a point once instead, as a loop may pass a
 /// point twice: at the far end of a stretch cut there and back, or where a stretch is cut twice. A walk from the other
-/// side of the crossing ends either early where that side is closed off, so that a search that fails costs what the
-/// smaller side holds.
+/// side of the crossing ends either of them early where that side is closed off, and then no third one is needed, so
+/// that a search that fails costs what the smaller side holds.
 std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment);
 
 }  // namespace dravik::commonline
