@@ -87,13 +87,21 @@ const TZorShape* TCADDocument::FindBeyondBound() const {
   return nullptr;
 }
 
+// A record opened later has a higher number, so one whose number the shape's mark reaches holds the shape already.
 void TCADDocument::NoteChange(const TZorShape& shape) {
-  if (!FState->Changes.empty()) FState->Changes.back()->Note(shape);
+  if (FState->Changes.empty() || shape.FNotedBy >= FState->Changes.back()->FNumber) return;
+  for (TDocumentChanges* changes : FState->Changes) {
+    if (shape.FNotedBy < changes->FNumber) changes->FShapes.push_back(HandleOf(shape));
+  }
+  shape.FNotedBy = FState->Changes.back()->FNumber;
 }
 
 void TCADDocument::NoteChanges(const TZorShapes& shapes) {
-  if (FState->Changes.empty()) return;
-  for (const TShapePtr& shape : shapes) FState->Changes.back()->Note(*shape);
+  for (const TShapePtr& shape : shapes) NoteChange(*shape);
+}
+
+void TCADDocument::NoteOutline(const TZorBlock& block) {
+  for (TDocumentChanges* changes : FState->Changes) changes->FOutlined.push_back(HandleOf(block));
 }
 
 TDocumentChanges::TDocumentChanges(TCADDocument& document) : FDocument(&document) {
@@ -108,13 +116,12 @@ TDocumentChanges::~TDocumentChanges() {
   --FOpenCount;
 }
 
-void TDocumentChanges::Note(const TZorShape& shape) {
-  if (std::exchange(shape.FNotedBy, FNumber) != FNumber) FShapes.push_back(HandleOf(shape));
-}
-
 bool TDocumentChanges::AreWithinBound() const {
   return std::ranges::all_of(FShapes,
-                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); });
+                             [](const auto& shape) { return !IsPresent(*shape) || IsShapeWithinBound(*shape); }) &&
+         std::ranges::all_of(FOutlined, [](const auto& block) {
+           return !block->GetOutlineB() || block->GetOutlineB()->IsWithinBound();
+         });
 }
 
 TZorDocPortion& TCADDocument::Drawing() const { return *FState->Portions.front(); }
@@ -142,6 +149,7 @@ void TCADDocument::AddBlock(TBlockPtr block) {
   if (block->FDocument != this) FState->BorrowedBlocks.insert(block.get());
   FState->BlocksByName.emplace(block->GetName(), block);
   NoteChanges(block->GetShapes());
+  if (block->GetOutlineB()) NoteOutline(*block);
   FState->Blocks.push_back(std::move(block));
 }
 

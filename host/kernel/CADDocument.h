@@ -71,11 +71,13 @@ class TCADDocument : public TUpdatable {
   friend class TZorDocPortion;
   friend class TDocumentChanges;
   friend class TZorShape;
+  friend class TZorBlock;
   friend class TVyTopNode;
 
-  /// Hand the shape, or each of the shapes, to the record of changes that was opened last, if there is one.
+  /// Hand the shape, or each of the shapes, to every open record of changes that does not hold it yet.
   void NoteChange(const TZorShape& shape);
   void NoteChanges(const TZorShapes& shapes);
+  void NoteOutline(const TZorBlock& block);
 
   void JoinInserts(const TZorDocPortion& portion);
   /// Files a block under its new name, made unique, and answers that. Other portions may have any name.
@@ -88,9 +90,10 @@ class TCADDocument : public TUpdatable {
 /// Notes, while it lives, each shape that comes into a document or changes there: what a piece of work has touched, so
 /// that it can be judged without a walk through the whole drawing. A shape comes in when it is added or restored to a
 /// portion, a block, an insert or a common-line path, or with a portion or block that is added; an insert that comes in
-/// brings what it holds, and otherwise stands for itself only, as its shapes note their own changes. Several may be
-/// open, such as those of a command that has committed and of the one that it has started; each change goes to the one
-/// opened last.
+/// brings what it holds, and otherwise stands for itself only, as its shapes note their own changes. The outline of a
+/// block is noted with its block, when it is set or changed or the block is added. Several may be open, such as those
+/// of a command that has committed and of the one that it has started while the work after its commit goes on; each
+/// change goes to all of them.
 class TDocumentChanges {
  public:
   explicit TDocumentChanges(TCADDocument& document);
@@ -99,7 +102,7 @@ class TDocumentChanges {
   TDocumentChanges& operator=(const TDocumentChanges&) = delete;
 
   /// Nothing came in or changed.
-  bool IsEmpty() const { return FShapes.empty(); }
+  bool IsEmpty() const { return FShapes.empty() && FOutlined.empty(); }
   /// Every noted shape that is still live in the drawing lies within the bound (TZorShape::IsWithinBound).
   bool AreWithinBound() const;
 
@@ -110,12 +113,11 @@ class TDocumentChanges {
   /// How many records are open, in all documents: without one, a change costs no search for its document.
   static inline int FOpenCount = 0;
 
-  void Note(const TZorShape& shape);
-
   /// Null once the document is gone.
   TCADDocument* FDocument;
   std::uint64_t FNumber = 0;
   std::vector<std::shared_ptr<const TZorShape>> FShapes;
+  std::vector<std::shared_ptr<const TZorBlock>> FOutlined;
 };
 
 }  // namespace dravik

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/MemberNumbers.h"
 #include "host/kernel/ShapeXml.h"
 #include "host/kernel/SortParam.h"
@@ -14,6 +15,15 @@ namespace dravik {
 TZorBlock::TZorBlock() = default;
 
 TZorBlock::~TZorBlock() = default;
+
+void TZorBlock::SetOutLineB(TCurvePtr outline) {
+  FOutline = std::move(outline);
+  OutlineChanged();
+}
+
+void TZorBlock::OutlineChanged() const {
+  if (FOutline && GetDocument()) GetDocument()->NoteOutline(*this);
+}
 
 void TZorBlock::SetFlagBit(int index, bool value) {
   if (index < 0 || index >= std::numeric_limits<std::uint32_t>::digits) throw ERangeError("Bit index out of range.");

@@ -35,9 +35,12 @@ class TZorBlock : public TZorDocPortion {
   TCurvePtr GetBound() const;
   /// False for a block that is a cutting path and no part: neither it nor its placements have a bound shape.
   virtual bool AllowsBound() const { return !IsFlyScan(); }
-  /// An outline given apart from the members; null until set.
+  /// An outline given apart from the members; null until set. It belongs to no collection, so whoever changes it in
+  /// place calls OutlineChanged.
   const TCurvePtr& GetOutlineB() const { return FOutline; }
-  void SetOutLineB(TCurvePtr outline) { FOutline = std::move(outline); }
+  void SetOutLineB(TCurvePtr outline);
+  /// Tells the document, for its record of changes (TDocumentChanges), that the outline has been set or changed.
+  void OutlineChanged() const;
 
   /// A placement that puts the base point at `position`. It is in no collection yet.
   TInsertPtr NewInsert(TPoint2D position, double angle = 0, double scaleX = 1, double scaleY = 1);

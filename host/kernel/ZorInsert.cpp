@@ -243,7 +243,9 @@ bool TZorInsert::CheckEqual(const TZorShape& other, double tol) const {
 }
 
 bool TZorInsert::IsWithinBound() const {
-  return std::ranges::all_of(FShapes,
+  const TRect2D bound = BoundSquare();
+  return bound.Contains(FMatrix.Origin) && bound.Contains(FMatrix.XAxis) && bound.Contains(FMatrix.YAxis) &&
+         std::ranges::all_of(FShapes,
                              [](const TShapePtr& shape) { return shape->IsDeleted() || shape->IsWithinBound(); });
 }
 
@@ -268,6 +270,8 @@ TShapePtr TZorInsert::TransformBy(const TMatrix2D& matrix) {
     FShapes.Remove(*shape);
   }
   ShapeChanged();
+  // The matrix changes even where no shape does.
+  NoteChange(true);
   return nullptr;
 }
 

@@ -63,7 +63,7 @@ class TZorInsert : public TZorShape {
   std::set<int> GetUsedChannels() const override;
   bool CheckEqual(const TZorShape& other, double tol) const override;
   double DistanceTo(TPoint2D point) const override;
-  /// Each of its own shapes.
+  /// Its matrix, as a file holds it, and each of its own shapes.
   bool IsWithinBound() const override;
   TShapePtr TransformBy(const TMatrix2D& matrix) override;
   /// Reverses every live shape and, unless it is a part, their order.

@@ -175,6 +175,7 @@ class TZorShape : public TZorObject, public IVyNode {
  private:
   friend class TZorShapes;
   friend class TZorInsert;
+  friend class TCADDocument;
   friend class TDocumentChanges;
 
   struct TAttributes {

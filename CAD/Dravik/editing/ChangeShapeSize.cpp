@@ -66,8 +66,11 @@ void TChangeShapeSize::ChangePortion(const TPortionPtr& portion, const TMatrix2D
   }
   const auto block = As<TZorBlock>(portion);
   if (!block || !block->GetOutlineB()) return;
-  if (auto outline = As<TZorCurve>(CommitMatrix(matrix, block->GetOutlineB(), block)))
+  if (auto outline = As<TZorCurve>(CommitMatrix(matrix, block->GetOutlineB(), block))) {
     block->SetOutLineB(std::move(outline));
+  } else {
+    block->OutlineChanged();
+  }
 }
 
 void TChangeShapeSize::ChangeMember(TZorDocPortion& portion, const TShapePtr& shape, const TMatrix2D& matrix) {

@@ -17,13 +17,21 @@ TCurvePtr Zigzag(TPoint2D middle) {
   return std::make_shared<TZorLwPolyline>(std::vector<TZorPolyPoint>{{{0, 0}}, {middle}, {{10, 0}}});
 }
 
-/// A part at the edge of the bound, and a hole.
+/// A part at the edge of the bound with an outline of its block, a hole, a common-line group, and a deleted circle far
+/// beyond the bound.
 struct TSample {
-  TSample() { AddTo(Portion, Plate()->NewInsert({-kMaxCoordinate, 0})); }
+  TSample() {
+    Placed->GetBlock()->SetOutLineB(Outline({0, 0}, {100, 60}));
+    Far->Remove();
+  }
 
   TCADDocument Document;
   TZorDocPortion& Portion = Document.Drawing();
+  TInsertPtr Placed = AddTo(Portion, Plate()->NewInsert({-kMaxCoordinate, 0}));
   std::shared_ptr<TZorCircle> Hole = AddTo(Portion, std::make_shared<TZorCircle>(TPoint2D{0, 0}, 5));
+  std::shared_ptr<TVyCoedgeNode> Group = Portion.GetTopNode().AddGroup({AddTo(Portion, LineAt(20))}, {LineAt(20)});
+  std::shared_ptr<TZorCircle> Far = AddTo(Portion, std::make_shared<TZorCircle>(TPoint2D{2e9, 0}, 5));
+  TInsertPtr Empty = AddTo(Portion, BlockOf({}, "Empty")->NewInsert({0, 0}));
 };
 
 TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
@@ -78,12 +86,45 @@ TEST(Bound, ADocumentHoldsOnlyFiniteShapesWithinTheBound) {
         block->SetOutLineB(Zigzag({kNaN, 5}));
         AddTo(s.Portion, block->NewInsert({}));
       },
+      // What is there already, changed or brought back.
+      [](TSample& s) { s.Far->Restore(); },
+      [](TSample& s) {
+        s.Placed->TranslateBy({-1, 0});
+      },
+      // A file holds the matrix of an insert, which may lie beyond the bound with the shapes within.
+      [](TSample& s) {
+        s.Empty->TranslateBy({2e9, 0});
+      },
+      [](TSample& s) {
+        AddTo(s.Portion, BlockOf({}, "Far")->NewInsert({0, 0}, 0, 2e9));
+      },
+      [](TSample& s) {
+        s.Placed->GetBlock()->GetShapes().Add(Zigzag({kNaN, 5}));
+      },
+      [](TSample& s) {
+        s.Placed->GetBlock()->SetOutLineB(Zigzag({kNaN, 5}));
+      },
+      [](TSample& s) {
+        s.Placed->GetBlock()->GetOutlineB()->TranslateBy({2e9, 0});
+        s.Placed->GetBlock()->OutlineChanged();
+      },
+      [](TSample& s) {
+        s.Group->Path().FirstLive()->TranslateBy({2e9, 0});
+      },
+      [](TSample& s) {
+        s.Portion.GetTopNode().RemoveGroup(*s.Group);
+        s.Group->Path().Add(LineAt(2e9));
+        s.Portion.GetTopNode().RestoreGroup(s.Group);
+      },
   };
   for (std::size_t i = 0; i < std::size(faults); ++i) {
     TSample sample;
     ASSERT_TRUE(sample.Document.IsWithinBound());
+    // What the change touches is judged alike.
+    const TDocumentChanges changes(sample.Document);
     faults[i](sample);
     EXPECT_FALSE(sample.Document.IsWithinBound()) << i;
+    EXPECT_FALSE(changes.AreWithinBound()) << i;
   }
 
   // What is deleted is no longer in the drawing.

@@ -57,7 +57,8 @@ class TThrowingCmd : public TCADCommand {
 };
 
 /// Adds a circle of radius 1 at the origin, and after its commit, as a check that follows a command would, sets the
-/// radius that it is given.
+/// radius that it is given. The second class first starts the next command, which waits, as a command that repeats
+/// itself does.
 class TGrowLateCmd : public TCADNewShapeCmd {
  public:
   void Create(TCADView& view, const TCmdParam& param) override {
@@ -77,6 +78,14 @@ class TGrowLateCmd : public TCADNewShapeCmd {
  private:
   TCirclePtr FCircle;
   double FRadius = 1;
+};
+
+class TRestartThenGrowCmd : public TGrowLateCmd {
+ protected:
+  void AfterCommit() override {
+    View().CommandManager().BeginCommand("place", TCmdParam::Of(TCircle2D{{}, 1}));
+    TGrowLateCmd::AfterCommit();
+  }
 };
 
 struct TLeadChange {
@@ -142,6 +151,7 @@ struct Commands : testing::Test {
     CommandRegistry().RegisterCommand<TPlaceCircleCmd>("place");
     CommandRegistry().RegisterCommand<TThrowingCmd>("throw");
     CommandRegistry().RegisterCommand<TGrowLateCmd>("grow late");
+    CommandRegistry().RegisterCommand<TRestartThenGrowCmd>("restart, then grow");
     CommandRegistry().RegisterCommand<TMoveFirstToEndCmd>("rotate");
     CommandRegistry().RegisterCommand<TLeadLengthCmd>("lead length");
     CommandRegistry().RegisterCommand<TBatchProbeCmd>("batch");
@@ -209,12 +219,15 @@ TEST_F(Commands, ATakenBackResultLeavesTheHistoryAsItWasAndCoversTheWorkAfterThe
   Drawing.RunWith("place", TCircle2D{{}, 1}).Click({0, 0}).Click({5, 0}).RightClick({0, 0});
   Drawing.Undo();
   const std::string before = Drawing.Xml();
-  for (const double radius : {1e300, std::numeric_limits<double>::quiet_NaN()}) {
-    EXPECT_THROW(Drawing.RunWith("grow late", radius), ERangeError) << radius;
-    EXPECT_EQ(Manager.Current(), nullptr);
-    EXPECT_EQ(Manager.UndoCount(), 1);
-    EXPECT_EQ(Manager.RedoCount(), 1);
-    EXPECT_EQ(Drawing.Xml(), before);
+  for (const char* name : {"grow late", "restart, then grow"}) {
+    for (const double radius : {1e300, std::numeric_limits<double>::quiet_NaN()}) {
+      EXPECT_THROW(Drawing.RunWith(name, radius), ERangeError) << name << " " << radius;
+      Manager.CancelCommand();
+      EXPECT_EQ(Manager.Current(), nullptr);
+      EXPECT_EQ(Manager.UndoCount(), 1);
+      EXPECT_EQ(Manager.RedoCount(), 1);
+      EXPECT_EQ(Drawing.Xml(), before);
+    }
   }
   Drawing.RunWith("place", TCircle2D{{}, 1e300}).Move({0, 0});
   EXPECT_THROW(Manager.MouseDown(TMouseButton::Left, {0, 0}), ERangeError);

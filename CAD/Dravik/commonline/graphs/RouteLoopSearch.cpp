@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 namespace dravik::commonline {
@@ -30,6 +31,16 @@ struct TBreakPtInfo {
   TWalkState State;
   std::size_t PointCount = 0;
   std::size_t RunCount = 0;
+};
+
+/// A segment entered at a point of it, in one direction: what a walk that goes straight on takes at most once.
+struct TWayIn {
+  int Position = 0;
+  double Param = 0;
+  bool SearUp = false;
+
+  friend bool operator==(const TWayIn&, const TWayIn&) = default;
+  std::size_t Hash() const { return HashOf(Position, Param, SearUp); }
 };
 
 /// How far the walk turns from `heading` to `way`, in radians: negative to the right.
@@ -121,7 +132,11 @@ enum class TWalkRole {
   Turning,
   /// It also goes straight on, takes the rightmost way first, so that it follows the outline of the piece on that side,
   /// and backs away from every point that it has reached before.
-  GoingStraightOn,
+  LeavingEachPointOnce,
+  /// The same, but it backs away only from a point that lies on its way already, and takes each way in at most once:
+  /// for where a loop passes a point by more than one way, at the far end of a stretch cut there and back or where a
+  /// stretch is cut twice.
+  TakingEachWayInOnce,
   /// It goes everywhere that can be reached from the terminal but back along the segment, and closes nothing.
   Exploring,
 };
@@ -131,7 +146,11 @@ enum class TStepResult { Going, Closed, Failed };
 class TLoopWalk {
  public:
   TLoopWalk(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role)
-      : FCrossings(crossings), FFirstSegment(segment), FRole(role), FPoints(role == TWalkRole::Turning), FSeen(true) {
+      : FCrossings(crossings),
+        FFirstSegment(segment),
+        FRole(role),
+        FPoints(role == TWalkRole::Turning || role == TWalkRole::TakingEachWayInOnce),
+        FSeen(true) {
     // Most walks are short: room for them at once spares the growing.
     constexpr std::size_t kUsualLength = 32;
     FSearchStack.reserve(kUsualLength);
@@ -173,9 +192,12 @@ class TLoopWalk {
   TStepResult Step() {
     Arrival.reset();
     if (FState.Node.FPart < 0) return TStepResult::Failed;
+    while (FRole == TWalkRole::TakingEachWayInOnce && HasComeRoundAgain()) {
+      if (!TakeKeptWay()) return Fail();
+    }
     if (const TCrossPoint* crossing = NextCrossing()) {
       FRuns.emplace_back(FState.BoundNext, FCrossings.Pos(FState.Node) + crossing->FParam);
-      if (FRole == TWalkRole::GoingStraightOn && ClosesLoop(crossing->FCrossPt)) {
+      if (FRole != TWalkRole::Exploring && ClosesLoop(crossing->FCrossPt)) {
         Loop = Close(crossing->FCrossPt);
         return TStepResult::Closed;
       }
@@ -183,9 +205,7 @@ class TLoopWalk {
     } else if (StepToNextSegment() && Arrive(FState.Cur.FCrossPt)) {
       return TStepResult::Going;
     }
-    if (TakeKeptWay()) return TStepResult::Going;
-    FState.Node.FPart = -1;
-    return TStepResult::Failed;
+    return TakeKeptWay() ? TStepResult::Going : Fail();
   }
 
   bool HasSeen(TPoint2D point) const { return FSeen.IsAmongFirst(CountOf(FSeen.All()), point); }
@@ -193,11 +213,18 @@ class TLoopWalk {
   /// The walk has come to a crossing. One that has not only went along the route to its end, as any other walk from
   /// the terminal would.
   bool HasMetACrossing = false;
+  /// It has backed away from a point that it had reached before by another way.
+  bool HasBackedAway = false;
 
   std::optional<TPoint2D> Arrival;
   std::optional<TRouteLoop> Loop;
 
  private:
+  TStepResult Fail() {
+    FState.Node.FPart = -1;
+    return TStepResult::Failed;
+  }
+
   TRouteLoop Close(TPoint2D terminal) {
     FPoints.Push(terminal);
     return {{FPoints.All()}, JoinAbutting(std::move(FRuns))};
@@ -211,9 +238,13 @@ class TLoopWalk {
 
   bool HasComeRoundAgain() const { return FPoints.IsAmongFirst(CountOf(FPoints.All()) - 2, FState.Cur.FCrossPt); }
 
-  /// False for a point that the walk has reached before, from which it backs away.
+  /// Notes the point. False for one that the walk has reached before and backs away from.
   bool Arrive(TPoint2D point) {
-    if (HasSeen(point)) return false;
+    if (HasSeen(point)) {
+      if (FRole == TWalkRole::TakingEachWayInOnce) return true;
+      HasBackedAway = true;
+      return false;
+    }
     FSeen.Push(point);
     Arrival = point;
     return true;
@@ -252,7 +283,12 @@ class TLoopWalk {
     if (FRole == TWalkRole::Turning) {
       if (!ways.empty()) FVisited[FCrossings.Pos(ways.front().Node)] = true;
     } else {
-      ways.push_back({FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam});
+      // A crossing that lies on the way already is one to back away from, so it has no way straight on.
+      const bool takesWaysOnce = FRole == TWalkRole::TakingEachWayInOnce;
+      if (takesWaysOnce) std::erase_if(ways, [&](const TWalkState& way) { return FTried.contains(WayIn(way)); });
+      if (!takesWaysOnce || !FPoints.IsAmongFirst(CountOf(FPoints.All()) - 1, crossing.FCrossPt)) {
+        ways.push_back({FState.Node, crossing, FState.SearUp, FCrossings.Pos(FState.Node) + crossing.FParam});
+      }
       SortRightmostFirst(ways);
     }
     for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
@@ -296,8 +332,15 @@ class TLoopWalk {
     return way.SearUp ? -along : along;
   }
 
-  /// Goes on with the way that was kept last. False when there is none.
+  TWayIn WayIn(const TWalkState& way) const { return {FCrossings.Pos(way.Node), way.Cur.FParam, way.SearUp}; }
+
+  /// Goes on with the way that was kept last, and that a walk taking each way in once has not taken since. False when
+  /// there is none.
   bool TakeKeptWay() {
+    while (FRole == TWalkRole::TakingEachWayInOnce && !FSearchStack.empty() &&
+           !FTried.insert(WayIn(FSearchStack.back().State)).second) {
+      FSearchStack.pop_back();
+    }
     if (FSearchStack.empty()) return false;
     const TBreakPtInfo& way = FSearchStack.back();
     FState = way.State;
@@ -318,9 +361,11 @@ class TLoopWalk {
   std::vector<TBreakPtInfo> FSearchStack;
   /// Turning: every branching adds a segment and backtracking takes none out, which bounds the search.
   std::vector<bool> FVisited;
-  /// Going straight on or exploring: every point that the walk has reached, each of which it leaves once, which bounds
-  /// the search.
+  /// All but turning: every point that the walk has reached. Leaving each point once bounds the search, as taking each
+  /// way in once does.
   TWalkPoints FSeen;
+  /// Taking each way in once: those that it has taken.
+  std::unordered_set<TWayIn, THash> FTried;
   /// What Branch works with, kept for its memory.
   std::vector<TWalkState> FWays;
   std::vector<double> FTurns;
@@ -328,16 +373,22 @@ class TLoopWalk {
 
 /// Goes straight on as well, and stops as soon as the walk from the other side of the terminal has been everywhere
 /// it can go without meeting this one: then no way leads back. Most loops close within a few steps, before that walk
-/// sets out.
-std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings, TTreeData segment) {
+/// sets out. `mayHaveMissed` tells of a failure that proves nothing: the search has backed away from a point that it
+/// had reached before, and no other walk has shown that the other side is closed off.
+std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role,
+                                                bool& mayHaveMissed) {
   constexpr int kStepsAlone = 32;
-  TLoopWalk search(crossings, segment, TWalkRole::GoingStraightOn);
+  TLoopWalk search(crossings, segment, role);
   std::optional<TLoopWalk> beyond;
   bool haveMet = false;
+  mayHaveMissed = false;
   for (int step = 1;; ++step) {
     const TStepResult result = search.Step();
     if (result == TStepResult::Closed) return std::move(search.Loop);
-    if (result == TStepResult::Failed) return std::nullopt;
+    if (result == TStepResult::Failed) {
+      mayHaveMissed = search.HasBackedAway;
+      return std::nullopt;
+    }
     if (haveMet || step < kStepsAlone) continue;
     if (!beyond) beyond.emplace(crossings, segment, TWalkRole::Exploring);
     haveMet = search.Arrival && beyond->HasSeen(*search.Arrival);
@@ -352,7 +403,16 @@ std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTre
   if (crossings.CrossingsOf(segment).empty()) return std::nullopt;
   TLoopWalk turning(crossings, segment, TWalkRole::Turning);
   if (std::optional<TRouteLoop> loop = turning.Search()) return loop;
-  return turning.HasMetACrossing ? SearchGoingStraightOn(crossings, segment) : std::nullopt;
+  if (!turning.HasMetACrossing) return std::nullopt;
+  // Leaving each point once finds most loops quickly. Where it has backed away from a point that it had reached by
+  // another way, a loop may still pass that point by the way that it did not take.
+  bool mayHaveMissed = false;
+  if (std::optional<TRouteLoop> loop =
+          SearchGoingStraightOn(crossings, segment, TWalkRole::LeavingEachPointOnce, mayHaveMissed)) {
+    return loop;
+  }
+  return mayHaveMissed ? SearchGoingStraightOn(crossings, segment, TWalkRole::TakingEachWayInOnce, mayHaveMissed)
+                       : std::nullopt;
 }
 
 }  // namespace dravik::commonline

@@ -108,6 +108,20 @@ TEST(ChangeParts, ReplacesWhatCannotBeStretched) {
   }
 }
 
+TEST(ChangeParts, LetsTheDocumentJudgeTheOutlineOfABlock) {
+  // The members are stretched within the bound and the outline far beyond it: a rectangle in place, a circle replaced
+  // by a curve that can hold the stretch.
+  for (const TCurvePtr& outline : TCurveList{Outline(Rectangle(20, 10)), Circle({10, 5}, 5)}) {
+    TCADDocument document;
+    const TBlockPtr block = Block({Outline(Rectangle(2, 2))});
+    block->SetOutLineB(outline);
+    document.AddBlock(block);
+    const TDocumentChanges changes(document);
+    TChangeShapeSize().ChangeParts({block}, TSizeType::Target, 2, {5e8, 2}, false);
+    EXPECT_FALSE(changes.AreWithinBound()) << outline->ToString();
+  }
+}
+
 THaunchResult AddHaunch(const TBlockPtr& block, int addType) {
   return Service<IBeamHaunch>().AddBeamHaunch({block}, {5, 10, 50, 20, addType}).at(0);
 }

@@ -96,6 +96,16 @@ TEST(RouteRational, GoesStraightOnOnlyWhereNoTurnClosesTheLoop) {
   EXPECT_EQ(FailingPart(route), 2);
 }
 
+TEST(RouteRational, ClosesALoopThatPassesAPointByTwoWays) {
+  // The top of the square is cut there and back and a piece of its left side twice, so the way round passes the ends
+  // of both by more than one way. The right side closes the square, and the last cut runs into it.
+  const TVPolyline2D top = Path({{0, 10}, {10, 10}, {0, 10}, {0, 0}});
+  EXPECT_EQ(FailingPart({top, Path({{0, 4}, {0, 6}, {-5, 6}, {-5, 0}, {10, 0}, {10, 10}, {5, 5}})}), 1);
+  EXPECT_EQ(FailingPart({Path({{7.5, 20}, {20, 20}, {10, 20}, {10, 7.5}}),
+                         Path({{10, 10}, {10, 17.5}, {2.5, 10}, {20, 5}, {20, 20}, {12.5, 17.5}})}),
+            1);
+}
+
 TEST(RouteRational, KnowsTheWholeCellOfACombAsCutFree) {
   // Rows with a stub hanging into each cell, then the columns: each loop goes straight on past the foot of a stub, and
   // one search after another takes a way that another one has left.
