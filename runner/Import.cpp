@@ -7,6 +7,7 @@
 #include "host/kernel/DxfColorLayerMap.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorOptimizer.h"
+#include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 #include "host/view/AutoTechIntf.h"
 #include "host/view/CADView.h"
@@ -121,10 +122,16 @@ std::optional<std::string> MakePartsWithTechnology(TCADDocument& document) {
              : "no part was made: the drawing has no closed outline";
 }
 
+/// The sheet leaves the margin round the drawing, but only as far as a file can keep it.
 void SetSheet(TZorDocPortion& portion) {
   const TRect2D box = portion.GetBoundBox();
   if (!box.IsValid()) return;
-  portion.Settings.Extent = box.InflatedRect(kSheetMargin);
+  const TRect2D sheet = box.InflatedRect(kSheetMargin);
+  const auto within = [](TPoint2D point) {
+    return TPoint2D{std::clamp(point.X, -kMaxCoordinate, kMaxCoordinate),
+                    std::clamp(point.Y, -kMaxCoordinate, kMaxCoordinate)};
+  };
+  portion.Settings.Extent = {within(sheet.Min), within(sheet.Max)};
   portion.Settings.HomeRef = portion.Settings.Extent.Min;
 }
 

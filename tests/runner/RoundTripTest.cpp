@@ -88,6 +88,15 @@ TEST_F(RoundTrip, EveryExampleJobRunsAndGivesADrawingThatOpensAgain) {
   }
 }
 
+TEST_F(RoundTrip, PlatesThatComeNearerTheBoundThanTheSheetsMarginGiveADrawingThatOpensAgain) {
+  const double edge = kMaxCoordinate - 5;
+  const fs::path dxf = FFolder / "edge.dxf";
+  WriteFile(dxf,
+            Dxf(Bulged({{edge - 100, edge - 60, 0}, {edge, edge - 60, 0}, {edge, edge, 0}, {edge - 100, edge, 0}}) +
+                " " + Bulged({{-edge, -edge, 0}, {100 - edge, -edge, 0}, {100 - edge, 60 - edge, 0}})));
+  RunAndReopen(dxf, {});
+}
+
 TEST_F(RoundTrip, AnArcThatIsNoLineAboutACentreBeyondTheBoundIsRefusedAtItsLine) {
   const fs::path dxf = FFolder / "bowed.dxf";
   WriteFile(dxf, SheetWith(FarShapes(1000)));
