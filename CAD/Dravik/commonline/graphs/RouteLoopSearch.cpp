@@ -434,6 +434,7 @@ TRouteLoopSearch::~TRouteLoopSearch() = default;
 std::optional<TRouteLoop> TRouteLoopSearch::operator()(const TRouteCrossings& crossings, TTreeData segment) {
   if (crossings.CrossingsOf(segment).empty()) return std::nullopt;
   std::array<TWalkMemory, 2>& memory = *FMemory;
+  // The walk that turns is over before the next one takes its memory.
   {
     TLoopWalk turning(crossings, segment, TWalkRole::Turning, memory[0]);
     if (std::optional<TRouteLoop> loop = turning.Search()) return loop;
