@@ -282,10 +282,10 @@ class TLoopWalk {
   /// Null when the segment has none ahead.
   const TCrossPoint* NextCrossing() const {
     const std::span<const TCrossPoint> all = FCrossings.CrossingsOf(FState.Node);
-    const auto first = std::ranges::lower_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
-    const auto beyond = std::ranges::upper_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
+    const double param = FState.Cur.FParam;
     const int step = FState.SearUp ? -1 : 1;
-    auto index = FState.SearUp ? first - all.begin() - 1 : beyond - all.begin();
+    auto index = FState.SearUp ? std::ranges::lower_bound(all, param, {}, &TCrossPoint::FParam) - all.begin() - 1
+                               : std::ranges::upper_bound(all, param, {}, &TCrossPoint::FParam) - all.begin();
     for (; index >= 0 && index < CountOf(all); index += step) {
       if (!all[index].FCrossPt.Equals(FState.Cur.FCrossPt, kSamePoint)) return &all[index];
     }
