@@ -29,15 +29,17 @@ std::vector<TCrossPoint> DistinctCrossings(const TRouteContacts& contacts) {
   return crossings;
 }
 
-void Grow(TCutFreeAreas& areas, TRouteCrossings& crossings, TTreeData segment, const TRouteContacts& contacts) {
+void Grow(TCutFreeAreas& areas, TRouteLoopSearch& search, TRouteCrossings& crossings, TTreeData segment,
+          const TRouteContacts& contacts) {
   // One at a time, so that each search sees this segment only as far as the beam has come.
   for (const TCrossPoint& crossing : DistinctCrossings(contacts)) {
     crossings.AddCrossing(segment, crossing.FCrossPt);
-    if (std::optional<TRouteLoop> loop = SearchRouteLoop(crossings, segment)) areas.Add(std::move(*loop));
+    if (std::optional<TRouteLoop> loop = search(crossings, segment)) areas.Add(std::move(*loop));
   }
 }
 
-void Grow(TCutFreeBounds& bounds, const TRouteCrossings& crossings, TTreeData segment, const TRouteContacts& contacts) {
+void Grow(TCutFreeBounds& bounds, TRouteLoopSearch& /*search*/, const TRouteCrossings& crossings, TTreeData segment,
+          const TRouteContacts& contacts) {
   bounds.Add(crossings, segment, contacts);
 }
 
@@ -64,7 +66,7 @@ class TRouteFollower {
     const TRect2D box = line.GetBoundBox().InflatedRect(kBoxMargin);
     const std::optional<TRouteContacts> contacts = CrossEarlierSegments(segment, box);
     if (!contacts) return false;
-    Grow(FCutFree, FCrossings, segment, *contacts);
+    Grow(FCutFree, FLoopSearch, FCrossings, segment, *contacts);
     FNode.Insert(segment, box);
     return !FCutFree.Contains(line.EndPt) && !(segment.FTag == 0 && FCutFree.Contains(line.MidPoint()));
   }
@@ -96,6 +98,7 @@ class TRouteFollower {
   TRouteCrossings FCrossings;
   bool FCheckOverLap;
   TCutFree& FCutFree;
+  TRouteLoopSearch FLoopSearch;
   /// The segments that have been cut so far.
   TRTree<TTreeData> FNode;
 };

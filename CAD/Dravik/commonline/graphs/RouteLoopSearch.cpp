@@ -46,7 +46,8 @@ struct TWayIn {
 /// How far the walk turns from `heading` to `way`, in radians: negative to the right.
 double TurnAngle(TPoint2D heading, TPoint2D way) { return std::atan2(heading.CrossMul(way), heading.DotMul(way)); }
 
-std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
+/// Sorts `runs` in place.
+std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval>& runs) {
   std::ranges::stable_sort(runs, {}, &TGeInterval::Lower);
   std::vector<TGeInterval> joined;
   for (const TGeInterval& run : runs) {
@@ -63,9 +64,13 @@ std::vector<TGeInterval> JoinAbutting(std::vector<TGeInterval> runs) {
 /// grows with them.
 class TWalkPoints {
  public:
-  explicit TWalkPoints(bool isChained) : FIsChained(isChained) {}
-
   const std::vector<TPoint2D>& All() const { return FPoints; }
+
+  /// Empty, keeping its memory. Unchaining the points one by one leaves the table empty for the next walk.
+  void Reset(bool isChained) {
+    Truncate(0);
+    FIsChained = isChained;
+  }
 
   void Push(TPoint2D point) {
     FPoints.push_back(point);
@@ -118,7 +123,7 @@ class TWalkPoints {
     for (std::size_t index = 0; index < FPoints.size(); ++index) Chain(index);
   }
 
-  bool FIsChained;
+  bool FIsChained = false;
   std::vector<TPoint2D> FPoints;
   /// Both count the points from 1; 0 ends a chain.
   std::vector<int> FLastInBucket;
@@ -143,23 +148,47 @@ enum class TWalkRole {
 
 enum class TStepResult { Going, Closed, Failed };
 
+}  // namespace
+
+/// What a walk works with. A route check makes thousands of searches, and each starts with the memory of the last.
+struct TWalkMemory {
+  TWalkPoints Points;
+  TWalkPoints Seen;
+  std::vector<TGeInterval> Runs;
+  std::vector<TBreakPtInfo> SearchStack;
+  std::vector<bool> Visited;
+  std::unordered_set<TWayIn, THash> Tried;
+  std::vector<TWalkState> Ways;
+  std::vector<double> Turns;
+};
+
+namespace {
+
 class TLoopWalk {
  public:
-  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role)
+  /// The walk has the memory to itself while it lasts.
+  TLoopWalk(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role, TWalkMemory& memory)
       : FCrossings(crossings),
         FFirstSegment(segment),
         FRole(role),
-        FPoints(role == TWalkRole::Turning || role == TWalkRole::TakingEachWayInOnce),
-        FSeen(true) {
-    // Most walks are short: room for them at once spares the growing.
-    constexpr std::size_t kUsualLength = 32;
-    FSearchStack.reserve(kUsualLength);
-    FRuns.reserve(kUsualLength);
+        FPoints(memory.Points),
+        FRuns(memory.Runs),
+        FSearchStack(memory.SearchStack),
+        FVisited(memory.Visited),
+        FSeen(memory.Seen),
+        FTried(memory.Tried),
+        FWays(memory.Ways),
+        FTurns(memory.Turns) {
+    FPoints.Reset(role == TWalkRole::Turning || role == TWalkRole::TakingEachWayInOnce);
+    FSeen.Reset(true);
+    FRuns.clear();
+    FSearchStack.clear();
+    FTried.clear();
     const TCrossPoint terminal = crossings.CrossingsOf(segment).back();
     FState = {segment, terminal, true, crossings.Pos(segment) + terminal.FParam};
     FPoints.Push(terminal.FCrossPt);
     if (role == TWalkRole::Turning) {
-      FVisited.resize(crossings.SegmentCount());
+      FVisited.assign(crossings.SegmentCount(), false);
       return;
     }
     FSeen.Push(terminal.FCrossPt);
@@ -227,7 +256,7 @@ class TLoopWalk {
 
   TRouteLoop Close(TPoint2D terminal) {
     FPoints.Push(terminal);
-    return {{FPoints.All()}, JoinAbutting(std::move(FRuns))};
+    return {{FPoints.All()}, JoinAbutting(FRuns)};
   }
 
   /// Arriving on another segment is enough, even when a detour has used up every way that leaves the terminal.
@@ -253,10 +282,10 @@ class TLoopWalk {
   /// Null when the segment has none ahead.
   const TCrossPoint* NextCrossing() const {
     const std::span<const TCrossPoint> all = FCrossings.CrossingsOf(FState.Node);
-    const auto first = std::ranges::lower_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
-    const auto beyond = std::ranges::upper_bound(all, FState.Cur.FParam, {}, &TCrossPoint::FParam);
+    const double param = FState.Cur.FParam;
     const int step = FState.SearUp ? -1 : 1;
-    auto index = FState.SearUp ? first - all.begin() - 1 : beyond - all.begin();
+    auto index = FState.SearUp ? std::ranges::lower_bound(all, param, {}, &TCrossPoint::FParam) - all.begin() - 1
+                               : std::ranges::upper_bound(all, param, {}, &TCrossPoint::FParam) - all.begin();
     for (; index >= 0 && index < CountOf(all); index += step) {
       if (!all[index].FCrossPt.Equals(FState.Cur.FCrossPt, kSamePoint)) return &all[index];
     }
@@ -356,19 +385,19 @@ class TLoopWalk {
   TWalkRole FRole;
   TWalkState FState;
   /// The way from the terminal to where the walk is.
-  TWalkPoints FPoints;
-  std::vector<TGeInterval> FRuns;
-  std::vector<TBreakPtInfo> FSearchStack;
+  TWalkPoints& FPoints;
+  std::vector<TGeInterval>& FRuns;
+  std::vector<TBreakPtInfo>& FSearchStack;
   /// Turning: every branching adds a segment and backtracking takes none out, which bounds the search.
-  std::vector<bool> FVisited;
+  std::vector<bool>& FVisited;
   /// All but turning: every point that the walk has reached. Leaving each point once bounds the search, as taking each
   /// way in once does.
-  TWalkPoints FSeen;
+  TWalkPoints& FSeen;
   /// Taking each way in once: those that it has taken.
-  std::unordered_set<TWayIn, THash> FTried;
-  /// What Branch works with, kept for its memory.
-  std::vector<TWalkState> FWays;
-  std::vector<double> FTurns;
+  std::unordered_set<TWayIn, THash>& FTried;
+  /// What Branch works with.
+  std::vector<TWalkState>& FWays;
+  std::vector<double>& FTurns;
 };
 
 /// Goes straight on as well, and stops as soon as the walk from the other side of the terminal has been everywhere
@@ -376,9 +405,9 @@ class TLoopWalk {
 /// sets out. `mayHaveMissed` tells of a failure that proves nothing: the search has backed away from a point that it
 /// had reached before, and no other walk has shown that the other side is closed off.
 std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings, TTreeData segment, TWalkRole role,
-                                                bool& mayHaveMissed) {
+                                                std::array<TWalkMemory, 2>& memory, bool& mayHaveMissed) {
   constexpr int kStepsAlone = 32;
-  TLoopWalk search(crossings, segment, role);
+  TLoopWalk search(crossings, segment, role, memory[0]);
   std::optional<TLoopWalk> beyond;
   bool haveMet = false;
   mayHaveMissed = false;
@@ -390,7 +419,7 @@ std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings
       return std::nullopt;
     }
     if (haveMet || step < kStepsAlone) continue;
-    if (!beyond) beyond.emplace(crossings, segment, TWalkRole::Exploring);
+    if (!beyond) beyond.emplace(crossings, segment, TWalkRole::Exploring, memory[1]);
     haveMet = search.Arrival && beyond->HasSeen(*search.Arrival);
     if (!haveMet && beyond->Step() == TStepResult::Failed) return std::nullopt;
     haveMet = haveMet || (beyond->Arrival && search.HasSeen(*beyond->Arrival));
@@ -399,20 +428,28 @@ std::optional<TRouteLoop> SearchGoingStraightOn(const TRouteCrossings& crossings
 
 }  // namespace
 
-std::optional<TRouteLoop> SearchRouteLoop(const TRouteCrossings& crossings, TTreeData segment) {
+TRouteLoopSearch::TRouteLoopSearch() : FMemory(std::make_unique<std::array<TWalkMemory, 2>>()) {}
+TRouteLoopSearch::~TRouteLoopSearch() = default;
+
+std::optional<TRouteLoop> TRouteLoopSearch::operator()(const TRouteCrossings& crossings, TTreeData segment) {
   if (crossings.CrossingsOf(segment).empty()) return std::nullopt;
-  TLoopWalk turning(crossings, segment, TWalkRole::Turning);
-  if (std::optional<TRouteLoop> loop = turning.Search()) return loop;
-  if (!turning.HasMetACrossing) return std::nullopt;
+  std::array<TWalkMemory, 2>& memory = *FMemory;
+  // The walk that turns is over before the next one takes its memory.
+  {
+    TLoopWalk turning(crossings, segment, TWalkRole::Turning, memory[0]);
+    if (std::optional<TRouteLoop> loop = turning.Search()) return loop;
+    if (!turning.HasMetACrossing) return std::nullopt;
+  }
   // Leaving each point once finds most loops quickly. Where it has backed away from a point that it had reached by
   // another way, a loop may still pass that point by the way that it did not take.
   bool mayHaveMissed = false;
   if (std::optional<TRouteLoop> loop =
-          SearchGoingStraightOn(crossings, segment, TWalkRole::LeavingEachPointOnce, mayHaveMissed)) {
+          SearchGoingStraightOn(crossings, segment, TWalkRole::LeavingEachPointOnce, memory, mayHaveMissed)) {
     return loop;
   }
-  return mayHaveMissed ? SearchGoingStraightOn(crossings, segment, TWalkRole::TakingEachWayInOnce, mayHaveMissed)
-                       : std::nullopt;
+  return mayHaveMissed
+             ? SearchGoingStraightOn(crossings, segment, TWalkRole::TakingEachWayInOnce, memory, mayHaveMissed)
+             : std::nullopt;
 }
 
 }  // namespace dravik::commonline

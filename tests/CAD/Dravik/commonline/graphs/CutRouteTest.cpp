@@ -46,6 +46,11 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
       {"from corner to corner", {square, Path({{-5, 5}, {5, -5}}), Path({{0, 10}, {10, 0}})}, 2},
       {"a dot inside", {square, Path({{5, 5}})}, 1},
       {"between two pieces", {square, Square(20, 30), Path({{15, -5}, {15, 35}, {12, 15}})}, kAccepted},
+      {"a lattice in no order, one row cut there and back",
+       {Path({{50, 20}, {-5, 20}}), Path({{-5, 0}, {50, 0}, {-5, 0}}), Path({{50, 10}, {-5, 10}}),
+        Path({{20, -5}, {20, 50}}), Path({{0, -5}, {0, 50}}), Path({{30, -5}, {30, 50}}), Path({{50, 30}, {-5, 30}}),
+        Path({{40, 50}, {40, -5}}), Path({{50, 40}, {-5, 40}}), Path({{10, -5}, {10, 50}})},
+       9},
       {"without extent", {Path({}), Path({{1, 1}}), Path({{2, 2}, {2, 2}}), Path({{0, 2}, {4, 2}})}, kAccepted},
   };
   for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
