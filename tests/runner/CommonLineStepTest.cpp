@@ -84,6 +84,43 @@ TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
   EXPECT_TRUE(first->GetLeadInInvalid());
 }
 
+/// Every generator with arc lead-ins whose radius equals the lead check's tolerance, on touching parts: a lead that the
+/// generator keeps valid is one that the lead check passes as it stands.
+TEST(CommonLineStep, MarksNoLeadValidThatTheLeadCheckRejects) {
+  InitializePackage();
+  const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
+  const TStep check = ReadJob(R"({"steps": [{"command": "CheckLead", "confirmDialogs": false}]})").Steps[0];
+  const auto validLeads = [](const TCurveList& cuts) {
+    std::vector<std::pair<TCurvePtr, bool>> valid;
+    for (const TCurvePtr& cut : cuts) {
+      if (cut->GetLeadInCurve() && !cut->GetLeadInInvalid()) valid.emplace_back(cut, true);
+      if (cut->GetLeadOutCurve() && !cut->GetLeadOutInvalid()) valid.emplace_back(cut, false);
+    }
+    return valid;
+  };
+  std::map<std::string, int> rejected;
+  std::map<std::string, std::string> first;
+  for (const std::string& name : PathGeneratorNames()) {
+    if (name == "Fussy") continue;  // The test's own generator, above, takes no settings.
+    const TStep step = StepOf(R"({"generator": ")" + name + R"(", "param": {"LeadIns": {"LeadInType": 2}}})");
+    for (int seed = 0; seed < 60; ++seed) {
+      test::TestDrawing drawing(test::RandomLayout(seed));
+      TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
+      session.Run(selectAll);
+      session.Run(step);
+      const auto valid = validLeads(TCutPlan(drawing.Portion()).Curves);
+      session.Run(check);
+      for (const auto& [cut, isLeadIn] : valid) {
+        if (!(isLeadIn ? cut->GetLeadInInvalid() : cut->GetLeadOutInvalid())) continue;
+        if (rejected[name]++ == 0)
+          first[name] = Format("seed {}, the lead-{} at ({:g}, {:g})", seed, isLeadIn ? "in" : "out",
+                               cut->GetPathStart().X, cut->GetPathStart().Y);
+      }
+    }
+  }
+  EXPECT_THAT(rejected, IsEmpty()) << "the first of each: " << testing::PrintToString(first);
+}
+
 /// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,
 /// every stretch of each outline is to be cut within half the gap. The generators find no common edges there.
 TEST(CommonLineStep, CutsEveryStretchOfPartsSpacedApart) {

@@ -274,9 +274,12 @@ bool TCheckModifyLeadlineAlgorithm::CheckLeadLine(const TSubject& subject, TLead
   if (fSmall(lead.Line.TotalLength(), kMinLeadLength, kLengthNoise)) return false;
   AddToleranceAndHole(lead, FTolerance, holeRadius);
   const bool avoidsFillArea = FDoesCheckInFillArea && subject.Curve.GetIsBeveLingShape() <= 0;
+  // A piece of a common-line path has material on both sides in turn, so its side tells nothing there: the parts
+  // that it cuts do.
   return !FObstacles.CrossesBorder(lead) && !TLeadLineCalculator::CheckCross(lead, subject.Reference, true) &&
-         !EndsBehindPiece(lead, subject.Curve) && !FObstacles.CrossesClipShape(lead, subject.Entry) &&
-         !FObstacles.CrossesBevelingShape(lead, subject.Entry) && !(avoidsFillArea && FObstacles.EndsInFillArea(lead));
+         (subject.Entry.IsCommon || !EndsBehindPiece(lead, subject.Curve)) &&
+         !FObstacles.CrossesClipShape(lead, subject.Entry) && !FObstacles.CrossesBevelingShape(lead, subject.Entry) &&
+         !(avoidsFillArea && FObstacles.EndsInFillArea(lead));
 }
 
 }  // namespace dravik::leads

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
+#include "CAD/Dravik/leads/LeadLines.h"
 #include "host/kernel/ZorInsert.h"
 
 namespace dravik::commonline {
@@ -69,7 +70,7 @@ class TLeadKeeper {
     return lead.HasHole ? std::max(FClearance, lead.HoleRadius) : FClearance;
   }
   double FreeRun(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
-    return FMaterial.FreeRun(*lead, isLeadIn, ClearanceOf(param));
+    return FMaterial.FreeRun(*lead, param.Kind, isLeadIn, ClearanceOf(param));
   }
   bool IsFreeLead(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
     return !lead || FreeRun(lead, param, isLeadIn) >= lead->Length();
@@ -168,16 +169,19 @@ bool TPartMaterial::Holds(TPoint2D point) const {
   });
 }
 
-bool TPartMaterial::Clears(TPoint2D point, double clearance) const {
-  const double reach = clearance - kMaterialMargin;
-  return !Holds(point) && std::ranges::none_of(FIndex.Search(point, reach), [&](int id) {
+bool TPartMaterial::Clears(leads::TLeadLine lead, double clearance) const {
+  if (Holds(lead.FreeEnd())) return false;
+  leads::AddToleranceAndHole(lead, clearance, 0);
+  return std::ranges::none_of(FIndex.Search(lead.Line.BoundBox(), kMaterialMargin), [&](int id) {
     const TPiece& piece = FPieces[id];
-    return piece.Outline.DistTo(point) < reach ||
-           std::ranges::any_of(piece.Holes, [&](const TLABPolyline& hole) { return hole.DistTo(point) < reach; });
+    const auto meets = [&](const TLABPolyline& contour) {
+      return leads::TLeadLineCalculator::CheckCross(lead, contour, false);
+    };
+    return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets);
   });
 }
 
-double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn, double clearance) const {
+double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLeadIn, double clearance) const {
   // A lead-in runs from its free end to its contact, a lead-out from its contact to its free end.
   const double length = lead.Length();
   const auto at = [&](double run) { return lead.PointAtParam(lead.ParamAtLength(isLeadIn ? length - run : run)); };
@@ -188,8 +192,17 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, bool isLeadIn, double clear
       break;
     }
   }
+  // The lead as far as `run`, in the way that the lead check follows it.
+  const auto leadLine = [&](double run) {
+    leads::TLeadLine line{.IsLeadIn = isLeadIn, .Kind = kind};
+    std::vector<TPoint2D>& points = line.Line.Points;
+    for (double along = 0; along < run; along += kRunStep) points.push_back(at(along));
+    points.push_back(at(run));
+    if (isLeadIn) std::ranges::reverse(points);
+    return line;
+  };
   for (; run > 0; run -= kRunStep) {
-    if (Clears(at(run), clearance)) return run;
+    if (Clears(leadLine(run), clearance)) return run;
   }
   return 0;
 }

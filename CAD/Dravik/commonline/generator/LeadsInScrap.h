@@ -6,6 +6,10 @@
 
 // Leads of a common-line path that stay in the scrap between and round the parts.
 
+namespace dravik::leads {
+struct TLeadLine;
+}
+
 namespace dravik::commonline {
 
 /// The material of parts: inside an outline and outside its holes, by their tool paths.
@@ -16,13 +20,15 @@ class TPartMaterial {
 
   /// The point lies inside some part, by more than a hundredth of a millimetre.
   bool Holds(TPoint2D point) const;
-  /// No part comes within `clearance` of the point.
-  bool Clears(TPoint2D point, double clearance) const;
-  /// How far a lead may run from its contact: up to where it enters a part, and back to where its free end would be
-  /// clear by `clearance`. Its whole length when it is free; 0 when no part of it is.
-  double FreeRun(const TZorCurve& lead, bool isLeadIn, double clearance) const;
+  /// How far a lead may run from its contact: up to where it enters a part, and back to where the lead check would
+  /// find its free end clear by `clearance`. Its whole length when it is free; 0 when no part of it is.
+  double FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLeadIn, double clearance) const;
 
  private:
+  /// The lead check's own test of a free end: it lies in no part, and no contour of a part meets the octagon of radius
+  /// `clearance` round it, nor the lead, but at its contact.
+  bool Clears(leads::TLeadLine lead, double clearance) const;
+
   struct TPiece {
     TLABPolyline Outline;
     std::vector<TLABPolyline> Holes;
@@ -34,12 +40,13 @@ class TPartMaterial {
 /// The lead with which the cut resumes after the joint; none where it has none, or stops.
 TCurvePtr JointLeadOf(const TZorCurve& cut, const TZorMicroConnect& joint);
 
-/// Keeps every lead of the cuts in the scrap, its free end `clearance` from any part, or the radius of its pierce hole
-/// if that is more. A closed cut whose lead is not starts instead at the first place from which both are: its
-/// vertices, nearest first, then the middles of its segments; a circle is tried at eight places. Where there is no such
-/// start, a closed cut starts where the most of its leads is free, and there, as on an open cut, the lead is cut back
-/// to its free run, or taken off when it has none, and marked invalid. So is a lead after a joint, which stays in its
-/// place. Cuts whose leads are free are left alone.
+/// Keeps every lead of the cuts in the scrap, meeting no part but at its contact, and its free end clear of every part
+/// by the lead check's own test with `clearance`, or the radius of its pierce hole if that is more. A closed cut whose
+/// lead is not starts instead at the first place from which both are: its vertices, nearest first, then the middles of
+/// its segments; a circle is tried at eight places. Where there is no such start, a closed cut starts where the most of
+/// its leads is free, and there, as on an open cut, the lead is cut back to its free run, or taken off when it has
+/// none, and marked invalid. So is a lead after a joint, which stays in its place. Cuts whose leads are free are left
+/// alone.
 void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance);
 
 }  // namespace dravik::commonline

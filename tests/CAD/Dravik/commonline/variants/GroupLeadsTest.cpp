@@ -41,12 +41,26 @@ class TMaterial {
     return false;
   }
 
-  /// It enters a part, or is pierced or ends closer to one than the default clearance of the lead check, 0.5 mm, give
-  /// or take a hundredth.
+  /// It meets a part's contour anywhere but at its contact, as where it passes a corner of a neighbour.
+  bool Meets(const TCurvePtr& lead, bool isLeadIn) const {
+    const TPoint2D contact = isLeadIn ? lead->GetEndPoint() : lead->GetStartPoint();
+    const TLABPolyline line = lead->Geometry();
+    const auto isAway = [&](const TCrossing& at) { return at.Point.DistanceTo(contact) > 0.01; };
+    const auto meets = [&](const TLABPolyline& contour) {
+      const TCrossings shared = contour.CrossWith(line, 1e-4);
+      return std::ranges::any_of(shared.Points, isAway) ||
+             std::ranges::any_of(shared.Overlaps, [&](const TOverlap& at) { return isAway(at.From) || isAway(at.To); });
+    };
+    return std::ranges::any_of(
+        FPieces, [&](const TPiece& piece) { return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets); });
+  }
+
+  /// It enters or meets a part, or is pierced or ends closer to one than the default clearance of the lead check,
+  /// 0.5 mm, give or take a hundredth.
   bool Fouls(const TCurvePtr& lead, bool isLeadIn) const {
     if (!lead) return false;
     const TPoint2D freeEnd = isLeadIn ? lead->GetStartPoint() : lead->GetEndPoint();
-    return Enters(lead) || std::ranges::any_of(FPieces, [&](const TPiece& piece) {
+    return Enters(lead) || Meets(lead, isLeadIn) || std::ranges::any_of(FPieces, [&](const TPiece& piece) {
              return piece.Outline.DistTo(freeEnd) < kClearance ||
                     std::ranges::any_of(piece.Holes,
                                         [&](const TLABPolyline& hole) { return hole.DistTo(freeEnd) < kClearance; });

@@ -142,8 +142,14 @@ TEST(OneStroke, FailsWhenNoOrderHoldsAndSparesALargeGroupTheRuler) {
   }
 }
 
+/// An arc lead-in wide enough that the lead check finds its free end clear of the straight edge that it leaves.
+TCoedgeParam WithRoomyArcs(TCoedgeParam param) {
+  param.LeadIns.LeadInRadius = 1;
+  return param;
+}
+
 TEST(OneStroke, CutsVoidsFirstAndPiercesFastOnThem) {
-  const TGeneratorRun run = OneStroke(OctagonGrid(3, 3), WithGap(0));
+  const TGeneratorRun run = OneStroke(OctagonGrid(3, 3), WithRoomyArcs(WithGap(0)));
   EXPECT_EQ(run.Verdict, 1);
   EXPECT_EQ(run.Coverage().FirstFault(), "");
   for (int i = 0; i < 3; ++i) {
@@ -225,7 +231,7 @@ TEST(OneStrokeArray, SweepsTheEdgesInOneDirectionOrToAndFro) {
 }
 
 TEST(OneStrokeArray, StartsTheContourInTheMiddleOfTheSideNearestToTheLastEdge) {
-  TCoedgeParam param = AsArray(WithGap(1));
+  TCoedgeParam param = AsArray(WithRoomyArcs(WithGap(1)));
   param.LeadIns.LeadInPosType = 1;
   EXPECT_THAT(OneStroke(RectangleGrid(3, 1), param).Curves.back()->GetPathStart(), IsAt(300, 25));
   EXPECT_THAT(OneStroke(RectangleGrid(1, 2), param).Curves.back()->GetPathStart(), IsAt(50, 0));
