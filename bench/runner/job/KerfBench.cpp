@@ -48,6 +48,8 @@ std::string SplineContours(int contours) {
 }
 
 /// Plates of 60 by 40 with two round corners and four holes, drawn as loose lines, arcs and circles.
+/// The plates of ExampleJob, drawn here again so that this one file also builds against earlier trees, to be timed
+/// side by side with them.
 std::string Plates(int plates) {
   const int columns = Ceil(std::sqrt(plates));
   std::string text = "0\nSECTION\n2\nENTITIES\n";

@@ -29,13 +29,13 @@ class TRouteLoopSearch {
   ///
   /// The search walks the route depth first from that crossing, backward to begin with, until it is back where it
   /// began. At every crossing that it meets it turns onto the other segments through it. Only when that finds no loop
-  /// does a second search also go straight on past a crossing, where a turn may lead into a stub, so that both find the
-  /// same loop wherever turning finds any. The second one tries the rightmost way first, which follows the outline of
-  /// the piece on that side, and leaves each point that it reaches once. Where that has turned back at a point that it
-  /// had reached by another way and found nothing, a third one takes each way into a point once instead, as a loop may
-  /// pass a point twice: at the far end of a stretch cut there and back, or where a stretch is cut twice. A walk from
-  /// the other side of the crossing ends either of them early where that side is closed off, and then no third one is
-  /// needed, so that a search that fails costs what the smaller side holds.
+  /// does a second search also go straight on past a crossing, where a turn may lead into a dead end, so that both find
+  /// the same loop wherever turning finds any. The second one tries the rightmost way first, which follows the outline
+  /// of the piece on that side, and leaves each point that it reaches once. Where that has turned back at a point that
+  /// it had reached by another way and found nothing, a third one takes each way into a point once instead, as a loop
+  /// may pass a point twice: at the far end of a stretch cut there and back, or where a stretch is cut twice. A walk
+  /// from the other side of the crossing ends either of them early where that side is closed off, and then no third one
+  /// is needed, so that a search that fails costs what the smaller side holds.
   std::optional<TRouteLoop> operator()(const TRouteCrossings& crossings, TTreeData segment);
 
  private:
