@@ -110,6 +110,35 @@ TEST(LeadLegality, ALeadIntoATouchingPartIsIllegal) {
   EXPECT_TRUE(IsLegal(PartOf({LedSquare(), mark})));
 }
 
+TEST(LeadLegality, ALeadOfACommonLinePathEndsInNoPart) {
+  // A part with a square hole whose lower half holds a second part: its bottom edge is common with the hole's.
+  const TCurvePtr hole = Rectangle({30, 30}, {70, 70});
+  const TCurveList members{Outline(Rectangle(100, 100)), hole, Outline(Rectangle({30, 30}, {70, 50}))};
+  const struct {
+    TPoint2D Contact;
+    double Way;
+    TPoint2D FreeEnd;
+    bool IsLegal;
+  } cases[] = {
+      {{50, 30}, 20, {50, 27}, false},                                    // out of the common edge into the holed part
+      {{50, 30}, -20, {50, 33}, false},                                   // and into the part in the hole
+      {{50, 50}, 20, {50, 47}, false},                                    // the free edge of the part in the hole
+      {{50, 50}, -20, {50, 53}, true},   {{50, 70}, 20, {50, 67}, true},  // the free edge of the hole
+      {{50, 70}, -20, {50, 73}, false},  {{50, 100}, 20, {50, 97}, false},  // the holed part's outline
+      {{50, 100}, -20, {50, 103}, true},
+  };
+  for (const auto& [contact, way, freeEnd, isLegal] : cases) {
+    SCOPED_TRACE(testing::Message() << "free end " << freeEnd.X << ", " << freeEnd.Y);
+    const TCurvePtr piece = Line(contact, contact - TPoint2D{way, 0});
+    piece->SetLeadIn(StraightLeadOf(3));
+    ASSERT_TRUE(piece->GetLeadInCurve()->GetStartPoint().Equals(freeEnd, 1e-9));
+    TLeadCheckPart part;
+    part.Curves.push_back({piece, true});
+    for (const TCurvePtr& member : members) part.ClipShapes.push_back({member->ToolPath().Geometry(), member});
+    EXPECT_EQ(IsLegal(part), isLegal);
+  }
+}
+
 TEST(LeadLegality, AnArcWiderThanTheBendOfAContourPieceLiesInThePart) {
   const TCurvePtr pieceOfHole = Arc({0, 0}, 2, 0, 270);
   for (const double radius : {1, 4}) {
