@@ -112,24 +112,31 @@ TEST(LeadLegality, ALeadIntoATouchingPartIsIllegal) {
 
 TEST(LeadLegality, ALeadOfACommonLinePathEndsInNoPart) {
   // A part with a square hole whose lower half holds a second part: its bottom edge is common with the hole's.
-  const TCurvePtr hole = Rectangle({30, 30}, {70, 70});
-  const TCurveList members{Outline(Rectangle(100, 100)), hole, Outline(Rectangle({30, 30}, {70, 50}))};
+  const TCurveList members{Outline(Rectangle(100, 100)), Rectangle({30, 30}, {70, 70}),
+                           Outline(Rectangle({30, 30}, {70, 50}))};
+  // Each piece starts at its contact; which way it runs decides the side of its lead.
   const struct {
     TPoint2D Contact;
-    double Way;
+    TPoint2D End;
     TPoint2D FreeEnd;
     bool IsLegal;
   } cases[] = {
-      {{50, 30}, 20, {50, 27}, false},                                    // out of the common edge into the holed part
-      {{50, 30}, -20, {50, 33}, false},                                   // and into the part in the hole
-      {{50, 50}, 20, {50, 47}, false},                                    // the free edge of the part in the hole
-      {{50, 50}, -20, {50, 53}, true},   {{50, 70}, 20, {50, 67}, true},  // the free edge of the hole
-      {{50, 70}, -20, {50, 73}, false},  {{50, 100}, 20, {50, 97}, false},  // the holed part's outline
-      {{50, 100}, -20, {50, 103}, true},
+      // The common edge: into the holed part, and into the part in the hole.
+      {{50, 30}, {30, 30}, {50, 27}, false},
+      {{50, 30}, {70, 30}, {50, 33}, false},
+      // The free edge of the part in the hole.
+      {{50, 50}, {30, 50}, {50, 47}, false},
+      {{50, 50}, {70, 50}, {50, 53}, true},
+      // The free edge of the hole.
+      {{50, 70}, {30, 70}, {50, 67}, true},
+      {{50, 70}, {70, 70}, {50, 73}, false},
+      // The holed part's outline.
+      {{50, 100}, {30, 100}, {50, 97}, false},
+      {{50, 100}, {70, 100}, {50, 103}, true},
   };
-  for (const auto& [contact, way, freeEnd, isLegal] : cases) {
+  for (const auto& [contact, end, freeEnd, isLegal] : cases) {
     SCOPED_TRACE(testing::Message() << "free end " << freeEnd.X << ", " << freeEnd.Y);
-    const TCurvePtr piece = Line(contact, contact - TPoint2D{way, 0});
+    const TCurvePtr piece = Line(contact, end);
     piece->SetLeadIn(StraightLeadOf(3));
     ASSERT_TRUE(piece->GetLeadInCurve()->GetStartPoint().Equals(freeEnd, 1e-9));
     TLeadCheckPart part;
