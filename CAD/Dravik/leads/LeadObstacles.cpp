@@ -27,13 +27,14 @@ bool PassesWithin(const TLABPolyline& contour, TPoint2D point, double reach) {
 
 /// Where two parts touch, a lead can lie in the neighbour without crossing it anywhere but at its contact; only its
 /// free end tells. Two holes are exempt, as the lead of one naturally lies outside the other. A piece of a common-line
-/// path has material on every side but its scrap, so no outline that passes its contact may hold its lead.
+/// path has material on every side but its scrap, so no outline or hole that passes its contact may hold its lead: it
+/// may run along the edge of a hole that a part in the hole shares.
 bool EntersTouchingPart(const TLeadLine& lead, const TLeadCheckCurve& entry, const TClipShape& shape) {
   const TZorCurve& owner = *entry.Curve;
   const TZorCurve* other = shape.Source.get();
   const bool isPathPiece = entry.IsCommon && !owner.GetIsClosed() && IsCuttingPort(owner.GetChannelPort());
   if (!other || other == &owner || !(BoundsMaterial(owner) || isPathPiece) || !BoundsMaterial(*other)) return false;
-  if (!other->GetIsFill() && (isPathPiece || !owner.GetIsFill())) return false;
+  if (!other->GetIsFill() && !isPathPiece && !owner.GetIsFill()) return false;
   const TPointRelation material = other->GetIsFill() ? TPointRelation::Inside : TPointRelation::Outside;
   // The tool paths of touching parts overlap by their compensations.
   const double reach = kTouchDistance + KerfOffset(owner) + KerfOffset(*other);

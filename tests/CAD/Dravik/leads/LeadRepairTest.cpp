@@ -110,6 +110,42 @@ TEST(LeadLegality, ALeadIntoATouchingPartIsIllegal) {
   EXPECT_TRUE(IsLegal(PartOf({LedSquare(), mark})));
 }
 
+TEST(LeadLegality, ALeadOfACommonLinePathEndsInNoPart) {
+  // A part with a square hole whose lower half holds a second part: its bottom edge is common with the hole's.
+  const TCurveList members{Outline(Rectangle(100, 100)), Rectangle({30, 30}, {70, 70}),
+                           Outline(Rectangle({30, 30}, {70, 50}))};
+  // Each piece starts at its contact; which way it runs decides the side of its lead.
+  const struct {
+    TPoint2D Contact;
+    TPoint2D End;
+    TPoint2D FreeEnd;
+    bool IsLegal;
+  } cases[] = {
+      // The common edge: into the holed part, and into the part in the hole.
+      {{50, 30}, {30, 30}, {50, 27}, false},
+      {{50, 30}, {70, 30}, {50, 33}, false},
+      // The free edge of the part in the hole.
+      {{50, 50}, {30, 50}, {50, 47}, false},
+      {{50, 50}, {70, 50}, {50, 53}, true},
+      // The free edge of the hole.
+      {{50, 70}, {30, 70}, {50, 67}, true},
+      {{50, 70}, {70, 70}, {50, 73}, false},
+      // The holed part's outline.
+      {{50, 100}, {30, 100}, {50, 97}, false},
+      {{50, 100}, {70, 100}, {50, 103}, true},
+  };
+  for (const auto& [contact, end, freeEnd, isLegal] : cases) {
+    SCOPED_TRACE(testing::Message() << "free end " << freeEnd.X << ", " << freeEnd.Y);
+    const TCurvePtr piece = Line(contact, end);
+    piece->SetLeadIn(StraightLeadOf(3));
+    ASSERT_TRUE(piece->GetLeadInCurve()->GetStartPoint().Equals(freeEnd, 1e-9));
+    TLeadCheckPart part;
+    part.Curves.push_back({piece, true});
+    for (const TCurvePtr& member : members) part.ClipShapes.push_back({member->ToolPath().Geometry(), member});
+    EXPECT_EQ(IsLegal(part), isLegal);
+  }
+}
+
 TEST(LeadLegality, AnArcWiderThanTheBendOfAContourPieceLiesInThePart) {
   const TCurvePtr pieceOfHole = Arc({0, 0}, 2, 0, 270);
   for (const double radius : {1, 4}) {
