@@ -292,19 +292,21 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
   const auto chamfered = [&](double size) {
     return polygon({{0, 0}, {10, 0}, {10, 10 - size}, {10 - size, 10}, {0, 10}});
   };
-  // The square with a V-notch of 60 degrees and 3 deep in its top side, flat at its bottom.
-  const auto notched = [&](double flat) {
+  // The square with a V-notch of 60 degrees and 3 deep in its top side, flat at its bottom: out of the square when
+  // `inwards` is -1, as a hole's notch is, and cut into it when it is 1, as an outline's notch is.
+  const auto vNotched = [&](double flat, double inwards) {
     const double half = 3 * std::tan(kPi / 6);
     const double depth = 3 - flat / 2 / std::tan(kPi / 6);
     return polygon({{0, 0},
                     {10, 0},
                     {10, 10},
                     {5 + half, 10},
-                    {5 + flat / 2, 10 + depth},
-                    {5 - flat / 2, 10 + depth},
+                    {5 + flat / 2, 10 - inwards * depth},
+                    {5 - flat / 2, 10 - inwards * depth},
                     {5 - half, 10},
                     {0, 10}});
   };
+  const auto notched = [&](double flat) { return vNotched(flat, -1); };
   // Cubic sides through `corners` that bulge outwards by `bulge`, whose end misses the start by `gap`.
   const auto spline = [](std::vector<TPoint2D> corners, double bulge, TPoint2D gap) {
     std::vector<TBezierSegment2D> sides;
@@ -395,18 +397,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
   };
   // Outlines, whose ground lies outside: a V-notch of 60 degrees and 3 deep cut into the top side, flat at its bottom,
   // and an L whose inner corner is cut by a chamfer.
-  const auto notchedOutline = [&](double flat) {
-    const double half = 3 * std::tan(kPi / 6);
-    const double depth = 3 - flat / 2 / std::tan(kPi / 6);
-    return polygon({{0, 0},
-                    {10, 0},
-                    {10, 10},
-                    {5 + half, 10},
-                    {5 + flat / 2, 10 - depth},
-                    {5 - flat / 2, 10 - depth},
-                    {5 - half, 10},
-                    {0, 10}});
-  };
+  const auto notchedOutline = [&](double flat) { return vNotched(flat, 1); };
   const auto chamferedL = [&](double size) {
     return polygon({{0, 0}, {10, 0}, {10, 5 - size}, {5 + size, 5}, {5, 5 + size}, {5, 10}, {0, 10}});
   };
