@@ -8,6 +8,7 @@
 #include "host/runtime/Files.h"
 #include "host/runtime/Text.h"
 #include "runner/Run.h"
+#include "tests/host/kernel/CurveSamples.h"
 #include "tests/kit/NarrowChannels.h"
 #include "tests/kit/Shapes.h"
 
@@ -37,18 +38,6 @@ TNarrowChannel ChannelOf(TToolPathFault fault) {
   }
 }
 
-/// Cubic sides through `corners`, bulging outwards by `bulge`, whose end misses the start by `gap`.
-TCurvePtr Spline(const std::vector<TPoint2D>& corners, double bulge, TPoint2D gap) {
-  std::vector<TBezierSegment2D> sides;
-  for (int i = 0; i < CountOf(corners); ++i) {
-    const TPoint2D from = corners[i];
-    const TPoint2D to = i + 1 == CountOf(corners) ? corners[0] + gap : corners[i + 1];
-    const TPoint2D out = (to - from).RotateCcw90().Normal() * -bulge;
-    sides.push_back({from, Lerp(from, to, 0.25) + out, Lerp(from, to, 0.75) + out, to});
-  }
-  return std::make_shared<TZorPolyBezier>(std::move(sides), true);
-}
-
 TEST(ToolPathReach, AContourIsCutAsDrawnWhereTheGroundBesideItHasAChannelNarrowerThanTheBeam) {
   const auto rounded = [](TPolylinePtr polyline, int vertex, double bulge) {
     polyline->SetBulge(vertex, bulge);
@@ -69,8 +58,9 @@ TEST(ToolPathReach, AContourIsCutAsDrawnWhereTheGroundBesideItHasAChannelNarrowe
                                                 {4.9925, 10 + depth},
                                                 {5 - half, 10},
                                                 {0, 10}})},
-      {"lens missing its start by 0.0002", Spline({{0, 0}, {6, 0}}, 1.5, {0, 0.0002})},
-      {"square spline missing its start by 0.0002", Spline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0.3, {0.0002, 0})},
+      {"lens missing its start by 0.0002", samples::GappedSpline({{0, 0}, {6, 0}}, 1.5, {0, 0.0002})},
+      {"square spline missing its start by 0.0002",
+       samples::GappedSpline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0.3, {0.0002, 0})},
       {"tip of 10 degrees", Polygon({{0, 0}, TPoint2D{20, 0}.RotateBy(-kPi / 36), TPoint2D{20, 0}.RotateBy(kPi / 36)})},
       {"slot 0.3 wide",
        Polygon({{0, 0}, {20, 0}, {20, 9.85}, {25, 9.85}, {25, 10.15}, {20, 10.15}, {20, 20}, {0, 20}})},

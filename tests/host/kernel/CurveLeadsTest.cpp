@@ -307,17 +307,7 @@ TEST(CurveCompensation, ACornerTurnedByARunOfSegmentsThatTheToolPathPassesByIsOn
                     {0, 10}});
   };
   const auto notched = [&](double flat) { return vNotched(flat, -1); };
-  // Cubic sides through `corners` that bulge outwards by `bulge`, whose end misses the start by `gap`.
-  const auto spline = [](std::vector<TPoint2D> corners, double bulge, TPoint2D gap) {
-    std::vector<TBezierSegment2D> sides;
-    for (int i = 0; i < CountOf(corners); ++i) {
-      const TPoint2D from = corners[i];
-      const TPoint2D to = i + 1 == CountOf(corners) ? corners[0] + gap : corners[i + 1];
-      const TPoint2D out = (to - from).RotateCcw90().Normal() * -bulge;
-      sides.push_back({from, Lerp(from, to, 0.25) + out, Lerp(from, to, 0.75) + out, to});
-    }
-    return std::make_shared<TZorPolyBezier>(std::move(sides), true);
-  };
+  const auto spline = samples::GappedSpline;
   // A quarter of a circle of radius 1.5 kerfs round the square's corner, in straight steps of a tenth of a degree.
   const auto faceted = [&](double radius) {
     std::vector<TPoint2D> points{{0, 0}, {10, 0}};

@@ -76,4 +76,17 @@ class TCountingPolyline : public TZorLwPolyline {
   std::shared_ptr<int> FOffsets;
 };
 
+/// A closed loop of cubic sides through `corners`, each bulging outwards by `bulge`, whose end misses its start by
+/// `gap`, as a spline drawn by hand may.
+inline TCurvePtr GappedSpline(const std::vector<TPoint2D>& corners, double bulge, TPoint2D gap) {
+  std::vector<TBezierSegment2D> sides;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const TPoint2D from = corners[i];
+    const TPoint2D to = i + 1 == corners.size() ? corners[0] + gap : corners[i + 1];
+    const TPoint2D out = (to - from).RotateCcw90().Normal() * -bulge;
+    sides.push_back({from, Lerp(from, to, 0.25) + out, Lerp(from, to, 0.75) + out, to});
+  }
+  return std::make_shared<TZorPolyBezier>(std::move(sides), true);
+}
+
 }  // namespace dravik::samples
