@@ -52,6 +52,21 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
         Path({{40, 50}, {40, -5}}), Path({{50, 40}, {-5, 40}}), Path({{10, -5}, {10, 50}})},
        9},
       {"without extent", {Path({}), Path({{1, 1}}), Path({{2, 2}, {2, 2}}), Path({{0, 2}, {4, 2}})}, kAccepted},
+      {"along a side of a piece cut free", {Path({{0, 0}, {20, 0}}), square, Path({{15, 0}, {5, 0}})}, kAccepted},
+      {"along a side of a piece cut free and into it",
+       {Path({{0, 0}, {20, 0}}), square, Path({{15, 0}, {5, 0}, {5, 5}})},
+       2},
+      {"from the corner of a piece just closed through it",
+       {Path({{10, 0}, {0, 0}, {0, 10}, {20, 10}, {20, 0}}), Path({{20, 0}, {10, 0}, {10, 10}})},
+       1},
+      {"one piece that closes and runs on through what it closed",
+       {Path({{10, 0}, {0, 0}, {0, 10}, {20, 10}, {20, 0}, {10, 0}, {10, 10}})},
+       0},
+      {"closed past the corner of a piece cut free before",
+       {Path({{40, 20}, {40, 30}, {40, 40}}), Path({{10, 20}, {20, 20}}), Path({{20, 20}, {30, 20}}),
+        Path({{20, 10}, {30, 10}, {30, 0}}), Path({{20, 10}, {10, 10}}), Path({{40, 20}, {30, 20}, {30, 30}, {40, 30}}),
+        Path({{10, 10}, {10, 20}}), Path({{30, 20}, {30, 10}}), Path({{20, 10}, {20, 20}})},
+       8},
   };
   for (const auto& [name, route, failPart] : cases) EXPECT_EQ(FailingPart(route), failPart) << name;
 }
