@@ -9,8 +9,9 @@ namespace {
 
 /// Points nearer than this are one vertex (mm), as segments that come so near each other cross.
 constexpr double kSameVertex = MicroDigit;
-/// Of the cells by which vertices are found (mm): more than the distance of one vertex from another that is the same.
-constexpr double kCellSize = 0.001;
+/// Of the cells by which vertices are found (mm). Most points lie further than kSameVertex from the edges of theirs,
+/// and on a regular pitch they lie in the middle, so one cell is looked at.
+constexpr double kCellSize = 0.01;
 /// A face that encloses less than this (mm²) holds no steel, as that between two cuts along each other.
 constexpr double kLeastArea = 1e-9;
 
@@ -104,11 +105,12 @@ std::optional<TRouteLoop> TRouteFaces::CutTo(TPoint2D point) {
 }
 
 int TRouteFaces::VertexAt(TPoint2D point) {
-  const TPoint cell = CellOf(point);
+  const TPoint low = CellOf(point - TPoint2D{kSameVertex, kSameVertex});
+  const TPoint high = CellOf(point + TPoint2D{kSameVertex, kSameVertex});
   int nearest = -1;
   double distance = kSameVertex;
-  for (std::int64_t y = cell.Y - 1; y <= cell.Y + 1; ++y) {
-    for (std::int64_t x = cell.X - 1; x <= cell.X + 1; ++x) {
+  for (std::int64_t y = low.Y; y <= high.Y; ++y) {
+    for (std::int64_t x = low.X; x <= high.X; ++x) {
       const auto found = FCells.find({x, y});
       if (found == FCells.end()) continue;
       for (const int vertex : found->second) {
@@ -122,7 +124,7 @@ int TRouteFaces::VertexAt(TPoint2D point) {
   if (nearest >= 0) return nearest;
   const int vertex = CountOf(FVertices);
   FVertices.push_back({point, {}, vertex});
-  FCells[cell].push_back(vertex);
+  FCells[CellOf(point)].push_back(vertex);
   return vertex;
 }
 

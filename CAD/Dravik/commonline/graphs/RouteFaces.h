@@ -84,7 +84,7 @@ class TRouteFaces {
   std::vector<THalfEdge> FEdges;
   /// By route position of the segment.
   std::vector<std::vector<TStation>> FStations;
-  /// The vertices by cells of a thousandth of a millimetre.
+  /// The vertices by cells of a hundredth of a millimetre.
   std::unordered_map<TPoint, std::vector<int>> FCells;
   /// The segment being cut.
   TTreeData FCutting;
