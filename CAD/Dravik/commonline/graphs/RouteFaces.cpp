@@ -65,7 +65,10 @@ std::optional<TRouteLoop> TRouteFaces::Split(TTreeData segment, TPoint2D point) 
     FVertices[Root(vertex)].Parent = Root(next.Vertex);
   }
   stations.insert(after, {param, vertex, onward});
-  return mayClose ? PieceClosedBy(onward) : std::nullopt;
+  if (!mayClose) return std::nullopt;
+  // The face on one side of the segment is parted at the vertex, beside the one half or the other.
+  if (std::optional<TRouteLoop> loop = PieceClosedBy(onward)) return loop;
+  return PieceClosedBy(forth);
 }
 
 void TRouteFaces::Begin(TTreeData segment) {

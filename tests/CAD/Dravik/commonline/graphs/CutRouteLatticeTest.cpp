@@ -149,11 +149,17 @@ TEST(RouteRational, JudgesRandomLatticeRoutesAsTheCellsCutFreeDo) {
     const TLattice lattice(2 + index % 3);
     const TLatticeRoute route = RandomRoute(lattice, random, index % 2);
     const int expected = lattice.FailingPart(route.Pieces);
-    TRouteRational check(route.Route, false, false);
-    const int failPart = check.JudgeRational() ? kAccepted : check.FailPart;
     if (expected != kAccepted) ++refused;
-    if (failPart == expected) continue;
-    if (++disagreements <= 5) ADD_FAILURE() << "fails at " << failPart << ", not " << expected << Describe(route.Route);
+    // With the check for nested pieces, which here never fails, it knows every piece and takes no short cut.
+    for (const bool checkSelf : {false, true}) {
+      TRouteRational check(route.Route, checkSelf, false);
+      const int failPart = check.JudgeRational() ? kAccepted : check.FailPart;
+      if (failPart == expected) continue;
+      if (++disagreements <= 5) {
+        ADD_FAILURE() << "fails at " << failPart << ", not " << expected << (checkSelf ? " with" : " without")
+                      << " the check for nested pieces" << Describe(route.Route);
+      }
+    }
   }
   EXPECT_EQ(disagreements, 0);
   // Both verdicts are common, so neither a check that accepts everything nor one that refuses everything passes.
