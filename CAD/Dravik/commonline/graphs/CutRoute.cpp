@@ -18,6 +18,9 @@ constexpr double kTouchParam = 0.002;
 
 using TRouteContacts = std::vector<TRouteContact>;
 
+/// The parameter lies clear of the ends of its segment.
+bool IsWithin(double param) { return param > kTouchParam && param < 1 - kTouchParam; }
+
 /// Each place once, ascending along the segment.
 std::vector<TCrossPoint> DistinctCrossings(const TRouteContacts& contacts) {
   std::vector<TCrossPoint> crossings;
@@ -118,10 +121,11 @@ class TRouteFollower {
       const std::array ends{contact.First, contact.Last};
       for (const TPoint2D point : std::span(ends).first(hasTwoEnds ? 2 : 1)) {
         const double param = FCrossings.ParamOn(segment, point);
-        const bool passesThrough = param > kTouchParam && param < 1 - kTouchParam;
-        if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + FCrossings.ParamOn(earlier, point))) {
-          return std::nullopt;
-        }
+        const double earlierParam = FCrossings.ParamOn(earlier, point);
+        // At an end of the earlier segment the outline of a piece may turn, and a cut through that point may only touch
+        // the piece; the pieces of the segment are judged one by one in any case.
+        const bool passesThrough = IsWithin(param) && IsWithin(earlierParam);
+        if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + earlierParam)) return std::nullopt;
         FCrossings.Register(point, segment);
         FCrossings.Register(point, earlier);
         FCrossings.AddCrossing(earlier, point);

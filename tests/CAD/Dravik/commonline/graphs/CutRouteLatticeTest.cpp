@@ -19,107 +19,144 @@ struct TCorner {
   TPoint2D Place() const { return TPoint2D{double(X), double(Y)} * kPitch; }
 };
 
-/// A side of a cell of a square lattice, from its lower left corner.
+enum class TEdgeKind { Across, Upright, Rising, Falling };
+
+/// A side of a cell of a square lattice, or one of its diagonals, by the lower left corner of the cell.
 struct TEdge {
   int X = 0;
   int Y = 0;
-  bool IsUpright = false;
+  TEdgeKind Kind = TEdgeKind::Across;
+  /// Among the edges of its lattice.
+  int Index = 0;
 
-  TCorner Start() const { return {X, Y}; }
-  TCorner End() const { return IsUpright ? TCorner{X, Y + 1} : TCorner{X + 1, Y}; }
+  TCorner Start() const { return Kind == TEdgeKind::Falling ? TCorner{X + 1, Y} : TCorner{X, Y}; }
+  TCorner End() const {
+    switch (Kind) {
+      case TEdgeKind::Across: return {X + 1, Y};
+      case TEdgeKind::Upright: return {X, Y + 1};
+      case TEdgeKind::Rising: return {X + 1, Y + 1};
+      case TEdgeKind::Falling: return {X, Y + 1};
+    }
+    return {};
+  }
 };
 
-/// Routes over the sides of an n by n lattice, and their verdicts by the cells alone: a cut that runs along a side of a
-/// cell which the cuts before it have parted from the outside runs through steel cut free.
+/// An edge in the direction in which it is cut.
+struct TTraversal {
+  int Edge = 0;
+  bool IsReversed = false;
+};
+
+/// Routes over the edges of an n by n lattice, and their verdicts by its faces alone: a cut that runs along a wall of a
+/// face which the cuts before it have parted from the outside runs through steel cut free. The faces are the cells, or
+/// with the diagonals the four triangles into which they part each cell; a wall is a side, or half a diagonal.
 class TLattice {
  public:
-  explicit TLattice(int cells) : FCells(cells) {}
-
-  std::vector<TEdge> AllEdges() const {
-    std::vector<TEdge> edges;
-    for (int y = 0; y <= FCells; ++y) {
-      for (int x = 0; x <= FCells; ++x) {
-        if (x < FCells) edges.push_back({x, y, false});
-        if (y < FCells) edges.push_back({x, y, true});
+  TLattice(int cells, bool withDiagonals) : FCells(cells), FOutside(4 * cells * cells), FFaceWalls(FOutside + 1) {
+    const auto face = [&](int x, int y, int quarter) {
+      return x < 0 || y < 0 || x >= cells || y >= cells ? FOutside : 4 * (y * cells + x) + quarter;
+    };
+    enum { kBelow, kRight, kAbove, kLeft };
+    for (int y = 0; y <= cells; ++y) {
+      for (int x = 0; x <= cells; ++x) {
+        if (x < cells) AddEdge({x, y, TEdgeKind::Across}, {{face(x, y - 1, kAbove), face(x, y, kBelow)}});
+        if (y < cells) AddEdge({x, y, TEdgeKind::Upright}, {{face(x - 1, y, kRight), face(x, y, kLeft)}});
+        if (x == cells || y == cells) continue;
+        // Without them, the diagonals stay uncut and join the four triangles of a cell.
+        AddEdge({x, y, TEdgeKind::Rising},
+                {{face(x, y, kBelow), face(x, y, kLeft)}, {face(x, y, kRight), face(x, y, kAbove)}}, withDiagonals);
+        AddEdge({x, y, TEdgeKind::Falling},
+                {{face(x, y, kBelow), face(x, y, kRight)}, {face(x, y, kAbove), face(x, y, kLeft)}}, withDiagonals);
       }
     }
-    return edges;
   }
 
-  /// The edges of each piece in cutting order. Nothing passes the failing piece.
-  int FailingPart(const std::vector<std::vector<TEdge>>& pieces) const {
-    std::vector<bool> cut(2 * (FCells + 1) * (FCells + 1));
+  /// Those that a route may take.
+  const std::vector<TEdge>& Edges() const { return FOffered; }
+
+  /// Nothing passes the failing piece.
+  int FailingPart(const std::vector<std::vector<TTraversal>>& pieces) const {
+    std::vector<bool> cut(FWalls.size());
     for (int part = 0; part < CountOf(pieces); ++part) {
-      for (const TEdge& edge : pieces[part]) {
-        const std::vector<bool> free = CutFreeCells(cut);
-        const auto isFree = [&](int x, int y) { return IsCell(x, y) && free[y * FCells + x]; };
-        const bool bordersFree = edge.IsUpright ? isFree(edge.X - 1, edge.Y) || isFree(edge.X, edge.Y)
-                                                : isFree(edge.X, edge.Y - 1) || isFree(edge.X, edge.Y);
-        if (bordersFree) return part;
-        cut[IndexOf(edge)] = true;
+      for (const auto& [edge, isReversed] : pieces[part]) {
+        std::vector<int> walls = FEdgeWalls[edge];
+        if (isReversed) std::ranges::reverse(walls);
+        for (const int wall : walls) {
+          const std::vector<bool> free = CutFreeFaces(cut);
+          if (free[FWalls[wall].first] || free[FWalls[wall].second]) return part;
+          cut[wall] = true;
+        }
       }
     }
     return kAccepted;
   }
 
  private:
-  bool IsCell(int x, int y) const { return x >= 0 && y >= 0 && x < FCells && y < FCells; }
-  int IndexOf(const TEdge& edge) const { return 2 * (edge.Y * (FCells + 1) + edge.X) + (edge.IsUpright ? 1 : 0); }
-
-  /// The cells that no way across uncut sides joins to the outside.
-  std::vector<bool> CutFreeCells(const std::vector<bool>& cut) const {
-    std::vector<bool> free(FCells * FCells, true);
-    std::vector<TCorner> open;
-    const auto reach = [&](int x, int y, const TEdge& side) {
-      if (cut[IndexOf(side)] || !IsCell(x, y) || !free[y * FCells + x]) return;
-      free[y * FCells + x] = false;
-      open.push_back({x, y});
-    };
-    for (int i = 0; i < FCells; ++i) {
-      reach(i, 0, {i, 0, false});
-      reach(i, FCells - 1, {i, FCells, false});
-      reach(0, i, {0, i, true});
-      reach(FCells - 1, i, {FCells, i, true});
+  /// The walls from its start, each with the faces on either side.
+  void AddEdge(TEdge edge, std::vector<std::pair<int, int>> walls, bool isOffered = true) {
+    edge.Index = CountOf(FEdgeWalls);
+    if (isOffered) FOffered.push_back(edge);
+    std::vector<int>& ofEdge = FEdgeWalls.emplace_back();
+    for (const auto& [one, other] : walls) {
+      ofEdge.push_back(CountOf(FWalls));
+      FFaceWalls[one].push_back(CountOf(FWalls));
+      FFaceWalls[other].push_back(CountOf(FWalls));
+      FWalls.push_back({one, other});
     }
+  }
+
+  /// The faces that no way across uncut walls joins to the outside, which itself is never free.
+  std::vector<bool> CutFreeFaces(const std::vector<bool>& cut) const {
+    std::vector<bool> free(FOutside + 1, true);
+    free[FOutside] = false;
+    std::vector<int> open{FOutside};
     while (!open.empty()) {
-      const auto [x, y] = open.back();
+      const int face = open.back();
       open.pop_back();
-      reach(x - 1, y, {x, y, true});
-      reach(x + 1, y, {x + 1, y, true});
-      reach(x, y - 1, {x, y, false});
-      reach(x, y + 1, {x, y + 1, false});
+      for (const int wall : FFaceWalls[face]) {
+        const int beyond = FWalls[wall].first == face ? FWalls[wall].second : FWalls[wall].first;
+        if (cut[wall] || !free[beyond]) continue;
+        free[beyond] = false;
+        open.push_back(beyond);
+      }
     }
     return free;
   }
 
   int FCells;
+  int FOutside;
+  std::vector<TEdge> FOffered;
+  std::vector<std::pair<int, int>> FWalls;
+  std::vector<std::vector<int>> FEdgeWalls;
+  std::vector<std::vector<int>> FFaceWalls;
 };
 
 struct TLatticeRoute {
   TVPolyline2DList Route;
-  std::vector<std::vector<TEdge>> Pieces;
+  std::vector<std::vector<TTraversal>> Pieces;
 };
 
-/// Four fifths of the sides of the lattice in random order, each piece a random walk over the sides not yet taken and
-/// so a mix of single sides and chains; collinear sides in a row are one segment when `mergesInLine`.
-TLatticeRoute RandomRoute(const TLattice& lattice, std::mt19937& random, bool mergesInLine) {
-  std::vector<TEdge> edges = lattice.AllEdges();
+/// The edges of the lattice but `leftOut` of them in random order, each piece a random walk over the edges not yet
+/// taken and so a mix of single edges and chains; collinear edges in a row are one segment when `mergesInLine`.
+TLatticeRoute RandomRoute(const TLattice& lattice, double leftOut, std::mt19937& random, bool mergesInLine) {
+  std::vector<TEdge> edges = lattice.Edges();
   std::ranges::shuffle(edges, random);
-  edges.resize(edges.size() - edges.size() / 5);
+  edges.resize(edges.size() - static_cast<std::size_t>(static_cast<double>(edges.size()) * leftOut));
 
   TLatticeRoute result;
   while (!edges.empty()) {
-    std::vector<TEdge>& piece = result.Pieces.emplace_back(1, edges.back());
+    const TEdge first = edges.back();
     edges.pop_back();
     const bool isReversed = random() % 2;
-    TCorner end = isReversed ? piece[0].Start() : piece[0].End();
-    TVPolyline2D polyline{{(isReversed ? piece[0].End() : piece[0].Start()).Place(), end.Place()}};
+    std::vector<TTraversal>& piece = result.Pieces.emplace_back(1, TTraversal{first.Index, isReversed});
+    TCorner end = isReversed ? first.Start() : first.End();
+    TVPolyline2D polyline{{(isReversed ? first.End() : first.Start()).Place(), end.Place()}};
     while (random() % 4 != 0) {
       const auto next =
           std::ranges::find_if(edges, [&](const TEdge& edge) { return edge.Start() == end || edge.End() == end; });
       if (next == edges.end()) break;
+      piece.push_back({next->Index, next->End() == end});
       end = next->Start() == end ? next->End() : next->Start();
-      piece.push_back(*next);
       edges.erase(next);
       const TPoint2D corner = polyline.Points.back();
       const TPoint2D before = polyline.Points[polyline.Count() - 2];
@@ -140,14 +177,15 @@ std::string Describe(const TVPolyline2DList& route) {
   return text;
 }
 
-TEST(RouteRational, JudgesRandomLatticeRoutesAsTheCellsCutFreeDo) {
-  std::mt19937 random(20261229);
+/// Compares the verdicts on random routes with those of the lattice, on 2 to 4 cells a side, and says where they
+/// differ.
+void ExpectTheVerdictsOfTheLattice(bool withDiagonals, double leftOut, int routeCount, unsigned seed) {
+  std::mt19937 random(seed);
   int refused = 0;
   int disagreements = 0;
-  constexpr int kRoutes = 4000;
-  for (int index = 0; index < kRoutes; ++index) {
-    const TLattice lattice(2 + index % 3);
-    const TLatticeRoute route = RandomRoute(lattice, random, index % 2);
+  for (int index = 0; index < routeCount; ++index) {
+    const TLattice lattice(2 + index % 3, withDiagonals);
+    const TLatticeRoute route = RandomRoute(lattice, leftOut, random, index % 2);
     const int expected = lattice.FailingPart(route.Pieces);
     if (expected != kAccepted) ++refused;
     // With the check for nested pieces, which here never fails, it knows every piece and takes no short cut.
@@ -163,8 +201,19 @@ TEST(RouteRational, JudgesRandomLatticeRoutesAsTheCellsCutFreeDo) {
   }
   EXPECT_EQ(disagreements, 0);
   // Both verdicts are common, so neither a check that accepts everything nor one that refuses everything passes.
-  EXPECT_GT(refused, kRoutes / 4);
-  EXPECT_LT(refused, kRoutes * 3 / 4);
+  EXPECT_GT(refused, routeCount / 4);
+  EXPECT_LT(refused, routeCount * 3 / 4);
+}
+
+TEST(RouteRational, JudgesRandomLatticeRoutesAsTheCellsCutFreeDo) {
+  ExpectTheVerdictsOfTheLattice(false, 0.2, 4000, 20261229);
+}
+
+TEST(RouteRational, JudgesRandomRoutesOverTheDiagonalsOfALatticeAsItsTrianglesCutFreeDo) {
+  // The diagonals cross in the middles of the cells, so that a segment meets others along it, at an angle, and the
+  // outline of a piece turns by an eighth of a turn where a later cut may pass it. Three fifths are left out, or nearly
+  // every route would be refused.
+  ExpectTheVerdictsOfTheLattice(true, 0.6, 2000, 20261230);
 }
 
 }  // namespace
