@@ -13,7 +13,7 @@ constexpr double kFullTurn = 360;
 /// In degrees. Steps that miss a full turn by no more than this close the circle.
 constexpr double kRoundingNoise = 1e-9;
 /// What the copies of one array may add in all, an insert with the shapes that it holds. More is a slip of the hand: a
-/// million copies took gigabytes and minutes, where these take a second and a few hundred megabytes.
+/// million copies took seconds and gigabytes, and a saved drawing of hundreds of megabytes.
 constexpr double kMostCopies = 20'000;
 constexpr double kMostSegments = 100'000;
 

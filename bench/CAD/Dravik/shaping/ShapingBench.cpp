@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "CAD/Dravik/shaping/BridgeJointParam.h"
+#include "CAD/Dravik/shaping/CirArrayParam.h"
+#include "CAD/Dravik/shaping/OffsetServiceExt.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorInsert.h"
 #include "tests/kit/Shapes.h"
@@ -40,6 +42,41 @@ void Bridge2InInserts(benchmark::State& state) {
   }
 }
 BENCHMARK(Bridge2InInserts)->Arg(250)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A flower of arcs, shrunk by 5 with round corners as the offset service is asked: the main piece is chosen among the
+/// arcs of the offset.
+void OffsetServiceKeepingArcs(benchmark::State& state, double sampleTol) {
+  const int petals = static_cast<int>(state.range(0));
+  std::vector<TPoint2D> points;
+  for (int i = 0; i < petals; ++i) points.push_back(TPoint2D::Polar(100, i * kTwoPi / petals));
+  const TPolylinePtr flower = Polygon(points);
+  for (int i = 0; i < petals; ++i) flower->SetBulge(i, 0.3);
+  const TestDrawing defaultSettings;
+  shaping::TCADOffsetServiceExt service;
+  for (auto _ : state) {
+    if (!service.CalcOffset(*flower, -5, sampleTol, true).Curve) state.SkipWithError("The flower has no offset.");
+  }
+}
+BENCHMARK_CAPTURE(OffsetServiceKeepingArcs, atZero, 0.0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OffsetServiceKeepingArcs, atFiveHundredths, 0.05)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// An array about the origin of as many circles as one array may add.
+void CircularArrayOfCircles(benchmark::State& state) {
+  const shaping::TCADCirArrayParam param{.ArrayNum = static_cast<int>(state.range(0)),
+                                         .Style = shaping::TCirArrayStyle::ByRange};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto drawing = std::make_unique<TestDrawing>(TZorShapeList{Circle({50, 0}, 3)});
+    drawing->KeepsSnapshots = false;
+    state.ResumeTiming();
+    drawing->SelectAll().RunWith("CircularArray", param).Click({0, 0});
+    if (!drawing->Committed()) state.SkipWithError("No array was made.");
+    state.PauseTiming();
+    drawing.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(CircularArrayOfCircles)->Arg(20001)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik::test

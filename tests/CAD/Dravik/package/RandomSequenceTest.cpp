@@ -23,6 +23,8 @@
 namespace dravik::test {
 namespace {
 
+/// Under the sanitizers, the largest drawing that one step may make, a circular array at its limits, takes about a
+/// fifth of the time and under half of the memory.
 constexpr int kMaxProcessorSeconds = 20;
 constexpr long kMaxKilobytes = 1'500'000;
 /// A sequence ends early once an array has made its saved drawing this long.
