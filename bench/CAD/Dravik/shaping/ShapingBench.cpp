@@ -3,6 +3,7 @@
 #include "CAD/Dravik/shaping/BridgeJointParam.h"
 #include "CAD/Dravik/shaping/CirArrayParam.h"
 #include "CAD/Dravik/shaping/OffsetServiceExt.h"
+#include "CAD/Dravik/shaping/PolyOfst.h"
 #include "host/kernel/ZorBlock.h"
 #include "host/kernel/ZorInsert.h"
 #include "tests/kit/Shapes.h"
@@ -43,22 +44,41 @@ void Bridge2InInserts(benchmark::State& state) {
 }
 BENCHMARK(Bridge2InInserts)->Arg(250)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// A flower of arcs, shrunk by 5 with round corners as the offset service is asked: the main piece is chosen among the
-/// arcs of the offset.
-void OffsetServiceKeepingArcs(benchmark::State& state, double sampleTol) {
-  const int petals = static_cast<int>(state.range(0));
+/// A flower of arcs, open or closed.
+TPolylinePtr Flower(int petals, bool closed) {
   std::vector<TPoint2D> points;
   for (int i = 0; i < petals; ++i) points.push_back(TPoint2D::Polar(100, i * kTwoPi / petals));
-  const TPolylinePtr flower = Polygon(points);
-  for (int i = 0; i < petals; ++i) flower->SetBulge(i, 0.3);
+  const TPolylinePtr flower = closed ? Polygon(points) : Polyline(points);
+  for (int i = 0; i < flower->GetSemgentCount(); ++i) flower->SetBulge(i, 0.3);
+  return flower;
+}
+
+/// The flower shrunk by 5 with round corners, as the offset service is asked. The arc-keeping service chooses the main
+/// piece of a closed one among the arcs of its offset; it samples an open one, and the polyline service samples both.
+template <class TService>
+void OffsetService(benchmark::State& state, bool closed, double sampleTol) {
+  const TPolylinePtr flower = Flower(static_cast<int>(state.range(0)), closed);
   const TestDrawing defaultSettings;
-  shaping::TCADOffsetServiceExt service;
+  TService service;
   for (auto _ : state) {
     if (!service.CalcOffset(*flower, -5, sampleTol, true).Curve) state.SkipWithError("The flower has no offset.");
   }
 }
+void OffsetServiceKeepingArcs(benchmark::State& state, double sampleTol) {
+  OffsetService<shaping::TCADOffsetServiceExt>(state, true, sampleTol);
+}
+void OffsetServiceOfOpenCurve(benchmark::State& state, double sampleTol) {
+  OffsetService<shaping::TCADOffsetServiceExt>(state, false, sampleTol);
+}
+void OffsetServiceSampling(benchmark::State& state, double sampleTol) {
+  OffsetService<shaping::TCADOffsetService>(state, true, sampleTol);
+}
 BENCHMARK_CAPTURE(OffsetServiceKeepingArcs, atZero, 0.0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetServiceKeepingArcs, atFiveHundredths, 0.05)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OffsetServiceOfOpenCurve, atZero, 0.0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OffsetServiceOfOpenCurve, atFiveHundredths, 0.05)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OffsetServiceSampling, atZero, 0.0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OffsetServiceSampling, atFiveHundredths, 0.05)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
 
 /// An array about the origin of as many circles as one array may add.
 void CircularArrayOfCircles(benchmark::State& state) {
