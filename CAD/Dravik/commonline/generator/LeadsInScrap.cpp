@@ -15,14 +15,6 @@ namespace {
 
 /// Closer than this to a contour counts as on it, not inside.
 constexpr double kMaterialMargin = 0.01;
-/// A crossing this near to its contact is the lead's own, as the lead check holds it.
-constexpr double kContactReach = 0.01;
-/// Closer than this a lead meets a contour, as in the lead check.
-constexpr double kCrossTolerance = 1e-4;
-/// How near to where its verdict turns a lead's free run is found.
-constexpr double kRunPrecision = 1e-3;
-/// The first stretch of a lead that is searched for contours near it; each after it is twice as long.
-constexpr double kFirstStretch = 5;
 /// A lead shorter than this is taken off.
 constexpr double kShortestLead = 0.01;
 constexpr int kCirclePlaces = 8;
@@ -154,6 +146,54 @@ class TLeadKeeper {
   double FClearance;
 };
 
+}  // namespace
+
+TPartMaterial::TPartMaterial(const TZorShapeList& parts) {
+  for (const TShapePtr& part : parts) {
+    const TCurveList curves = ClosedCurvesOf(part);
+    const auto outline = std::ranges::find_if(curves, [](const TCurvePtr& curve) { return curve->GetIsFill(); });
+    if (outline == curves.end()) continue;
+    TPiece& piece = FPieces.emplace_back(TPiece{.Outline = (*outline)->ToolPath().Geometry()});
+    for (const TCurvePtr& curve : curves) {
+      if (curve != *outline) piece.Holes.push_back(curve->ToolPath().Geometry());
+    }
+  }
+  FIndex = TBoxIndex::Of(FPieces, [](const TPiece& piece) { return piece.Outline.BoundBox(); });
+}
+
+bool TPartMaterial::Holds(TPoint2D point) const {
+  return std::ranges::any_of(FIndex.Search(point), [&](int id) {
+    const TPiece& piece = FPieces[id];
+    return piece.Outline.RelationWithPoint(point, kMaterialMargin) == TPointRelation::Inside &&
+           std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
+             return hole.RelationWithPoint(point, kMaterialMargin) != TPointRelation::Outside;
+           });
+  });
+}
+
+bool TPartMaterial::Clears(leads::TLeadLine lead, double clearance) const {
+  if (Holds(lead.FreeEnd())) return false;
+  leads::AddToleranceAndHole(lead, clearance, 0);
+  return std::ranges::none_of(FIndex.Search(lead.Line.BoundBox(), kMaterialMargin), [&](int id) {
+    const TPiece& piece = FPieces[id];
+    const auto meets = [&](const TLABPolyline& contour) {
+      return leads::TLeadLineCalculator::CheckCross(lead, contour, false);
+    };
+    return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets);
+  });
+}
+
+namespace {
+
+/// A crossing this near to its contact is the lead's own, as the lead check holds it.
+constexpr double kContactReach = 0.01;
+/// Closer than this a lead meets a contour, as in the lead check.
+constexpr double kCrossTolerance = 1e-4;
+/// How near to where its verdict turns a lead's free run is found.
+constexpr double kRunPrecision = 1e-3;
+/// The first stretch of a lead that is searched for contours near it; each after it is twice as long.
+constexpr double kFirstStretch = 5;
+
 /// Calls `meet` with the length along the path, from its start, of each point that it shares with `curve`; a stretch
 /// that they share gives both its ends.
 template <class TMeet>
@@ -221,41 +261,6 @@ std::vector<TLABSegline> BordersAtDistance(const TLABSegline& segment, double di
 }
 
 }  // namespace
-
-TPartMaterial::TPartMaterial(const TZorShapeList& parts) {
-  for (const TShapePtr& part : parts) {
-    const TCurveList curves = ClosedCurvesOf(part);
-    const auto outline = std::ranges::find_if(curves, [](const TCurvePtr& curve) { return curve->GetIsFill(); });
-    if (outline == curves.end()) continue;
-    TPiece& piece = FPieces.emplace_back(TPiece{.Outline = (*outline)->ToolPath().Geometry()});
-    for (const TCurvePtr& curve : curves) {
-      if (curve != *outline) piece.Holes.push_back(curve->ToolPath().Geometry());
-    }
-  }
-  FIndex = TBoxIndex::Of(FPieces, [](const TPiece& piece) { return piece.Outline.BoundBox(); });
-}
-
-bool TPartMaterial::Holds(TPoint2D point) const {
-  return std::ranges::any_of(FIndex.Search(point), [&](int id) {
-    const TPiece& piece = FPieces[id];
-    return piece.Outline.RelationWithPoint(point, kMaterialMargin) == TPointRelation::Inside &&
-           std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
-             return hole.RelationWithPoint(point, kMaterialMargin) != TPointRelation::Outside;
-           });
-  });
-}
-
-bool TPartMaterial::Clears(leads::TLeadLine lead, double clearance) const {
-  if (Holds(lead.FreeEnd())) return false;
-  leads::AddToleranceAndHole(lead, clearance, 0);
-  return std::ranges::none_of(FIndex.Search(lead.Line.BoundBox(), kMaterialMargin), [&](int id) {
-    const TPiece& piece = FPieces[id];
-    const auto meets = [&](const TLABPolyline& contour) {
-      return leads::TLeadLineCalculator::CheckCross(lead, contour, false);
-    };
-    return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets);
-  });
-}
 
 std::pair<std::vector<TLABSegline>, double> TPartMaterial::SegmentsAlong(const TLABPolyline& path, double reach) const {
   std::vector<TLABSegline> segments;
