@@ -286,19 +286,25 @@ std::pair<std::vector<TLABSegline>, double> TPartMaterial::SegmentsAlong(const T
 }
 
 double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLeadIn, double clearance) const {
-  // Followed from its contact out to its free end.
-  const TLABPolyline path = isLeadIn ? lead.Geometry().Reversed() : lead.Geometry();
-  const double length = path.Length();
-  const auto pointAt = [&](double run) { return path.PointByParam(path.ParamOfLength(run)); };
-  // The lead as far as `run`, in the way that the lead check follows it.
+  // Followed from its contact out to its free end. Where it first meets a contour is found on the chords in which the
+  // lead check draws it, so that the two find the same crossings; a length along the chords stands for its share of
+  // the lead's own length.
+  const TLABPolyline curve = isLeadIn ? lead.Geometry().Reversed() : lead.Geometry();
+  const double length = curve.Length();
+  const TLABPolyline chords(leads::LeadLineOf(curve, isLeadIn, kind).Line);
+  if (length <= 0 || chords.Length() <= 0) return 0;
+  const auto pointAt = [&](double run) { return curve.PointByParam(curve.ParamOfLength(run)); };
+  // The lead cut back to `run`, drawn anew as the lead check would draw it.
   const auto clears = [&](double run) {
-    leads::TLeadLine line = leads::LeadLineOf(path.Sub(0, path.ParamOfLength(run)), isLeadIn, kind);
+    leads::TLeadLine line = leads::LeadLineOf(curve.Sub(0, curve.ParamOfLength(run)), isLeadIn, kind);
     if (isLeadIn) std::ranges::reverse(line.Line.Points);
     return Clears(std::move(line), clearance);
   };
 
-  const auto [segments, meetingRun] = SegmentsAlong(path, clearance + kMaterialMargin);
-  if (meetingRun >= length && clears(length)) return length;
+  const auto [segments, chordRun] = SegmentsAlong(chords, clearance + kMaterialMargin);
+  const bool meetsNone = chordRun >= chords.Length();
+  if (meetsNone && clears(length)) return length;
+  const double meetingRun = meetsNone ? length : chordRun * length / chords.Length();
 
   // Beyond the first contour that it meets the lead is never free. Before that, its verdict changes only where its
   // free end comes onto the ring of the lead check round a contour, or to the margin of a part's material.
@@ -307,9 +313,10 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
     if (along > 0 && along < meetingRun) borders.push_back(along);
   };
   for (const TLABSegline& segment : segments) {
-    for (const TLABSegline& border : leads::RingBorders(segment, clearance, 0)) ForEachMeeting(path, border, addBorder);
+    for (const TLABSegline& border : leads::RingBorders(segment, clearance, 0))
+      ForEachMeeting(curve, border, addBorder);
     for (const TLABSegline& border : BordersAtDistance(segment, kMaterialMargin)) {
-      ForEachMeeting(path, border, addBorder);
+      ForEachMeeting(curve, border, addBorder);
     }
   }
   std::ranges::sort(borders);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
@@ -134,6 +136,49 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
     EXPECT_NEAR(material.FreeRun(*lead.Lead, TLeadKind::Line, lead.IsLeadIn, lead.Clearance),
                 SampledFreeRun(lead, material), 0.005)
         << lead.Name;
+  }
+}
+
+TEST(LeadsInScrap, TheFreeRunOfRandomLeadsOnRandomLayoutsIsWhereAFineWalkFindsIt) {
+  std::mt19937 random(7);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<>(from, to)(random); };
+  for (int seed = 1; seed <= 20; ++seed) {
+    const TZorShapeList parts = RandomLayout(seed, seed % 2 == 0);
+    const TPartMaterial material(parts);
+    const std::vector<TLABPolyline> contours = ContoursOf(parts);
+    for (int count = 0; count < 25;) {
+      const TLABPolyline& contour = contours[random() % contours.size()];
+      const TPoint2D contact = contour.PointByParam(uniform(0, contour.Count()));
+      const double angle = uniform(0, kTwoPi);
+      const double length = uniform(0.5, 30);
+      TCurvePtr lead;
+      switch (random() % 3) {
+        case 0: lead = Line(contact, contact + TPoint2D::Polar(length, angle)); break;
+        case 1: {
+          const double radius = uniform(0.5, 5);
+          lead = Arc(contact - TPoint2D::Polar(radius, angle), radius, RadToDeg(angle),
+                     (random() % 2 ? 1 : -1) * uniform(30, 180));
+          break;
+        }
+        default: {
+          const TPoint2D middle = contact + TPoint2D::Polar(length / 2, angle);
+          lead = std::make_shared<TZorLwPolyline>(
+              std::vector<TZorPolyPoint>{
+                  {contact}, {middle, random() % 2 ? 0.5 : -0.5}, {middle + TPoint2D::Polar(length / 2, angle)}},
+              false);
+        }
+      }
+      // Most leads that go into a part at once tell nothing.
+      if (material.Holds(lead->PointAtParam(lead->ParamAtLength(0.1)))) continue;
+      ++count;
+      const bool isLeadIn = random() % 2 == 0;
+      const TLeadCase drawn{"random", parts, Drawn(lead, isLeadIn), isLeadIn, random() % 4 == 0 ? 1.2 : 0.5};
+      const double run = material.FreeRun(*drawn.Lead, TLeadKind::Line, isLeadIn, drawn.Clearance);
+      const double sampled = SampledFreeRun(drawn, material);
+      EXPECT_NEAR(run, sampled, 0.005) << "layout " << seed << ", lead " << count;
+      EXPECT_EQ(run == drawn.Lead->Length(), sampled == drawn.Lead->Length())
+          << "layout " << seed << ", lead " << count;
+    }
   }
 }
 
