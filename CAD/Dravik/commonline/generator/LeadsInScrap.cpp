@@ -290,7 +290,7 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
   // lead check draws it, so that the two find the same crossings; a length along the chords stands for its share of
   // the lead's own length.
   const TLABPolyline curve = isLeadIn ? lead.Geometry().Reversed() : lead.Geometry();
-  const double length = curve.Length();
+  const double length = lead.Length();
   const TLABPolyline chords(leads::LeadLineOf(curve, isLeadIn, kind).Line);
   if (length <= 0 || chords.Length() <= 0) return 0;
   const auto pointAt = [&](double run) { return curve.PointByParam(curve.ParamOfLength(run)); };
