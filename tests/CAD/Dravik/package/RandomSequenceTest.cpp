@@ -249,7 +249,7 @@ TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
 /// service took and then failed on half-way; an offset at a sampling tolerance of 0, which sampled its arcs into a
 /// gigabyte; a circular array of a million items.
 TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) {
-  ExpectSoundSequences({1000101, 3003456, 3004153, 3011850});
+  ExpectSoundSequences({1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034});
 }
 
 }  // namespace
