@@ -193,6 +193,8 @@ constexpr double kCrossTolerance = 1e-4;
 constexpr double kRunPrecision = 1e-3;
 /// The first stretch of a lead that is searched for contours near it; each after it is twice as long.
 constexpr double kFirstStretch = 5;
+/// How far the sides of the lead check's octagon lie from its centre, for a radius of 1.
+const double kRingSideDistance = std::cos(kPi / 8);
 
 /// Calls `meet` with the length along the path, from its start, of each point that it shares with `curve`; a stretch
 /// that they share gives both its ends.
@@ -303,7 +305,11 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
 
   const auto [segments, chordRun] = SegmentsAlong(chords, clearance + kMaterialMargin);
   const bool meetsNone = chordRun >= chords.Length();
-  if (meetsNone && clears(length)) return length;
+  // A lead that meets no contour lies wholly in the scrap or wholly in a part, and its free end tells which where the
+  // ring keeps every contour farther from it than the margin of the material. A smaller ring lets an end lie in a
+  // part, too near to its contour to be held, so there the stretches below are asked.
+  const bool endTells = clearance * kRingSideDistance > kMaterialMargin;
+  if (meetsNone && endTells && clears(length)) return length;
   const double meetingRun = meetsNone ? length : chordRun * length / chords.Length();
 
   // Beyond the first contour that it meets the lead is never free. Before that, its verdict changes only where its
@@ -328,6 +334,7 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
       break;
     }
   }
+  if (meetsNone && !endTells && borders.back() >= length && clears(length)) return length;
   // The last stretch whose verdict is free, as near to its end as the check lets the lead run.
   for (std::size_t stretch = borders.size() - 1; stretch-- > 0;) {
     double free = middle(stretch);

@@ -130,6 +130,10 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
       {"touching a round neighbour drawn in Beziers", bezier, line({-8, 10})},
       {"with the ring of a pierce hole", farther, line({-8, 10}), false, 1.5},
       {"without a ring", spaced, line({-5, 10}), false, 0},
+      {"through its own part without a ring, to just short of its far side", WithOwnPart({}), line({19.995, 10}), false,
+       0},
+      {"through its own part within a ring smaller than the margin", WithOwnPart({}), line({19.995, 10}, true), true,
+       0.004},
   };
   for (const TLeadCase& lead : cases) {
     const TPartMaterial material(lead.Parts);
