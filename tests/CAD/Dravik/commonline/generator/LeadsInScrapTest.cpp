@@ -88,6 +88,10 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
   TZorShapeList diamond = WithOwnPart({});
   diamond.push_back(Part(Outline(Polygon({{-4, 10}, {-6, 8}, {-4, 6}, {-2, 8}}))));
   const TZorShapeList holed{Part(Outline(Rectangle(kOwnPart.Min, kOwnPart.Max)), {Rectangle({5, 5}, {15, 15})})};
+  const TZorShapeList partInHole{Part(Outline(Rectangle(kOwnPart.Min, kOwnPart.Max)), {Rectangle({5, 5}, {15, 15})}),
+                                 Part(Outline(Rectangle({7, 7}, {13, 13})))};
+  TZorShapeList sideOfNoLength = WithOwnPart({});
+  sideOfNoLength.push_back(Part(Outline(Polygon({{-12, 0}, {-2, 0}, {-2, 9.7}, {-2, 9.7}, {-12, 9.7}}))));
   const TZorShapeList corridor = WithOwnPart({{{-12, 10.4}, {-2, 20}}, {{-12, 0}, {-2, 9.6}}});
   const TZorShapeList wideCorridor = WithOwnPart({{{-12, 10.6}, {-2, 20}}, {{-12, 0}, {-2, 9.4}}});
   const TZorShapeList spaced = WithOwnPart({{{-12, 0}, {-2, 20}}});
@@ -115,6 +119,8 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
       {"over a neighbour's corner", diamond, line({-8, 10})},
       {"across a hole into its part", holed, Drawn(Line({5, 10}, {17, 10}), false)},
       {"into its own part", WithOwnPart({}), line({3, 10})},
+      {"from a part in a hole towards the hole's edge", partInHole, Drawn(Line({7, 10}, {4, 10}), false)},
+      {"past a neighbour's side of no length", sideOfNoLength, line({-8, 10})},
       {"into a corridor narrower than the octagon", corridor, line({-6, 10})},
       {"through that corridor", corridor, line({-15, 10})},
       {"into a corridor wider than the octagon", wideCorridor, line({-6, 10})},
