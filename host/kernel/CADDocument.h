@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "host/kernel/ZorBlock.h"
 
 namespace dravik {
