@@ -42,9 +42,11 @@ void TCutFreeAreas::Add(TRouteLoop loop) {
 }
 
 void TCutFreeAreas::AddInvalid(TGeInterval stretch) {
+  // Stretches that only meet stay apart: where those of two pieces meet, on an earlier cut that passes there, the
+  // outline of each may turn off it, and a cut through that point may only touch them.
   auto next = FInValidInterval.end();
   if (!FInValidInterval.empty() && stretch.Lower() < FInValidInterval.rbegin()->first) {
-    next = FInValidInterval.lower_bound(stretch.Lower());
+    next = FInValidInterval.upper_bound(stretch.Lower());
     const double upper = stretch.Upper();
     for (; next != FInValidInterval.end() && next->second.Lower() < upper; next = FInValidInterval.erase(next)) {
       stretch = stretch.Merged(next->second);

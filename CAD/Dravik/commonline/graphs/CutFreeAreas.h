@@ -25,7 +25,7 @@ class TCutFreeAreas {
   bool HasNestedPiece() const;
 
  private:
-  /// Keeps the stretches sorted and disjoint.
+  /// Keeps the stretches sorted and disjoint, merging those that overlap.
   void AddInvalid(TGeInterval stretch);
 
   TVPolyline2DList FCircle;
