@@ -29,6 +29,8 @@ class TCutFreeAreas {
   void AddInvalid(TGeInterval stretch);
 
   TVPolyline2DList FCircle;
+  /// By piece, as TRouteLoop::IsSlit.
+  std::vector<std::vector<bool>> FSlits;
   TBoxIndex FBoxes;
   /// By upper bound.
   std::multimap<double, TGeInterval> FInValidInterval;
