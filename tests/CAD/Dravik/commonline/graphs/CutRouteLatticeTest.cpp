@@ -79,18 +79,20 @@ class TLattice {
   /// Nothing passes the failing piece.
   int FailingPart(const std::vector<std::vector<TTraversal>>& pieces) const {
     std::vector<bool> cut(FWalls.size());
+    std::vector<int> pieceOf = CutFreePieces(cut);
     for (int part = 0; part < CountOf(pieces); ++part) {
       for (const auto& [edge, isReversed] : pieces[part]) {
         std::vector<int> walls = FEdgeWalls[edge];
         if (isReversed) std::ranges::reverse(walls);
         for (const int wall : walls) {
           // A wall cut before may be cut again where it parts held steel or two pieces, not through one piece.
-          const std::vector<int> pieceOf = CutFreePieces(cut);
           const auto [one, other] = FWalls[wall];
           if (cut[wall] ? pieceOf[one] != kHeld && pieceOf[one] == pieceOf[other]
                         : pieceOf[one] != kHeld || pieceOf[other] != kHeld)
             return part;
+          if (cut[wall]) continue;
           cut[wall] = true;
+          pieceOf = CutFreePieces(cut);
         }
       }
     }
