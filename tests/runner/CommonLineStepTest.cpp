@@ -1,19 +1,26 @@
 #include <gmock/gmock.h>
 
 #include "CAD/Dravik/package.h"
+#include "host/app/Environment.h"
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/VyNode.h"
+#include "host/kernel/ZorDocPortion.h"
+#include "host/runtime/Files.h"
 #include "host/runtime/Text.h"
+#include "runner/Run.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
 #include "runner/output/CutPlan.h"
 #include "tests/kit/CommonLines.h"
+#include "tests/kit/LeadRoom.h"
 #include "tests/kit/TestDrawing.h"
 
 namespace dravik::runner {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -164,6 +171,58 @@ TEST(CommonLineStep, MarksNoLeadValidThatTheLeadCheckRejects) {
     }
   }
   EXPECT_THAT(rejected, IsEmpty()) << "the first of each: " << testing::PrintToString(first);
+}
+
+/// Every generator that gives leads, with a straight lead of 3 mm and arcs of radius 0.5 and 2, on each drawing in
+/// the folder that DRAVIK_CASES names: no lead enters a part, and a lead is left out only where the asked lead has no
+/// room at its pierce by a search of the test's own.
+TEST(CommonLineStep, LeavesOutALeadOfTheCasesOnlyWhereItHasNoRoom) {
+  const char* cases = std::getenv("DRAVIK_CASES");
+  if (!cases) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
+  InitializePackage();
+  std::vector<fs::path> drawings;
+  for (const auto& entry : fs::recursive_directory_iterator(cases))
+    if (entry.path().extension() == ".dxf") drawings.push_back(entry.path());
+  std::ranges::sort(drawings);
+  const fs::path folder = TBraxEnvironment::SettingsPath() / "lead-room";
+  ForceDirectories(folder);
+  const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
+  for (const fs::path& path : drawings) {
+    const TRunFiles files{path, folder / "job.json", folder / "parts.xml", {}, {}};
+    WriteFile(files.Job, R"({"import": {"parts": true}, "steps": []})");
+    ASSERT_EQ(RunDrawing(files, {.ShowLine = [](const std::string&) {}}).ExitCode, TExitCode::Success) << path;
+    for (const commonline::TCodgeLeadlnParams& asked :
+         {commonline::TCodgeLeadlnParams{.LeadInLength = 3, .LeadInType = 1},
+          commonline::TCodgeLeadlnParams{.LeadInRadius = 0.5, .LeadInType = 2},
+          commonline::TCodgeLeadlnParams{.LeadInRadius = 2, .LeadInType = 2}}) {
+      const std::string leads = RecordToText(asked);
+      for (const char* name :
+           {"TSinglePartChecker", "TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti", "TLadderPath",
+            "TCTypePathGenerator", "TUnicursalPathGenerator", "TSinglePartPathGenerator"}) {
+        const std::unique_ptr<TCADDocument> document = TCADDocument::LoadFromFile(files.Out.string());
+        TZorDocPortion& portion = *document->Portions().front();
+        const test::TMaterial material(portion.GetShapes().Live());
+        TSession session(*document, TEnvironmentKind::Drawing, {});
+        session.Run(selectAll);
+        const TStep step = StepOf(Format(R"({{"generator": "{}", "param": {{"LeadIns": {}}}}})", name, leads));
+        session.Run(step);
+        int leftOut = 0;
+        int withRoom = 0;
+        for (const TCurvePtr& cut : TCutPlan(portion).Curves) {
+          const std::string where =
+              Format("{}, {}, {}, at {}", path.filename().string(), name, leads, cut->GetPathStart().ToString());
+          EXPECT_FALSE(material.Enters(cut->GetLeadInCurve()) || material.Enters(cut->GetLeadOutCurve())) << where;
+          if (cut->GetLeadIn().Kind != TLeadKind::None || !cut->GetLeadInInvalid()) continue;
+          ++leftOut;
+          const bool hasRoom = material.HasRoomForTheAskedLead(*cut, asked);
+          withRoom += hasRoom;
+          EXPECT_FALSE(hasRoom) << where;
+        }
+        std::cout << Format("{}, {}, {}: {} left out, {} with room\n", path.filename().string(), name, leads, leftOut,
+                            withRoom);
+      }
+    }
+  }
 }
 
 /// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,

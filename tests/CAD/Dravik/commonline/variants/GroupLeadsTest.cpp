@@ -17,120 +17,12 @@
 #include "host/geometry/LABPolyline.h"
 #include "host/runtime/Text.h"
 #include "tests/kit/CommonLines.h"
+#include "tests/kit/LeadRoom.h"
 
 namespace dravik::commonline {
 namespace {
 
 using namespace test;
-
-/// The parts' material, told from their own contours, independently of the generators.
-class TMaterial {
- public:
-  explicit TMaterial(const TZorShapeList& parts) {
-    for (const TInsertPtr& part : OfClass<TZorInsert>(parts)) {
-      TPiece& piece = FPieces.emplace_back();
-      for (const TCurvePtr& curve : part->GetLeafCurves()) {
-        if (curve->GetIsClosed()) (curve->GetIsFill() ? piece.Outline : piece.Holes.emplace_back()) = curve->Geometry();
-      }
-    }
-  }
-
-  /// Some point of the lead, every 0.02 mm, lies farther than 0.01 inside a part.
-  bool Enters(const TCurvePtr& lead) const {
-    if (!lead) return false;
-    for (double along = 0; along <= lead->Length(); along += 0.02) {
-      if (Holds(lead->PointAtParam(lead->ParamAtLength(along)))) return true;
-    }
-    return false;
-  }
-
-  /// It meets a part's contour anywhere but at its contact, as where it passes a corner of a neighbour.
-  bool Meets(const TCurvePtr& lead, bool isLeadIn) const {
-    const TPoint2D contact = isLeadIn ? lead->GetEndPoint() : lead->GetStartPoint();
-    const TLABPolyline line = lead->Geometry();
-    const auto isAway = [&](const TCrossing& at) { return at.Point.DistanceTo(contact) > 0.01; };
-    const auto meets = [&](const TLABPolyline& contour) {
-      const TCrossings shared = contour.CrossWith(line, 1e-4);
-      return std::ranges::any_of(shared.Points, isAway) ||
-             std::ranges::any_of(shared.Overlaps, [&](const TOverlap& at) { return isAway(at.From) || isAway(at.To); });
-    };
-    return std::ranges::any_of(
-        FPieces, [&](const TPiece& piece) { return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets); });
-  }
-
-  /// It enters or meets a part, or is pierced or ends closer to one than the default clearance of the lead check: an
-  /// octagon of radius 0.5 mm, whose sides come within 0.462 of its centre.
-  bool Fouls(const TCurvePtr& lead, bool isLeadIn) const {
-    if (!lead) return false;
-    const TPoint2D freeEnd = isLeadIn ? lead->GetStartPoint() : lead->GetEndPoint();
-    return Enters(lead) || Meets(lead, isLeadIn) || std::ranges::any_of(FPieces, [&](const TPiece& piece) {
-             return piece.Outline.DistTo(freeEnd) < kClearance ||
-                    std::ranges::any_of(piece.Holes,
-                                        [&](const TLABPolyline& hole) { return hole.DistTo(freeEnd) < kClearance; });
-           });
-  }
-  bool Fouls(const TZorCurve& cut) const {
-    return Fouls(cut.GetLeadInCurve(), true) || Fouls(cut.GetLeadOutCurve(), false);
-  }
-
-  /// Some straight lead of `length` from `contact`, in one of 36 directions, lies in no part, sampled every 0.02 mm,
-  /// keeps a hundredth from every contour beyond its first tenth of a millimetre, and ends at least `clearance` from
-  /// every contour.
-  bool HasRoomForAStraightLead(TPoint2D contact, double length, double clearance) const {
-    for (int step = 0; step < 36; ++step) {
-      const TPoint2D way = TPoint2D::Polar(1, DegToRad(10.0 * step));
-      const TPoint2D freeEnd = contact + way * length;
-      bool inScrap = true;
-      for (double along = 0.02; along <= length && inScrap; along += 0.02) {
-        const TPoint2D point = contact + way * along;
-        inScrap = !Holds(point) && (along < 0.1 || DistanceToContours(point) >= 0.01);
-      }
-      if (inScrap && !Holds(freeEnd) && DistanceToContours(freeEnd) >= clearance) return true;
-    }
-    return false;
-  }
-
-  /// An arc of `radius` and `sweep` that arrives at `contact` along `way`, curving to either side, lies in no part.
-  bool HasRoomForAnArc(TPoint2D contact, TPoint2D way, double radius, double sweep) const {
-    for (const double side : {1.0, -1.0}) {
-      const TPoint2D center = contact + way.RotateCcw90() * (side * radius);
-      bool inScrap = true;
-      for (double along = 0.02; along <= radius * sweep && inScrap; along += 0.02) {
-        const TPoint2D point = contact.RotateBy(-side * along / radius, center);
-        inScrap = !Holds(point) && (along < 0.1 || DistanceToContours(point) >= 0.01);
-      }
-      if (inScrap) return true;
-    }
-    return false;
-  }
-
- private:
-  static constexpr double kClearance = 0.46;
-
-  double DistanceToContours(TPoint2D point) const {
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const TPiece& piece : FPieces) {
-      nearest = std::min(nearest, piece.Outline.DistTo(point));
-      for (const TLABPolyline& hole : piece.Holes) nearest = std::min(nearest, hole.DistTo(point));
-    }
-    return nearest;
-  }
-
-  bool Holds(TPoint2D point) const {
-    return std::ranges::any_of(FPieces, [&](const TPiece& piece) {
-      return piece.Outline.RelationWithPoint(point, 0.01) == TPointRelation::Inside &&
-             std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
-               return hole.RelationWithPoint(point, 0.01) != TPointRelation::Outside;
-             });
-    });
-  }
-
-  struct TPiece {
-    TLABPolyline Outline;
-    std::vector<TLABPolyline> Holes;
-  };
-  std::vector<TPiece> FPieces;
-};
 
 bool FoulsWhileValid(const TMaterial& material, const TZorCurve& cut) {
   return (material.Fouls(cut.GetLeadInCurve(), true) && !cut.GetLeadInInvalid()) ||
@@ -312,17 +204,20 @@ TEST(GroupLeads, CutBackAndMarkALeadThatHasNoFreeStartWhereTheMostOfItIsFree) {
   }
 }
 
+/// The generators that give leads on touching parts.
+std::vector<std::pair<std::string, TGeneratorMaker>> LeadMakers() {
+  return {Maker<TSinglePartChecker>("part by part"),
+          Maker<TSinglePathWithMainAfter>("main after"),
+          Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
+          Maker<TLadderPath>("ladder"),
+          Maker<TCTypePathGenerator>("C-type"),
+          Maker<TUnicursalPathGenerator>("one stroke")};
+}
+
 TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
-  const std::vector<std::pair<std::string, TGeneratorMaker>> makers{
-      Maker<TSinglePartChecker>("part by part"),
-      Maker<TSinglePathWithMainAfter>("main after"),
-      Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
-      Maker<TLadderPath>("ladder"),
-      Maker<TCTypePathGenerator>("C-type"),
-      Maker<TUnicursalPathGenerator>("one stroke"),
-      Maker<TSnakePathGenerator>("snake"),
-      Maker<TOneLinePathGenerator>("one line"),
-      Maker<TWavePathGenerator>("wave")};
+  std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
+  makers.insert(makers.end(), {Maker<TSnakePathGenerator>("snake"), Maker<TOneLinePathGenerator>("one line"),
+                               Maker<TWavePathGenerator>("wave")});
   const std::vector<TCoedgeParam> params{WithLeadIn(1, 2), WithLeadIn(1, 5), WithLeadIn(2, 3), WithLeadIn(3, 4)};
   int moved = 0;
   for (int seed = 0; seed < 60; ++seed) {
@@ -431,13 +326,7 @@ void Count(TLeadFates& fates, const TZorCurve& old, const TZorCurve& cut) {
 }
 
 TEST(GroupLeads, PierceOnAContourOnlyWhereNoLeadHasRoomInTheScrap) {
-  const std::vector<std::pair<std::string, TGeneratorMaker>> makers{
-      Maker<TSinglePartChecker>("part by part"),
-      Maker<TSinglePathWithMainAfter>("main after"),
-      Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
-      Maker<TLadderPath>("ladder"),
-      Maker<TCTypePathGenerator>("C-type"),
-      Maker<TUnicursalPathGenerator>("one stroke")};
+  const std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
   struct TSetting {
     std::string Name;
     TCoedgeParam Param;
@@ -477,17 +366,8 @@ TEST(GroupLeads, PierceOnAContourOnlyWhereNoLeadHasRoomInTheScrap) {
           if (cut.GetFastPierce() || before.Curves[i]->GetLeadIn().Kind == TLeadKind::None ||
               cut.GetLeadIn().Kind != TLeadKind::None)
             continue;
-          // An arc is never turned, so a straight lead may have room where none of the arc lies in the scrap.
-          const bool hasRoom = material.HasRoomForAStraightLead(cut.GetPathStart(), setting.Length, 0.5);
-          counts.PiercedWithRoom += hasRoom;
-          if (setting.Param.LeadIns.LeadInType == 1) {
-            EXPECT_FALSE(hasRoom) << where;
-          } else {
-            const TZorCurve& path = cut.ToolPath();
-            EXPECT_FALSE(material.HasRoomForAnArc(path.GetPathStart(), path.TangentAfter(path.PathStartParam()),
-                                                  setting.Param.LeadIns.LeadInRadius, kHalfPi))
-                << where;
-          }
+          counts.PiercedWithRoom += material.HasRoomForAStraightLead(cut.GetPathStart(), setting.Length, 0.5);
+          EXPECT_FALSE(material.HasRoomForTheAskedLead(cut, setting.Param.LeadIns)) << where;
         }
       }
     }
