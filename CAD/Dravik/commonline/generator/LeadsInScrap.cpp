@@ -70,6 +70,31 @@ std::vector<TZorLeadParam> Turnings(const TZorLeadParam& asked, bool isLeadIn) {
   return turnings;
 }
 
+/// How far apart two turnings of one lead lie: a direction of its own goes round the full turn.
+double AngleBetween(const TZorLeadParam& a, const TZorLeadParam& b) {
+  const double apart = std::abs(std::remainder(a.Angle - b.Angle, kTwoPi));
+  return a.IsByParam ? std::abs(a.Angle - b.Angle) : apart;
+}
+
+/// Of the turnings, by whether each is free, the free one that lies farthest in angle from any that is not, or from
+/// the contour for an angle taken from it, so that the lead points into the open scrap rather than along a part; the
+/// first of equals in the order of the lead check's repair. None where none is free.
+std::optional<TZorLeadParam> MostOpenTurning(const std::vector<TZorLeadParam>& turnings,
+                                             const std::vector<bool>& isFree) {
+  std::optional<TZorLeadParam> best;
+  double widest = -1;
+  for (size_t i = 0; i < turnings.size(); ++i) {
+    if (!isFree[i]) continue;
+    const TZorLeadParam& turned = turnings[i];
+    double room = turned.IsByParam ? std::min(turned.Angle, kPi - turned.Angle) : kPi;
+    for (size_t j = 0; j < turnings.size(); ++j) {
+      if (!isFree[j]) room = std::min(room, AngleBetween(turned, turnings[j]));
+    }
+    if (room > widest + kDefaultEpsilon) std::tie(best, widest) = std::pair(turned, room);
+  }
+  return best;
+}
+
 /// A straight lead turned to a direction of its own may reach a closed contour from its material side, through a point
 /// where parts touch; the lead check's side test on the contour tells.
 bool ComesFromTheScrapSide(const TCurvePtr& lead, bool isLeadIn, const TLABPolyline& reference) {
@@ -148,21 +173,24 @@ class TLeadKeeper {
   bool IsFreeLeadOut(const TZorCurve& cut) const { return IsFreeLead(cut.GetLeadOutCurve(), cut.GetLeadOut(), false); }
   bool IsFree(const TZorCurve& cut) const { return IsFreeLeadIn(cut) && IsFreeLeadOut(cut); }
 
-  /// The lead as it was asked if that is free, else the first of its turnings that is free, set on the cut; the lead
-  /// stays as it was where there is none.
+  /// The lead as it was asked if that is free, else the most open of its turnings that are free, set on the cut; the
+  /// lead stays as it was where there is none.
   bool TurnLead(TZorCurve& cut, bool isLeadIn) const {
     const auto isFree = [&] { return isLeadIn ? IsFreeLeadIn(cut) : IsFreeLeadOut(cut); };
     const auto set = [&](const TZorLeadParam& lead) { isLeadIn ? cut.SetLeadIn(lead) : cut.SetLeadOut(lead); };
     if (isFree()) return true;
     const TZorLeadParam asked = isLeadIn ? cut.GetLeadIn() : cut.GetLeadOut();
+    const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
+    std::vector<bool> free(turnings.size());
     TSideTest sideTest(cut);
-    for (const TZorLeadParam& turned : Turnings(asked, isLeadIn)) {
-      set(turned);
-      if (isFree() && sideTest.Passes(isLeadIn ? cut.GetLeadInCurve() : cut.GetLeadOutCurve(), turned, isLeadIn))
-        return true;
+    for (size_t i = 0; i < turnings.size(); ++i) {
+      set(turnings[i]);
+      free[i] =
+          isFree() && sideTest.Passes(isLeadIn ? cut.GetLeadInCurve() : cut.GetLeadOutCurve(), turnings[i], isLeadIn);
     }
-    set(asked);
-    return false;
+    const std::optional<TZorLeadParam> turned = MostOpenTurning(turnings, free);
+    set(turned.value_or(asked));
+    return turned.has_value();
   }
   /// Both leads as asked or turned at the cut's start. A lead that is free turned stays so, whatever the other does.
   bool TurnToFree(TZorCurve& cut) const {
@@ -266,14 +294,17 @@ class TLeadKeeper {
   }
   bool TurnJointLead(const TZorCurve& cut, TZorMicroConnect& joint) const {
     const TZorLeadParam asked = joint.LeadIn;
+    const std::vector<TZorLeadParam> turnings = Turnings(asked, true);
+    std::vector<bool> free(turnings.size());
     TSideTest sideTest(cut);
-    for (const TZorLeadParam& turned : Turnings(asked, true)) {
-      joint.LeadIn = turned;
+    for (size_t i = 0; i < turnings.size(); ++i) {
+      joint.LeadIn = turnings[i];
       const TCurvePtr lead = JointLeadOf(cut, joint);
-      if (IsFreeLead(lead, turned, true) && sideTest.Passes(lead, turned, true)) return true;
+      free[i] = IsFreeLead(lead, turnings[i], true) && sideTest.Passes(lead, turnings[i], true);
     }
-    joint.LeadIn = asked;
-    return false;
+    const std::optional<TZorLeadParam> turned = MostOpenTurning(turnings, free);
+    joint.LeadIn = turned.value_or(asked);
+    return turned.has_value();
   }
 
   void CutBack(TZorCurve& cut) const {

@@ -388,8 +388,10 @@ TEST(GroupLeads, FindAWholeLeadTurnedOrFromTheOtherEndOfAnOpenCut) {
     const char* Name;
     TZorShapeList Parts;
     TPoint2D Pierce;
-  } cases[] = {{"turned", GuillotinePlates(7), {131.04, 160}}, {"from the other end", RandomLayout(11), {49.75, 0}}};
-  for (const auto& [name, parts, pierce] : cases) {
+    TPoint2D FreeEnd;
+  } cases[] = {{"turned", GuillotinePlates(7), {131.04, 160}, {131.04, 163}},
+               {"from the other end", RandomLayout(11), {49.75, 0}, {49.75, -3}}};
+  for (const auto& [name, parts, pierce, freeEnd] : cases) {
     const TMaterial material(parts);
     const TGeneratorRun run = RunGenerator("TCTypePathGenerator", parts, WithLeadIn(1, 3));
     const auto cut = std::ranges::find_if(
@@ -399,6 +401,8 @@ TEST(GroupLeads, FindAWholeLeadTurnedOrFromTheOtherEndOfAnOpenCut) {
       continue;
     }
     EXPECT_NEAR((*cut)->GetLeadInCurve()->Length(), 3, 1e-9) << name;
+    // Straight out of the group, at right angles to its border.
+    EXPECT_LT((*cut)->GetLeadInCurve()->GetStartPoint().DistanceTo(freeEnd), 1e-9) << name;
     EXPECT_FALSE((*cut)->GetLeadInInvalid()) << name;
     EXPECT_FALSE(material.Fouls(**cut)) << name;
   }
