@@ -13,6 +13,7 @@
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
 #include "runner/output/CutPlan.h"
+#include "tests/kit/CaseDrawings.h"
 #include "tests/kit/CommonLines.h"
 #include "tests/kit/LeadRoom.h"
 #include "tests/kit/TestDrawing.h"
@@ -177,17 +178,13 @@ TEST(CommonLineStep, MarksNoLeadValidThatTheLeadCheckRejects) {
 /// the folder that DRAVIK_CASES names: no lead enters a part, and a lead is left out only where the asked lead has no
 /// room at its pierce by a search of the test's own.
 TEST(CommonLineStep, LeavesOutALeadOfTheCasesOnlyWhereItHasNoRoom) {
-  const char* cases = std::getenv("DRAVIK_CASES");
-  if (!cases) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
+  const std::optional<std::vector<fs::path>> drawings = test::CaseDrawings();
+  if (!drawings) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
   InitializePackage();
-  std::vector<fs::path> drawings;
-  for (const auto& entry : fs::recursive_directory_iterator(cases))
-    if (entry.path().extension() == ".dxf") drawings.push_back(entry.path());
-  std::ranges::sort(drawings);
   const fs::path folder = TBraxEnvironment::SettingsPath() / "lead-room";
   ForceDirectories(folder);
   const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
-  for (const fs::path& path : drawings) {
+  for (const fs::path& path : *drawings) {
     const TRunFiles files{path, folder / "job.json", folder / "parts.xml", {}, {}};
     WriteFile(files.Job, R"({"import": {"parts": true}, "steps": []})");
     ASSERT_EQ(RunDrawing(files, {.ShowLine = [](const std::string&) {}}).ExitCode, TExitCode::Success) << path;
