@@ -72,8 +72,8 @@ std::vector<TZorLeadParam> Turnings(const TZorLeadParam& asked, bool isLeadIn) {
 
 /// How far apart two turnings of one lead lie: a direction of its own goes round the full turn.
 double AngleBetween(const TZorLeadParam& a, const TZorLeadParam& b) {
-  const double apart = std::abs(std::remainder(a.Angle - b.Angle, kTwoPi));
-  return a.IsByParam ? std::abs(a.Angle - b.Angle) : apart;
+  const double apart = a.Angle - b.Angle;
+  return std::abs(a.IsByParam ? apart : std::remainder(apart, kTwoPi));
 }
 
 /// Of the turnings, by whether each is free, the free one that lies farthest in angle from any that is not, or from
@@ -110,9 +110,6 @@ bool IsFollowed(const TZorCurve& cut, std::span<const TCurvePtr> later) {
       later, [&](const TCurvePtr& next) { return next->GetPathStart().DistanceTo(end) <= kFollowDistance; });
 }
 
-/// Where the lead of a cut does not fit, it is first looked for whole, as it was asked: turned at the cut's start, then
-/// at the cut's other starts, and on an open cut from its other end. Only then is it cut back, and only where nothing
-/// of it fits taken off.
 /// The side test of a closed cut's turned leads, with the cut's reference contour made once, when it is first needed.
 class TSideTest {
  public:
@@ -129,6 +126,18 @@ class TSideTest {
   std::optional<TLABPolyline> FReference;
 };
 
+/// Of the lead's turnings, the most open of those at which `isFree` holds; none where it holds at none.
+template <class TIsFree>
+std::optional<TZorLeadParam> FreeTurning(const TZorLeadParam& asked, bool isLeadIn, TIsFree isFree) {
+  const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
+  std::vector<bool> free;
+  for (const TZorLeadParam& turned : turnings) free.push_back(isFree(turned));
+  return MostOpenTurning(turnings, free);
+}
+
+/// Where the lead of a cut does not fit, it is first looked for whole, as it was asked: turned at the cut's start, then
+/// at the cut's other starts, and on an open cut from its other end. Only then is it cut back, and only where nothing
+/// of it lies in the scrap taken off.
 class TLeadKeeper {
  public:
   TLeadKeeper(const TPartMaterial& material, double clearance) : FMaterial(material), FClearance(clearance) {}
@@ -180,15 +189,11 @@ class TLeadKeeper {
     const auto set = [&](const TZorLeadParam& lead) { isLeadIn ? cut.SetLeadIn(lead) : cut.SetLeadOut(lead); };
     if (isFree()) return true;
     const TZorLeadParam asked = isLeadIn ? cut.GetLeadIn() : cut.GetLeadOut();
-    const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
-    std::vector<bool> free(turnings.size());
     TSideTest sideTest(cut);
-    for (size_t i = 0; i < turnings.size(); ++i) {
-      set(turnings[i]);
-      free[i] =
-          isFree() && sideTest.Passes(isLeadIn ? cut.GetLeadInCurve() : cut.GetLeadOutCurve(), turnings[i], isLeadIn);
-    }
-    const std::optional<TZorLeadParam> turned = MostOpenTurning(turnings, free);
+    const std::optional<TZorLeadParam> turned = FreeTurning(asked, isLeadIn, [&](const TZorLeadParam& trial) {
+      set(trial);
+      return isFree() && sideTest.Passes(isLeadIn ? cut.GetLeadInCurve() : cut.GetLeadOutCurve(), trial, isLeadIn);
+    });
     set(turned.value_or(asked));
     return turned.has_value();
   }
@@ -294,15 +299,12 @@ class TLeadKeeper {
   }
   bool TurnJointLead(const TZorCurve& cut, TZorMicroConnect& joint) const {
     const TZorLeadParam asked = joint.LeadIn;
-    const std::vector<TZorLeadParam> turnings = Turnings(asked, true);
-    std::vector<bool> free(turnings.size());
     TSideTest sideTest(cut);
-    for (size_t i = 0; i < turnings.size(); ++i) {
-      joint.LeadIn = turnings[i];
+    const std::optional<TZorLeadParam> turned = FreeTurning(asked, true, [&](const TZorLeadParam& trial) {
+      joint.LeadIn = trial;
       const TCurvePtr lead = JointLeadOf(cut, joint);
-      free[i] = IsFreeLead(lead, turnings[i], true) && sideTest.Passes(lead, turnings[i], true);
-    }
-    const std::optional<TZorLeadParam> turned = MostOpenTurning(turnings, free);
+      return IsFreeLead(lead, trial, true) && sideTest.Passes(lead, trial, true);
+    });
     joint.LeadIn = turned.value_or(asked);
     return turned.has_value();
   }
