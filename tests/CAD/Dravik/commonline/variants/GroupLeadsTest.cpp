@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -211,13 +212,14 @@ std::vector<std::pair<std::string, TGeneratorMaker>> LeadMakers() {
           Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
           Maker<TLadderPath>("ladder"),
           Maker<TCTypePathGenerator>("C-type"),
-          Maker<TUnicursalPathGenerator>("one stroke")};
+          Maker<TUnicursalPathGenerator>("one stroke"),
+          Maker<TSnakePathGenerator>("snake"),
+          Maker<TOneLinePathGenerator>("one line"),
+          Maker<TWavePathGenerator>("wave")};
 }
 
 TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
-  std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
-  makers.insert(makers.end(), {Maker<TSnakePathGenerator>("snake"), Maker<TOneLinePathGenerator>("one line"),
-                               Maker<TWavePathGenerator>("wave")});
+  const std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
   const std::vector<TCoedgeParam> params{WithLeadIn(1, 2), WithLeadIn(1, 5), WithLeadIn(2, 3), WithLeadIn(3, 4)};
   int moved = 0;
   for (int seed = 0; seed < 60; ++seed) {
@@ -378,7 +380,8 @@ TEST(GroupLeads, PierceOnAContourOnlyWhereNoLeadHasRoomInTheScrap) {
     table += Format("| {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", name, count.Leads, count.Moved, count.Reversed,
                     count.Turned, count.CutBack, count.KeptMarked, count.LeftOut, count.PiercedWithRoom);
   }
-  std::cout << table;
+  // The figures of each generator, on request.
+  if (std::getenv("DRAVIK_LEAD_FATES")) std::cout << table;
 }
 
 TEST(GroupLeads, FindAWholeLeadTurnedOrFromTheOtherEndOfAnOpenCut) {
