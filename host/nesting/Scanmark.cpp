@@ -1,14 +1,15 @@
 #include "host/nesting/Scanmark.h"
 
 #include <algorithm>
-#include <map>
 
 namespace dravik {
 namespace {
 
-constexpr double kMaxCrossings = 1e7;
+/// Two for each stroke: a million strokes, as many shapes as an imported drawing may hold.
+constexpr double kMaxCrossings = 2e6;
 
-/// Collects where the edges of the loops cross each row.
+/// Collects the edges of the loops, then goes up the rows that they cross, holding only the edges that cross the row at
+/// hand, so that the work and the memory go with the strokes made.
 class TRowCrossings {
  public:
   TRowCrossings(double originY, double step) : FOriginY(originY), FStep(step) {}
@@ -20,16 +21,33 @@ class TRowCrossings {
 
   /// From left to right.
   std::vector<TScanMarkRow> TakeRows() {
+    std::ranges::sort(FEdges, {}, &TEdgeRows::First);
     std::vector<TScanMarkRow> rows;
-    for (auto& [index, places] : FPlaces) {
+    std::vector<const TEdgeRows*> crossing;
+    std::vector<double> places;
+    std::int64_t index = 0;
+    for (auto next = FEdges.cbegin(); next != FEdges.cend() || !crossing.empty(); ++index) {
+      if (crossing.empty()) index = next->First;
+      for (; next != FEdges.cend() && next->First == index; ++next) crossing.push_back(&*next);
+      places.clear();
+      for (const TEdgeRows* edge : crossing)
+        places.push_back(edge->Edge.EvalPoint(std::clamp(edge->Edge.CalculateX(RowY(index)), 0.0, 1.0)).X);
       std::ranges::sort(places);
       TScanMarkRow row = StrokesBetween(places, RowY(index));
       if (!row.empty()) rows.push_back(std::move(row));
+      std::erase_if(crossing, [&](const TEdgeRows* edge) { return edge->End == index + 1; });
     }
     return rows;
   }
 
  private:
+  /// An edge and the rows that it crosses, from `First` up to before `End`.
+  struct TEdgeRows {
+    TLine2D Edge;
+    std::int64_t First;
+    std::int64_t End;
+  };
+
   double RowY(std::int64_t index) const { return FOriginY + FStep * static_cast<double>(index); }
   std::int64_t FirstRowFrom(double y) const { return Trunc64(std::ceil((y - FOriginY) / FStep)); }
 
@@ -37,9 +55,11 @@ class TRowCrossings {
   void AddEdge(const TLine2D& edge) {
     const TRect2D box = edge.GetBoundBox();
     FCount += box.Height() / FStep;
-    if (!(FCount <= kMaxCrossings)) throw ERangeError("The area is too large to be marked at this step.");
-    for (std::int64_t index = FirstRowFrom(box.Min.Y), end = FirstRowFrom(box.Max.Y); index < end; ++index)
-      FPlaces[index].push_back(edge.EvalPoint(std::clamp(edge.CalculateX(RowY(index)), 0.0, 1.0)).X);
+    if (!(FCount <= kMaxCrossings))
+      throw ERangeError("The area is too large to be marked at this step: it would take more than a million strokes.");
+    const std::int64_t first = FirstRowFrom(box.Min.Y);
+    const std::int64_t end = FirstRowFrom(box.Max.Y);
+    if (first < end) FEdges.push_back({edge, first, end});
   }
 
   static TScanMarkRow StrokesBetween(const std::vector<double>& places, double y) {
@@ -57,7 +77,7 @@ class TRowCrossings {
   double FOriginY;
   double FStep;
   double FCount = 0;
-  std::map<std::int64_t, std::vector<double>> FPlaces;
+  std::vector<TEdgeRows> FEdges;
 };
 
 }  // namespace

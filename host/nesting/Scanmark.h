@@ -17,7 +17,8 @@ struct TScanMarkAlgo {
   ///
   /// Rows lie at whole multiples of `step` from `origin` and come from the bottom up, empty ones left out. The first
   /// starts at its end nearer to `origin`. A row along a lower edge is marked, one along an upper edge is not.
-  /// Throws ERangeError for a step that is not positive, or far too small for the size of the areas.
+  /// Throws ERangeError, before any row is made, for a step that is not positive, or too small for the size of the
+  /// areas: rows that would cross the edges more than two million times, which is a million strokes.
   static std::vector<TScanMarkRow> Calc(const std::vector<TVHPolygon>& polygons, TPoint2D origin, double step,
                                         TScanMarkMode mode);
 };

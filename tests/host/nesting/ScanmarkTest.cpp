@@ -26,9 +26,26 @@ TEST(ScanMark, RowsThroughVerticesAddUpToTheArea) {
   EXPECT_NEAR(length * 0.5, 200, 1e-9);
 }
 
-TEST(ScanMark, RefusesAStepThatWouldNeverEnd) {
-  for (const double step : {0.0, 1e-9})
-    EXPECT_THROW(TScanMarkAlgo::Calc({Box({0, 0}, {10, 10})}, {}, step, TScanMarkMode::OneWay), ERangeError);
+TEST(ScanMark, FindsRowsFarApartAndLeavesTheGapOut) {
+  const std::vector polygons{Box({0, 0}, {4, 2}), Box({10, 1e8}, {12, 1e8 + 1})};
+  const std::vector<TScanMarkRow> expected{{{{0, 0}, {4, 0}}}, {{{0, 1}, {4, 1}}}, {{{10, 1e8}, {12, 1e8}}}};
+  EXPECT_EQ(TScanMarkAlgo::Calc(polygons, {}, 1, TScanMarkMode::OneWay), expected);
+}
+
+/// A marking of more than a million strokes is more than a drawing holds.
+TEST(ScanMark, RefusesAStepThatWouldNeverEndAndAMarkingBeyondAMillionStrokes) {
+  const struct {
+    TVHPolygon Area;
+    double Step;
+  } cases[] = {
+      {Box({0, 0}, {10, 10}), 0},      {Box({0, 0}, {10, 10}), 1e-9}, {Box({0, -1e6}, {1, 1e6}), 1},
+      {Box({0, 0}, {1, 1500}), 0.001}, {Box({0, 0}, {1, 1e9}), 1},
+  };
+  for (const auto& [area, step] : cases)
+    EXPECT_THROW(TScanMarkAlgo::Calc({area}, {}, step, TScanMarkMode::OneWay), ERangeError) << step;
+  // Each alone would be marked.
+  const std::vector sideBySide{Box({0, 0}, {1, 600'000}), Box({2, 0}, {3, 600'000})};
+  EXPECT_THROW(TScanMarkAlgo::Calc(sideBySide, {}, 1, TScanMarkMode::OneWay), ERangeError);
 }
 
 }  // namespace

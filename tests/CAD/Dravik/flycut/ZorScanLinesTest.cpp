@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <pugixml.hpp>
 
 #include "CAD/Dravik/flycut/FlyScanParams.h"
@@ -72,6 +73,13 @@ TEST(ScanMark, CommitsAndChangesNothing) {
   const std::string before = drawing.Xml();
   EXPECT_TRUE(drawing.Run("ScanMark").Committed());
   EXPECT_EQ(drawing.Xml(), before);
+
+  // As a hole grown by a kilometre: at 1 mm, more strokes than a drawing holds.
+  TestDrawing huge{Rectangle({0, -1e6}, {20, 1e6})};
+  const std::string hugeBefore = huge.Xml();
+  EXPECT_THAT([&] { huge.Run("ScanMark"); },
+              testing::ThrowsMessage<ERangeError>(testing::HasSubstr("more than a million strokes")));
+  EXPECT_EQ(huge.Xml(), hugeBefore);
 }
 
 }  // namespace

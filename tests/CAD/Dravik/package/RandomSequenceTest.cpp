@@ -247,9 +247,9 @@ TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
 
 /// Seeds beyond the usual ones at which longer runs found faults: a technology set with leads of 1e300 mm, which the
 /// service took and then failed on half-way; an offset at a sampling tolerance of 0, which sampled its arcs into a
-/// gigabyte; a circular array of a million items.
+/// gigabyte; a circular array of a million items; a scan marking of a hole grown by a kilometre, at 1 mm.
 TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) {
-  ExpectSoundSequences({1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034});
+  ExpectSoundSequences({1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034, 9205257});
 }
 
 }  // namespace
