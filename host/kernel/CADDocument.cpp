@@ -5,6 +5,7 @@
 #include "containers/OrderedMap.h"
 #include "host/kernel/VyCoedgeNode.h"
 #include "host/kernel/ZorCurve.h"
+#include "host/kernel/ZorInsert.h"
 #include "host/kernel/ZorOptimizer.h"
 #include "host/runtime/Text.h"
 
@@ -192,5 +193,29 @@ TCADLayer* TCADDocument::LayerByName(std::string_view name, bool create) {
 TZorFileTechParam& TCADDocument::GetActiveTechParam() { return FState->TechParam; }
 
 const TZorFileTechParam& TCADDocument::GetActiveTechParam() const { return FState->TechParam; }
+
+namespace {
+
+void CollectPlacing(const TZorShapes& shapes, const std::function<bool(const TBlockPtr&)>& places,
+                    std::vector<TInsertPtr>& inserts) {
+  // It passes over every shape of the drawing, so it takes a handle only of what it hands out.
+  for (const TShapePtr& shape : shapes) {
+    const auto* insert = dynamic_cast<const TZorInsert*>(shape.get());
+    if (!insert) continue;
+    if (insert->GetBlock() && places(insert->GetBlock()))
+      inserts.push_back(std::static_pointer_cast<TZorInsert>(shape));
+    CollectPlacing(insert->GetShapes(), places, inserts);
+  }
+}
+
+}  // namespace
+
+std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document,
+                                       const std::function<bool(const TBlockPtr&)>& places) {
+  std::vector<TInsertPtr> inserts;
+  for (const TPortionPtr& portion : document.Portions()) CollectPlacing(portion->GetShapes(), places, inserts);
+  for (const TBlockPtr& block : document.Blocks()) CollectPlacing(block->GetShapes(), places, inserts);
+  return inserts;
+}
 
 }  // namespace dravik

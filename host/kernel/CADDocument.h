@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/kernel/ZorBlock.h"
 
 namespace dravik {
@@ -86,6 +88,12 @@ class TCADDocument : public TUpdatable {
   struct TState;
   std::unique_ptr<TState> FState;
 };
+
+/// Every insert of the document that places a block for which `places` is true: those in its portions and blocks and,
+/// through all levels, in other inserts; deleted ones too. In the order of the portions, then of the blocks, each in
+/// the order of its shapes.
+std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document,
+                                       const std::function<bool(const TBlockPtr&)>& places);
 
 /// Notes, while it lives, each shape that comes into a document or changes there: what a piece of work has touched, so
 /// that it can be judged without a walk through the whole drawing. A shape comes in when it is added or restored to a

@@ -111,6 +111,9 @@ DRAVIK_STRING(SSpecifyMeasureEndPoint, "Specify the end point of the measurement
 DRAVIK_STRING(SSpaceReverse, "Press Space to measure the other way round.")
 DRAVIK_STRING(SMeasureCurveLengthResult, "Curve length: {:.4f}")  // length (double)
 DRAVIK_STRING(SCmdSetCompensation, "Offset curves")
+DRAVIK_STRING(SNoOffsetCopy,
+              "The {} at [{:g}, {:g}] to [{:g}, {:g}] gets no offset copy: an offset of {:g} mm leaves nothing of "
+              "it.")  // SOutlineWord, SHoleWord or SOpenCurveWord; the corners of the box; the size (five doubles)
 DRAVIK_STRING(SCommandCircularArray, "Circular array")
 DRAVIK_STRING(SCmdBridgeJoint, "Bridge contours")
 DRAVIK_STRING(SBridgeJointCount, "Bridges made: {}.")  // their number

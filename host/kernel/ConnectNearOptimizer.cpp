@@ -1,11 +1,12 @@
 #include "host/kernel/ConnectNearOptimizer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
 #include "host/kernel/Cadcfg.h"
 #include "host/kernel/CurveChain.h"
-#include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorShapes.h"
 
 namespace dravik {
@@ -35,21 +36,26 @@ std::vector<TJoinedCurve> JoinAndClose(const TCurveList& curves, double toleranc
 
 }  // namespace
 
+std::vector<TJoinedCurve> JoinNearEnds(const TCurveList& curves, double tolerance) {
+  std::map<std::tuple<int, bool, bool>, TCurveList> families;
+  for (const TCurvePtr& curve : curves) {
+    if (curve->GetIsClosed()) continue;
+    families[{curve->GetChannelPort(), curve->IsBendingLine(), curve->GetIsFlyGap()}].push_back(curve);
+  }
+  std::vector<TJoinedCurve> results;
+  for (const auto& [family, members] : families)
+    std::ranges::move(JoinAndClose(members, tolerance), std::back_inserter(results));
+  return results;
+}
+
 void TZorConnectNearOptimizer::Optimize(TZorShapes& shapes, const TCADConfig* config) {
   if (config && config->ConnectNear.Enabled) OptimizeParam(shapes, config->ConnectNear.Tolerance);
 }
 
 void TZorConnectNearOptimizer::OptimizeParam(TZorShapes& shapes, double tolerance) {
-  std::map<std::tuple<int, bool, bool>, TCurveList> families;
-  for (const TCurvePtr& curve : shapes.LiveCurves()) {
-    if (curve->GetIsClosed()) continue;
-    families[{curve->GetChannelPort(), curve->IsBendingLine(), curve->GetIsFlyGap()}].push_back(curve);
-  }
-  for (const auto& [family, curves] : families) {
-    for (const TJoinedCurve& joined : JoinAndClose(curves, tolerance)) {
-      shapes.InsertAfter(joined.Curve, *joined.Sources.front());
-      for (const TCurvePtr& source : joined.Sources) source->Remove();
-    }
+  for (const TJoinedCurve& joined : JoinNearEnds(shapes.LiveCurves(), tolerance)) {
+    shapes.InsertAfter(joined.Curve, *joined.Sources.front());
+    for (const TCurvePtr& source : joined.Sources) source->Remove();
   }
 }
 

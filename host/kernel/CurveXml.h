@@ -63,6 +63,12 @@ struct TXmlFieldReader {
   }
 };
 
+class TZorCurve;
+
+/// Throws EFileError, naming the element, for a cut start or a joint in `element`, the curve's own, that lies beyond
+/// the parameters of `curve`. The curve must be read whole first: its parameters come with its geometry.
+void RefusePlacesBeyondRange(const TZorCurve& curve, pugi::xml_node element);
+
 /// Geometry has no defaults: these throw EFileError for what is absent.
 inline double ReadRequiredFloat(pugi::xml_node node, const char* name) {
   if (!node.attribute(name)) FailXml(node, Format("attribute {} is missing", name));

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "host/kernel/CurveXml.h"
+#include "host/kernel/ZorCurve.h"
 #include "host/runtime/Numbers.h"
 #include "host/runtime/Text.h"
 
@@ -28,6 +30,7 @@ TShapePtr LoadShape(pugi::xml_node element) {
   shape->ShapeChanged();
   // Each of its numbers may lie within the bound and the shape not, as a circle about a centre near it.
   if (!shape->IsWithinBound()) FailXml(element, ExpectedWithinBound());
+  if (const auto curve = As<TZorCurve>(shape)) RefusePlacesBeyondRange(*curve, element);
   return shape;
 }
 

@@ -69,6 +69,7 @@ enum class TMiconKind { All = 0, Joint = 1, StopPoint = 2 };
 struct TZorMicroConnect {
   static constexpr int kStopPoint = 2;
 
+  /// An entry with the bit kStopPoint is a stop point, whatever else is set; every reader asks IsStopPoint.
   int Flags = 0;
   double StartParam = 0;
   /// Below StartParam when the joint runs across the seam of a closed curve.

@@ -52,12 +52,12 @@ TCurvePtr TZorCurve::BareToolPath() const {
     TCurveList& pieces = offset.Pieces;
     if (pieces.size() == 1 &&
         (offset.SweepsAll || OffsetSweepsAll(Geometry(), pieces.front()->Geometry(), distance, kReachSlack))) {
-      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, std::move(pieces.front()));
+      FOffset = std::make_shared<const TOffsetCache>(TOffsetCache{distance, roundCorners, std::move(pieces.front())});
     } else {
       const TToolPathFault fault = pieces.empty()      ? TToolPathFault::Collapses
                                    : pieces.size() > 1 ? TToolPathFault::PinchesApart
                                                        : TToolPathFault::MissesASpur;
-      FOffset = std::make_shared<const TOffsetCache>(distance, roundCorners, nullptr, fault);
+      FOffset = std::make_shared<const TOffsetCache>(TOffsetCache{distance, roundCorners, nullptr, fault});
     }
   }
   return FOffset->Curve;

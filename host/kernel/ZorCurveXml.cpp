@@ -52,4 +52,17 @@ void TZorCurve::LoadFromXmlNode(pugi::xml_node node) {
   Set(FPlaces, std::move(places));
 }
 
+void RefusePlacesBeyondRange(const TZorCurve& curve, pugi::xml_node element) {
+  const double end = curve.EndParam();
+  const auto require = [end](pugi::xml_node node, const char* name) {
+    const double param = ReadAttributeFloat(node, name);
+    if (param < 0 || param > end) FailXml(node, Format("attribute {}: {} is not within 0 to {}", name, param, end));
+  };
+  require(element, "PathStartParam");
+  for (const pugi::xml_node joint : element.children(kJointElement)) {
+    require(joint, "StartParam");
+    require(joint, "EndParam");
+  }
+}
+
 }  // namespace dravik

@@ -26,14 +26,18 @@ void ForEachCurve(const TZorShapes& shapes, const TVisit& visit) {
 }  // namespace
 
 std::string ToolPathFaultText(const TZorCurve& curve, TToolPathFault fault) {
+  const std::string& pattern = fault == TToolPathFault::Collapses      ? Cadstrs::SToolPathCollapses
+                               : fault == TToolPathFault::PinchesApart ? Cadstrs::SToolPathPinchesApart
+                                                                       : Cadstrs::SToolPathMissesASpur;
+  return CurveNotice(pattern, curve, std::abs(curve.GetCompensation().Size));
+}
+
+std::string CurveNotice(const std::string& pattern, const TZorCurve& curve, double size) {
   const std::string& kind = !curve.GetIsClosed() ? Cadstrs::SOpenCurveWord
                             : curve.GetIsFill()  ? Cadstrs::SOutlineWord
                                                  : Cadstrs::SHoleWord;
   const TRect2D box = curve.GetBoundBox();
-  const std::string& pattern = fault == TToolPathFault::Collapses      ? Cadstrs::SToolPathCollapses
-                               : fault == TToolPathFault::PinchesApart ? Cadstrs::SToolPathPinchesApart
-                                                                       : Cadstrs::SToolPathMissesASpur;
-  return Format(pattern, kind, box.Min.X, box.Min.Y, box.Max.X, box.Max.Y, std::abs(curve.GetCompensation().Size));
+  return Format(pattern, kind, box.Min.X, box.Min.Y, box.Max.X, box.Max.Y, size);
 }
 
 TToolPathNotices::TToolPathNotices() = default;

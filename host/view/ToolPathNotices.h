@@ -57,5 +57,8 @@ class TToolPathNotices {
 
 /// What the user is told of a curve whose compensation gives no tool path.
 std::string ToolPathFaultText(const TZorCurve& curve, TToolPathFault fault);
+/// A message about a curve, which names it by its kind and box: `pattern` takes SOutlineWord, SHoleWord or
+/// SOpenCurveWord, the four coordinates of the box, and `size`.
+std::string CurveNotice(const std::string& pattern, const TZorCurve& curve, double size);
 
 }  // namespace dravik

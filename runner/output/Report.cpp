@@ -76,21 +76,29 @@ class TReportWriter {
     FText += R"("points":)";
     Points(path);
     FText += R"(,"leadIn":)";
-    Lead(curve->GetLeadInCurve(), curve->GetLeadInInvalid());
+    Lead(curve->GetLeadInCurve(), curve->GetLeadInInvalid(), path.GetPathStart());
     FText += R"(,"leadOut":)";
-    Lead(curve->GetLeadOutCurve(), curve->GetLeadOutInvalid());
+    Lead(curve->GetLeadOutCurve(), curve->GetLeadOutInvalid(), path.GetPathEnd());
     FText += R"(,"microJoints":)";
     Joints(path);
     FText += '}';
   }
 
-  void Lead(const TCurvePtr& lead, bool isInvalid) {
-    if (!lead) {
+  /// A lead that was left out for want of room, and so marked invalid, stands as the one point where it would meet the
+  /// cut; a cut that was never given one has none.
+  void Lead(const TCurvePtr& lead, bool isInvalid, TPoint2D contact) {
+    if (!lead && !isInvalid) {
       FText += "null";
       return;
     }
     FText += R"({"points":)";
-    Points(*lead);
+    if (lead) {
+      Points(*lead);
+    } else {
+      FText += '[';
+      Point(contact);
+      FText += ']';
+    }
     FText += Format(R"(,"valid":{}}})", !isInvalid);
   }
 

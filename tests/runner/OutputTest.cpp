@@ -35,6 +35,19 @@ TEST(Report, GivesEachCurveFromItsCutStartWithItsTechnology) {
       "microJoints": [{"at": [50, 0], "size": 2, "stop": false}]}]})"));
 }
 
+TEST(Report, TellsALeadThatWasLeftOutFromOneThatWasNeverAsked) {
+  // The first had no room for either lead, the second was never given one.
+  const TCurvePtr leftOut = Line({0, 70}, {10, 70});
+  leftOut->SetLeadInInvalid(true);
+  leftOut->SetLeadOutInvalid(true);
+  TestDrawing drawing{leftOut, Line({20, 70}, {30, 70})};
+  const TJson curves = TJson::parse(ReportText(TCutPlan(drawing.Portion()), {}))["curves"];
+  EXPECT_EQ(curves[0]["leadIn"], TJson::parse(R"({"points": [[0, 70]], "valid": false})"));
+  EXPECT_EQ(curves[0]["leadOut"], TJson::parse(R"({"points": [[10, 70]], "valid": false})"));
+  EXPECT_TRUE(curves[1]["leadIn"].is_null());
+  EXPECT_TRUE(curves[1]["leadOut"].is_null());
+}
+
 TEST(CutPlan, AChainOfCutsAndFlyGapsIsPiercedOnceAndMarksAreNotCut) {
   const auto gap = Line({10, 0}, {15, 0});
   gap->SetIsFlyGap(true);

@@ -2,8 +2,8 @@
 
 #include "CAD/Dravik/cleanup/Thousandths.h"
 #include "host/kernel/Cadstrs.h"
+#include "host/kernel/ConnectNearOptimizer.h"
 #include "host/kernel/CurveCleanup.h"
-#include "host/kernel/ZorConnear.h"
 #include "host/kernel/ZorLwPolyline.h"
 #include "host/runtime/Fields.h"
 #include "host/view/CADView.h"
@@ -32,7 +32,8 @@ void TCADConnectNearCmd::BeginCommand() {
 void TCADConnectNearCmd::InternalCommit() {
   TCADShapeQueueCmd::InternalCommit();
   const TViewUpdate update(View());
-  const std::vector<TJoinedCurve> results = TZorConnear::Join(FCurveList, FAutoConnectDistance);
+  // As the import joins them: a bending mark or a fly gap never becomes part of a cut, and a lone loop is closed.
+  const std::vector<TJoinedCurve> results = JoinNearEnds(FCurveList, FAutoConnectDistance);
   View().ClearSelection();
   for (const TJoinedCurve& joined : results) {
     if (const auto polyline = As<TZorLwPolyline>(joined.Curve)) CheckNosetoTail(*polyline);

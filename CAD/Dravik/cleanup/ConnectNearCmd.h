@@ -4,8 +4,9 @@
 
 namespace dravik::cleanup {
 
-/// "ConnectNear": joins the selected open curves whose ends lie near each other. Its parameter is the widest gap in
-/// thousandths of a millimetre; outside 1 to 99999 that is 0.1 mm.
+/// "ConnectNear": joins the selected open curves whose ends lie near each other, those of one port, bending mark and
+/// fly-gap flag only, and closes a curve whose own ends do. Its parameter is the widest gap in thousandths of a
+/// millimetre; outside 1 to 99999 that is 0.1 mm.
 class TCADConnectNearCmd : public TCADShapeQueueCmd {
  public:
   void Create(TCADView& view, const TCmdParam& param) override;

@@ -1,6 +1,7 @@
 #include "CAD/Dravik/corners/CornerRingCmd.h"
 
 #include "CAD/Dravik/common/CuttingShape.h"
+#include "host/kernel/CADDocument.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/view/CADView.h"
@@ -40,20 +41,14 @@ void TCADCornerRingCmd::TrackMembers(const TBlockPtr& block) {
   }
 }
 
-void TCADCornerRingCmd::TrackPlacedCopies(const TZorShapes& shapes) {
-  for (const TInsertPtr& insert : OfClass<TZorInsert>(shapes.All())) {
-    if (FBlocks.Contains(insert->GetBlock())) FPlacedCopies.Track(OfClass<TZorCurve>(insert->GetShapes().All()));
-    TrackPlacedCopies(insert->GetShapes());
-  }
-}
-
 void TCADCornerRingCmd::RefreshInserts() const {
   for (const TBlockPtr& block : FBlocks) block->UpdateReferencingInserts();
 }
 
 void TCADCornerRingCmd::InternalCommit() {
-  for (const TPortionPtr& portion : View().Document().Portions()) TrackPlacedCopies(portion->GetShapes());
-  for (const TBlockPtr& block : View().Document().Blocks()) TrackPlacedCopies(block->GetShapes());
+  const auto isChanged = [&](const TBlockPtr& block) { return FBlocks.Contains(block); };
+  for (const TInsertPtr& insert : InsertsPlacing(View().Document(), isChanged))
+    FPlacedCopies.Track(OfClass<TZorCurve>(insert->GetShapes().All()));
   {
     const TViewUpdate update(View());
     TProgressScope progress(View(), Cadstrs::SInProgress, CountOf(FChangeList.Records()));

@@ -30,7 +30,6 @@ class TCADCornerRingCmd : public TCADCommand {
 
   void PrepareCurveList();
   void TrackMembers(const TBlockPtr& block);
-  void TrackPlacedCopies(const TZorShapes& shapes);
   void RefreshInserts() const;
 
   TCornerRingParams NewParams;

@@ -9,7 +9,7 @@ namespace dravik::microjoints {
 
 namespace {
 
-bool HasJoint(const TZorCurve& curve) { return std::ranges::any_of(curve.GetMiconList(), CountsAsJoint); }
+bool HasJoint(const TZorCurve& curve) { return IsInclude(curve.GetMiconList(), TMiconKind::Joint); }
 
 }  // namespace
 

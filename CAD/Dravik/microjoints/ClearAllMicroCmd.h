@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CAD/Dravik/leads/ClearMiconParam.h"
+#include "containers/Collection.h"
 #include "host/view/ChangeRecords.h"
 
 namespace dravik::microjoints {
 
-/// "ClearMicon": removes micro-joints, stop points or both from a range of shapes. A part of a common-line group is
-/// cleared on the group's path and keeps the entries of its own contours.
+/// "ClearMicon": removes micro-joints, stop points or both from a range of shapes. A placed part is cleared in its
+/// block and in every placement of that block; one of a common-line group is cleared on the group's path and keeps the
+/// entries of its own contours.
 class TClearAllMicroCmd : public TCADCommand {
  public:
   /// What the command does without a parameter.
@@ -25,7 +27,12 @@ class TClearAllMicroCmd : public TCADCommand {
   virtual void ClearCommonPart() {}
 
  private:
+  /// A part that carries its joints on its own curves: not one of a common-line group, nor one that refuses them.
+  static bool IsPlacedPart(const TZorInsert& insert);
   TZorShapeList ShapesToClear() const;
+  void ClearPlacedParts(const TCollection<TBlockPtr>& blocks);
+  /// Those that are no bevelling shapes.
+  void RecordedMicon(const TCurveList& curves);
   void RecordedMicon(const TCurvePtr& curve);
 
   leads::TClearMiconParam FClearMiconParam = kDefaultParam;

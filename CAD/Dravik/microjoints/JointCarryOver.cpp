@@ -73,7 +73,7 @@ void TJointCarryOver::Collect(const TCurvePtr& curve, const TZorInsert& part, co
   TPartSet touched;
   for (int i = CountOf(entries) - 1; i >= 0; --i) {
     TZorMicroConnect& joint = entries[i];
-    if (!CountsAsJoint(joint)) continue;
+    if (joint.IsStopPoint()) continue;
     const TPoint2D point = curve->ToolPath().GetClosedPointTo(curve->PointAtParam(joint.StartParam)).Point;
     const TCurvePtr path = GetNearCommonShape(point, *group);
     if (!path) continue;

@@ -64,7 +64,4 @@ class TJointCarryOver {
   TOrderedMap<TCurvePtr, TWaiting> FWaiting;
 };
 
-/// Anything but a pure stop point.
-inline bool CountsAsJoint(const TZorMicroConnect& entry) { return entry.Flags != TZorMicroConnect::kStopPoint; }
-
 }  // namespace dravik::microjoints

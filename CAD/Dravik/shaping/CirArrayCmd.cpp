@@ -1,6 +1,8 @@
 #include "CAD/Dravik/shaping/CirArrayCmd.h"
 
 #include "host/kernel/Cadstrs.h"
+#include "host/kernel/ZorCurve.h"
+#include "host/kernel/ZorInsert.h"
 #include "host/runtime/Text.h"
 #include "host/view/CADView.h"
 
@@ -10,8 +12,32 @@ namespace {
 constexpr double kFullTurn = 360;
 /// In degrees. Steps that miss a full turn by no more than this close the circle.
 constexpr double kRoundingNoise = 1e-9;
-/// A count beyond this is a slip of the hand, and would exhaust the memory.
-constexpr double kMostCopies = 1e6;
+/// What the copies of one array may add in all, an insert with the shapes that it holds. More is a slip of the hand: a
+/// million copies took seconds and gigabytes, and a saved drawing of hundreds of megabytes.
+constexpr double kMostCopies = 20'000;
+constexpr double kMostSegments = 100'000;
+
+/// What a copy adds to the drawing. A shape that is no curve counts as one segment.
+struct TWeight {
+  double Shapes = 0;
+  double Segments = 0;
+
+  void Add(const TWeight& other, double times = 1) {
+    Shapes += times * other.Shapes;
+    Segments += times * other.Segments;
+  }
+};
+
+TWeight WeightOf(const TZorShape& shape) {
+  const auto* insert = dynamic_cast<const TZorInsert*>(&shape);
+  if (!insert) {
+    const auto* curve = dynamic_cast<const TZorCurve*>(&shape);
+    return {1, curve ? curve->EndParam() : 1};
+  }
+  TWeight weight{1, 0};
+  for (const TShapePtr& leaf : insert->GetLeaves()) weight.Add(WeightOf(*leaf));
+  return weight;
+}
 
 /// The number of items that fit, `step` degrees apart, before one reaches the first. It may exceed any integer.
 double ItemsInFullTurn(double step) {
@@ -78,8 +104,12 @@ void TCADCirArrayCmd::InternalCommit() {
   if (!FArrayCentre) return Cancel();
   const TZorShapeList sources = View().Selection();
   if (sources.empty() || FArrayNum < 2) return View().ShowMessage(Cadstrs::SCancel);
-  if ((FArrayNum - 1.0) * CountOf(sources) > kMostCopies)
-    throw ERangeError(Format("A circular array can add at most {:.0f} shapes.", kMostCopies));
+  TWeight added;
+  for (const TShapePtr& source : sources) added.Add(WeightOf(*source), FArrayNum - 1.0);
+  if (added.Shapes > kMostCopies || added.Segments > kMostSegments) {
+    throw ERangeError(Format("A circular array can add at most {:.0f} shapes of {:.0f} segments in all.", kMostCopies,
+                             kMostSegments));
+  }
 
   TZorShapeList copies;
   for (const TShapePtr& source : sources) {

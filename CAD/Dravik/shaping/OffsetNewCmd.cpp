@@ -7,6 +7,7 @@
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorCurve.h"
 #include "host/view/CADView.h"
+#include "host/view/ToolPathNotices.h"
 
 namespace dravik::shaping {
 namespace {
@@ -26,7 +27,7 @@ TCompensationStyle CompensationStyleOf(TOffsetStyle style, bool isOuter) {
   return TCompensationStyle::TowardScrap;
 }
 
-/// The tool path that the curve would have, with its technology carried over; none when that collapses.
+/// The tool path that the curve would have, with its technology carried over; none where it has none.
 TCurveList ToolPathCopy(const TZorCurve& curve, const TCompensation& compensation) {
   const TCurvePtr compensated = CloneOf(curve);
   compensated->SetCompensation(compensation);
@@ -86,8 +87,13 @@ TCurveList TCADOffsetNewCmd::CopiesOf(const TZorCurve& curve, ICADOffsetService&
   if (!(std::abs(size) > kNegligibleSize)) return {};
 
   TCurveList pieces;
-  if (service.CalcAllOffsets(curve, grows ? size : -size, kSamplingTolerance, FSettings->NewCorner > 0, pieces) < 2)
-    return ToolPathCopy(curve, {std::abs(size), FSettings->NewCorner, style});
+  if (service.CalcAllOffsets(curve, grows ? size : -size, kSamplingTolerance, FSettings->NewCorner > 0, pieces) < 2) {
+    // The tool path brings the curve's technology along. A curve has none where the beam could not reach into a notch
+    // narrower than twice the size, but its offset is the one piece all the same, with the notch filled.
+    TCurveList path = ToolPathCopy(curve, {std::abs(size), FSettings->NewCorner, style});
+    if (!path.empty()) return path;
+    if (pieces.empty()) View().ShowMessage(CurveNotice(Cadstrs::SNoOffsetCopy, curve, std::abs(size)));
+  }
   for (const TCurvePtr& piece : pieces) TakeStyle(*piece, curve);
   return pieces;
 }

@@ -2,7 +2,6 @@
 
 #include "CAD/Dravik/shaping/OffsetDump.h"
 #include "CAD/Dravik/shaping/SampledOffset.h"
-#include "host/geometry/CadBasicAlgo.h"
 #include "host/geometry/OffsetTool.h"
 #include "host/geometry/PolylineFitting.h"
 #include "host/kernel/Cadcfg.h"
@@ -53,12 +52,13 @@ TCADOffsetTool::TResult DoCalcOffset(const TZorCurve& curve, double distance, do
   return result;
 }
 
-/// Of equal areas the first; null for no pieces.
-const TLABPolyline* LargestOf(const std::vector<TLABPolyline>& pieces, double sampleTol) {
+/// Of equal areas the first; null for no pieces. The areas are exact, so the choice is the same at any sampling
+/// tolerance, and a fine one costs nothing here.
+const TLABPolyline* LargestOf(const std::vector<TLABPolyline>& pieces) {
   const TLABPolyline* largest = nullptr;
   double largestArea = -1;
   for (const TLABPolyline& piece : pieces) {
-    const double area = std::abs(TCadBasicAlgo::CalcArea(piece.Sample(sampleTol).Points));
+    const double area = std::abs(piece.Area());
     if (area <= largestArea) continue;
     largest = &piece;
     largestArea = area;
@@ -73,7 +73,7 @@ TOffsetResult TCADOffsetServiceExt::CalcOffset(const TZorCurve& curve, double di
   const auto* const polyline = dynamic_cast<const TZorLwPolyline*>(&curve);
   if (polyline && CADConfig().OffsetDebugDump) TOffsetDump::SaveToFile(*polyline, distance, sampleTol);
   const TCADOffsetTool::TResult result = DoCalcOffset(curve, distance, sampleTol, roundCorners);
-  const TLABPolyline* const largest = LargestOf(result.Curves, sampleTol);
+  const TLABPolyline* const largest = LargestOf(result.Curves);
   return {largest ? TransToZorCurve(curve, *largest) : nullptr, result.FurtherCount};
 }
 

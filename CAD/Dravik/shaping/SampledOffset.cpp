@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kCoarsestSimplification = 0.001;
 constexpr double kRoundCornerStep = DegToRad(2);
+/// Sampling finer than this share of the simplification that follows is lost in it, and costs without bound: at a
+/// tolerance of 0 every arc would fall into the most pieces that sampling makes.
+constexpr double kFinestSamplingShare = 0.1;
 
 }  // namespace
 
@@ -19,8 +22,9 @@ double DistanceForChain(const TZorCurve& curve, const TLABPolyline& chain, doubl
 }
 
 TSampledOffset OffsetSampled(const TZorCurve& curve, double distance, double sampleTol, bool roundCorners) {
-  TVPolyline2D source = curve.GetPolyline2D(sampleTol);
-  TVPolylineOptimizer::Simplify(source, SimplifyTolerance(distance));
+  const double simplification = SimplifyTolerance(distance);
+  TVPolyline2D source = curve.GetPolyline2D(std::max(sampleTol, kFinestSamplingShare * simplification));
+  TVPolylineOptimizer::Simplify(source, simplification);
   TVPolyline2DList pieces = TPolyOffsetter::IsometricPolyline(
       source, DistanceForChain(curve, TLABPolyline(source), distance), JoinOf(roundCorners), kRoundCornerStep);
   return {std::move(source), std::move(pieces)};

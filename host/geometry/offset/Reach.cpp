@@ -73,7 +73,7 @@ class TSweep {
     for (const TLABSegline& segment : FSource.Segments()) {
       TProbe end = Probe(segment.EndPoint());
       if (!IsSwept(segment, 0, 1, start, end, 0)) return false;
-      start = std::move(end);
+      start = end;
     }
     return true;
   }

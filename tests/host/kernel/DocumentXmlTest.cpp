@@ -125,6 +125,10 @@ std::string BlockPlacing(const std::string& name, const std::string& inner) {
   return Format("<Block Name='{}'><Shapes><Insert Block='{}'/></Shapes></Block>", name, inner);
 }
 
+/// A closed square of four segments, its element left open for what it carries.
+const std::string kSquare =
+    "<LwPolyline PolyFlags='1'><Vertex X='0' Y='0'/><Vertex X='10' Y='0'/><Vertex X='10' Y='10'/>"
+    "<Vertex X='0' Y='10'/>";
 /// A segment of 10 mm whose bulge makes it all but a full circle of 1.6e18 mm.
 const std::string kFarBulge = "<LwPolyline><Vertex X='0' Y='0' Bulge='1e23'/><Vertex X='10' Y='0'/></LwPolyline>";
 
@@ -161,6 +165,16 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
       {Drawing("", "<Insert><Shapes>" + kFarBulge + "</Shapes></Insert>"),
        "Insert/Shapes/LwPolyline: expected a shape within 1e+09 mm"},
       {Drawing("", "<Text HAlign='3'/>"), "HAlign"},
+      // A place on a curve is judged by the curve's parameters, wherever the curve stands.
+      {Drawing("", kSquare + "<MicroConnect StartParam='1e23' Size='1'/></LwPolyline>"),
+       "XML element /DravikDrawing/Portions/Portion/Shapes/LwPolyline/MicroConnect: attribute StartParam: 1e+23 is "
+       "not within 0 to 4"},
+      {Drawing("", kSquare + "<MicroConnect StartParam='3.5' EndParam='4.25' Size='1'/></LwPolyline>"),
+       "LwPolyline/MicroConnect: attribute EndParam: 4.25 is not within 0 to 4"},
+      {Drawing("",
+               "<Insert><Shapes><Circle Radius='5' PathStartParam='-9.2e18'><Center X='0' Y='0'/></Circle>"
+               "</Shapes></Insert>"),
+       "Insert/Shapes/Circle: attribute PathStartParam: -9.2e+18 is not within 0 to 1"},
       {Drawing(BlockPlacing("A", "A"), ""),
        "XML element /DravikDrawing/Blocks/Block/Shapes/Insert: attribute Block: block \"A\" holds itself, expected "
        "blocks that place no block that places them"},
@@ -187,6 +201,17 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
                 testing::ThrowsMessage<EFileError>(testing::HasSubstr(complaint)))
         << text.substr(0, 200);
   }
+}
+
+TEST(DocumentXml, TakesPlacesAtTheEndsOfACurveAndAcrossItsSeam) {
+  const std::string xml = Drawing("", kSquare + "<MicroConnect StartParam='3.5' EndParam='0.25' Size='7.5'/>" +
+                                          "<MicroConnect Flags='2' StartParam='4'/></LwPolyline>" +
+                                          "<Line PathStartParam='1'><Start X='0' Y='0'/><End X='1' Y='0'/></Line>");
+  const auto document = TCADDocument::LoadFromXml(xml);
+  const auto square = As<TZorCurve>(document->Drawing().GetShapes().GetShape(0));
+  ASSERT_EQ(square->GetMiconList().size(), 2U);
+  EXPECT_TRUE(square->PointAtParam(square->GetMiconList()[0].EndParam).Equals({2.5, 0}));
+  EXPECT_EQ(TCADDocument::LoadFromXml(document->SaveToXml())->SaveToXml(), document->SaveToXml());
 }
 
 TEST(DocumentXml, SavesNoShapeThatItCouldNotOpenAgain) {

@@ -1,18 +1,20 @@
 #include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
+#include <tuple>
 
 #include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
 #include "CAD/Dravik/leads/LeadLines.h"
 #include "host/kernel/ZorInsert.h"
+#include "host/types/Crossings.h"
 
 namespace dravik::commonline {
 namespace {
 
 /// Closer than this to a contour counts as on it, not inside.
 constexpr double kMaterialMargin = 0.01;
-/// The step in which a lead is followed from its contact.
-constexpr double kRunStep = 0.05;
 /// A lead shorter than this is taken off.
 constexpr double kShortestLead = 0.01;
 constexpr int kCirclePlaces = 8;
@@ -181,28 +183,162 @@ bool TPartMaterial::Clears(leads::TLeadLine lead, double clearance) const {
   });
 }
 
+namespace {
+
+/// A crossing this near to its contact is the lead's own, as the lead check holds it.
+constexpr double kContactReach = 0.01;
+/// Closer than this a lead meets a contour, as in the lead check.
+constexpr double kCrossTolerance = 1e-4;
+/// How near to where its verdict turns a lead's free run is found.
+constexpr double kRunPrecision = 1e-3;
+/// The first stretch of a lead that is searched for contours near it; each after it is twice as long.
+constexpr double kFirstStretch = 5;
+
+/// Calls `meet` with the length along the path, from its start, of each point that it shares with `curve`; a stretch
+/// that they share gives both its ends.
+template <class TMeet>
+void ForEachMeeting(const TLABPolyline& path, const TLABSegline& curve, const TMeet& meet,
+                    double tol = kDefaultEpsilon) {
+  const TRect2D box = curve.BoundBox();
+  for (int index = 0; index < path.Count(); ++index) {
+    if (!path[index].BoundBox().IntersectWith(box, tol)) continue;
+    const TCrossings shared = CrossSegments(path[index], curve, tol);
+    const auto at = [&](const TCrossing& crossing) {
+      meet(path.LengthAtParam(index + crossing.ParamA), crossing.Point);
+    };
+    std::ranges::for_each(shared.Points, at);
+    for (const TOverlap& overlap : shared.Overlaps) {
+      at(overlap.From);
+      at(overlap.To);
+    }
+  }
+}
+
+/// How far the path runs from its start before it meets the segment anywhere but at its start; infinity if it never
+/// does.
+double RunBeforeMeeting(const TLABPolyline& path, const TLABSegline& segment) {
+  double run = std::numeric_limits<double>::infinity();
+  const TPoint2D contact = path.StartPoint();
+  ForEachMeeting(
+      path, segment,
+      [&](double along, TPoint2D point) {
+        if (point.DistanceTo(contact) > kContactReach) run = std::min(run, along);
+      },
+      kCrossTolerance);
+  return run;
+}
+
+/// The curves on which a point comes to `distance` from the segment: along either side of it and round its ends. A
+/// Bezier stands for its chords.
+std::vector<TLABSegline> BordersAtDistance(const TLABSegline& segment, double distance) {
+  std::vector<TLABSegline> borders;
+  const auto addRound = [&](TPoint2D point) { borders.emplace_back(TCircle2D{point, distance}); };
+  const auto addBeside = [&](TLine2D line) {
+    if (line.Length() <= 0) return;
+    for (const TPoint2D side :
+         {line.GetDirection().RotateCcw90() * distance, line.GetDirection().RotateCw90() * distance}) {
+      borders.emplace_back(TLine2D{line.StartPt + side, line.EndPt + side});
+    }
+  };
+  addRound(segment.StartPoint());
+  addRound(segment.EndPoint());
+  if (segment.IsLine()) {
+    addBeside(segment.ToLine());
+  } else if (segment.IsArc()) {
+    const TArc2D& arc = segment.ToArc();
+    for (const double radius : {arc.Radius - distance, arc.Radius + distance}) {
+      if (radius > 0) borders.emplace_back(TArc2D{arc.Center, radius, arc.StartAngle, arc.SweepAngle});
+    }
+  } else {
+    std::vector<TPoint2D> chords{segment.StartPoint()};
+    segment.AppendSamples(kCrossTolerance, chords);
+    for (std::size_t i = 1; i < chords.size(); ++i) {
+      addBeside({chords[i - 1], chords[i]});
+      addRound(chords[i]);
+    }
+  }
+  return borders;
+}
+
+}  // namespace
+
+std::pair<std::vector<TLABSegline>, double> TPartMaterial::SegmentsAlong(const TLABPolyline& path, double reach) const {
+  std::vector<TLABSegline> segments;
+  std::set<std::tuple<int, int, int>> seen;
+  double run = path.Length();
+  // Stretch by stretch, so that a long lead that soon meets a contour asks only about the parts near its start.
+  for (double from = 0, stretch = kFirstStretch; from < run; from += stretch, stretch *= 2) {
+    const TLABPolyline piece = path.Sub(path.ParamOfLength(from), path.ParamOfLength(std::min(run, from + stretch)));
+    const TRect2D box = piece.BoundBox().InflatedRect(reach);
+    for (const int id : FIndex.Search(box)) {
+      const TPiece& part = FPieces[id];
+      for (int contour = 0; contour <= CountOf(part.Holes); ++contour) {
+        const TLABPolyline& geometry = contour == 0 ? part.Outline : part.Holes[contour - 1];
+        for (const int index : geometry.SegmentsNear(box)) {
+          if (!seen.emplace(id, contour, index).second) continue;
+          segments.push_back(geometry[index]);
+          run = std::min(run, RunBeforeMeeting(path, geometry[index]));
+        }
+      }
+    }
+  }
+  return {std::move(segments), run};
+}
+
 double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLeadIn, double clearance) const {
-  // A lead-in runs from its free end to its contact, a lead-out from its contact to its free end.
+  // Followed from its contact out to its free end. Where it first meets a contour is found on the chords in which the
+  // lead check draws it, so that the two find the same crossings; a length along the chords stands for its share of
+  // the lead's own length.
+  const TLABPolyline curve = isLeadIn ? lead.Geometry().Reversed() : lead.Geometry();
   const double length = lead.Length();
-  const auto at = [&](double run) { return lead.PointAtParam(lead.ParamAtLength(isLeadIn ? length - run : run)); };
-  double run = length;
-  for (double along = kRunStep; along < length + kRunStep; along += kRunStep) {
-    if (Holds(at(std::min(along, length)))) {
-      run = along - kRunStep;
+  const TLABPolyline chords(leads::LeadLineOf(curve, isLeadIn, kind).Line);
+  if (length <= 0 || chords.Length() <= 0) return 0;
+  const auto pointAt = [&](double run) { return curve.PointByParam(curve.ParamOfLength(run)); };
+  // The lead cut back to `run`, drawn anew as the lead check would draw it.
+  const auto clears = [&](double run) {
+    leads::TLeadLine line = leads::LeadLineOf(curve.Sub(0, curve.ParamOfLength(run)), isLeadIn, kind);
+    if (isLeadIn) std::ranges::reverse(line.Line.Points);
+    return Clears(std::move(line), clearance);
+  };
+
+  const auto [segments, chordRun] = SegmentsAlong(chords, clearance + kMaterialMargin);
+  const bool meetsNone = chordRun >= chords.Length();
+  if (meetsNone && clears(length)) return length;
+  const double meetingRun = meetsNone ? length : chordRun * length / chords.Length();
+
+  // Beyond the first contour that it meets the lead is never free. Before that, its verdict changes only where its
+  // free end comes onto the ring of the lead check round a contour, or to the margin of a part's material.
+  std::vector<double> borders{0, meetingRun};
+  const auto addBorder = [&](double along, TPoint2D) {
+    if (along > 0 && along < meetingRun) borders.push_back(along);
+  };
+  for (const TLABSegline& segment : segments) {
+    for (const TLABSegline& border : leads::RingBorders(segment, clearance, 0))
+      ForEachMeeting(curve, border, addBorder);
+    for (const TLABSegline& border : BordersAtDistance(segment, kMaterialMargin)) {
+      ForEachMeeting(curve, border, addBorder);
+    }
+  }
+  std::ranges::sort(borders);
+  const auto middle = [&](std::size_t stretch) { return (borders[stretch] + borders[stretch + 1]) / 2; };
+  // Nor does it run on where it has gone into a part.
+  for (std::size_t stretch = 0; stretch + 1 < borders.size(); ++stretch) {
+    if (Holds(pointAt(middle(stretch)))) {
+      borders.resize(stretch + 1);
       break;
     }
   }
-  // The lead as far as `run`, in the way that the lead check follows it.
-  const auto leadLine = [&](double run) {
-    leads::TLeadLine line{.IsLeadIn = isLeadIn, .Kind = kind};
-    std::vector<TPoint2D>& points = line.Line.Points;
-    for (double along = 0; along < run; along += kRunStep) points.push_back(at(along));
-    points.push_back(at(run));
-    if (isLeadIn) std::ranges::reverse(points);
-    return line;
-  };
-  for (; run > 0; run -= kRunStep) {
-    if (Clears(leadLine(run), clearance)) return run;
+  // The last stretch whose verdict is free, as near to its end as the check lets the lead run.
+  for (std::size_t stretch = borders.size() - 1; stretch-- > 0;) {
+    double free = middle(stretch);
+    if (!clears(free)) continue;
+    double bound = borders[stretch + 1];
+    if (bound - free > kRunPrecision && clears(bound - kRunPrecision)) return bound - kRunPrecision;
+    while (bound - free > kRunPrecision) {
+      const double between = (free + bound) / 2;
+      (clears(between) ? free : bound) = between;
+    }
+    return free;
   }
   return 0;
 }

@@ -28,6 +28,9 @@ class TPartMaterial {
   /// The lead check's own test of a free end: it lies in no part, and no contour of a part meets the octagon of radius
   /// `clearance` round it, nor the lead, but at its contact.
   bool Clears(leads::TLeadLine lead, double clearance) const;
+  /// The segments of the parts' contours within `reach` of the path, from its start as far as it runs before it meets
+  /// one of them but at its start; and that run.
+  std::pair<std::vector<TLABSegline>, double> SegmentsAlong(const TLABPolyline& path, double reach) const;
 
   struct TPiece {
     TLABPolyline Outline;

@@ -81,12 +81,12 @@ class TVertexSearch {
 
   std::optional<TPoint2D> Run(const std::vector<TOwnChain>& chains) const {
     TBestPoint best;
-    for (const auto& [chain, piece] : chains) {
+    for (const TOwnChain& own : chains) {
       const auto offer = [&](TPoint2D vertex, const TLABSegline& segment) {
-        if (!IsCusp(vertex) && !IsSharedWithNeighbour(vertex, segment)) best.Offer(vertex, Score(vertex, *piece));
+        if (!IsCusp(vertex) && !IsSharedWithNeighbour(vertex, segment)) best.Offer(vertex, Score(vertex, *own.Piece));
       };
-      offer(chain.StartPoint(), chain[0]);
-      for (const TLABSegline& segment : chain.Segments()) offer(segment.EndPoint(), segment);
+      offer(own.Chain.StartPoint(), own.Chain[0]);
+      for (const TLABSegline& segment : own.Chain.Segments()) offer(segment.EndPoint(), segment);
     }
     return best.Point;
   }

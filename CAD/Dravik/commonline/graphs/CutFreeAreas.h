@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "CAD/Dravik/commonline/graphs/RouteLoopSearch.h"
+#include "CAD/Dravik/commonline/graphs/RouteFaces.h"
 #include "host/geometry/BoxIndex.h"
 
 namespace dravik::commonline {

@@ -1,6 +1,8 @@
 #include "CAD/Dravik/commonline/graphs/CutRoute.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "CAD/Dravik/commonline/graphs/CutFreeAreas.h"
@@ -16,6 +18,9 @@ constexpr double kTouchParam = 0.002;
 
 using TRouteContacts = std::vector<TRouteContact>;
 
+/// The parameter lies clear of the ends of its segment.
+bool IsWithin(double param) { return param > kTouchParam && param < 1 - kTouchParam; }
+
 /// Each place once, ascending along the segment.
 std::vector<TCrossPoint> DistinctCrossings(const TRouteContacts& contacts) {
   std::vector<TCrossPoint> crossings;
@@ -29,18 +34,48 @@ std::vector<TCrossPoint> DistinctCrossings(const TRouteContacts& contacts) {
   return crossings;
 }
 
-void Grow(TCutFreeAreas& areas, TRouteLoopSearch& search, TRouteCrossings& crossings, TTreeData segment,
+/// Cuts the segment from crossing to crossing, each piece judged by what the cuts before it have cut free.
+bool Grow(TCutFreeAreas& areas, TRouteFaces& faces, TRouteCrossings& crossings, TTreeData segment,
           const TRouteContacts& contacts) {
-  // One at a time, so that each search sees this segment only as far as the beam has come.
+  for (const TRouteContact& contact : contacts) {
+    if (std::optional<TRouteLoop> loop = faces.Split(contact.Earlier, contact.Crossing.FCrossPt))
+      areas.Add(std::move(*loop));
+  }
+  const TLine2D line = crossings.Line(segment);
+  faces.Begin(segment);
+  TPoint2D from = line.StartPt;
+  const auto cutTo = [&](TPoint2D point) {
+    if (areas.Contains(MidPoint(from, point))) return false;
+    if (std::optional<TRouteLoop> loop = faces.CutTo(point)) areas.Add(std::move(*loop));
+    from = point;
+    return true;
+  };
   for (const TCrossPoint& crossing : DistinctCrossings(contacts)) {
     crossings.AddCrossing(segment, crossing.FCrossPt);
-    if (std::optional<TRouteLoop> loop = search(crossings, segment)) areas.Add(std::move(*loop));
+    if (!cutTo(crossing.FCrossPt)) return false;
   }
+  return cutTo(line.EndPt);
 }
 
-void Grow(TCutFreeBounds& bounds, TRouteLoopSearch& /*search*/, const TRouteCrossings& crossings, TTreeData segment,
+/// As for the pieces: the loops that close where a piece of the segment begins lie in the bounds of the crossings up
+/// to there.
+bool Grow(TCutFreeBounds& bounds, TRouteFaces& /*faces*/, const TRouteCrossings& crossings, TTreeData segment,
           const TRouteContacts& contacts) {
-  bounds.Add(crossings, segment, contacts);
+  TRouteContacts ahead = contacts;
+  std::ranges::stable_sort(ahead, {}, [](const TRouteContact& contact) { return contact.Crossing.FParam; });
+  const TLine2D line = crossings.Line(segment);
+  TPoint2D from = line.StartPt;
+  for (auto group = ahead.begin(); group != ahead.end();) {
+    const TCrossPoint crossing = group->Crossing;
+    const auto end = std::ranges::find_if(group, ahead.end(), [&](const TRouteContact& contact) {
+      return !fEqual(contact.Crossing.FParam, crossing.FParam) || !contact.Crossing.FCrossPt.Equals(crossing.FCrossPt);
+    });
+    if (bounds.Contains(MidPoint(from, crossing.FCrossPt))) return false;
+    bounds.Add(crossings, segment, std::span(group, end));
+    from = crossing.FCrossPt;
+    group = end;
+  }
+  return !bounds.Contains(MidPoint(from, line.EndPt));
 }
 
 /// Cuts a route segment by segment, and keeps account of what that cuts free.
@@ -48,7 +83,7 @@ template <class TCutFree>
 class TRouteFollower {
  public:
   TRouteFollower(const TVPolyline2DList& route, bool checkOverLap, TCutFree& cutFree)
-      : FCrossings(route), FCheckOverLap(checkOverLap), FCutFree(cutFree) {}
+      : FCrossings(route), FCheckOverLap(checkOverLap), FCutFree(cutFree), FFaces(FCrossings) {}
 
   /// False when the polyline is not acceptable.
   bool CutPolyline(int part) {
@@ -66,9 +101,9 @@ class TRouteFollower {
     const TRect2D box = line.GetBoundBox().InflatedRect(kBoxMargin);
     const std::optional<TRouteContacts> contacts = CrossEarlierSegments(segment, box);
     if (!contacts) return false;
-    Grow(FCutFree, FLoopSearch, FCrossings, segment, *contacts);
+    const bool keepsOff = Grow(FCutFree, FFaces, FCrossings, segment, *contacts);
     FNode.Insert(segment, box);
-    return !FCutFree.Contains(line.EndPt) && !(segment.FTag == 0 && FCutFree.Contains(line.MidPoint()));
+    return keepsOff && !FCutFree.Contains(line.EndPt) && !(segment.FTag == 0 && FCutFree.Contains(line.MidPoint()));
   }
 
   /// Enters the segment's crossings on the earlier segments and answers them. Nothing when one is not acceptable.
@@ -81,16 +116,21 @@ class TRouteFollower {
       if (contact.Relation == TSegRelation::Apart) continue;
       if (contact.Relation == TSegRelation::Overlap && FCheckOverLap) return std::nullopt;
 
-      const TPoint2D point = contact.First;
-      const double param = FCrossings.ParamOn(segment, point);
-      const bool passesThrough = param > kTouchParam && param < 1 - kTouchParam;
-      if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + FCrossings.ParamOn(earlier, point))) {
-        return std::nullopt;
+      // Where the two run along each other, the faces of the cut meet at both ends of what they share.
+      const bool hasTwoEnds = contact.Relation == TSegRelation::Overlap && !contact.Last.Equals(contact.First);
+      const std::array ends{contact.First, contact.Last};
+      for (const TPoint2D point : std::span(ends).first(hasTwoEnds ? 2 : 1)) {
+        const double param = FCrossings.ParamOn(segment, point);
+        const double earlierParam = FCrossings.ParamOn(earlier, point);
+        // At an end of the earlier segment the outline of a piece may turn, and a cut through that point may only touch
+        // the piece; the pieces of the segment are judged one by one in any case.
+        const bool passesThrough = IsWithin(param) && IsWithin(earlierParam);
+        if (passesThrough && FCutFree.IsOnOutline(FCrossings.Pos(earlier) + earlierParam)) return std::nullopt;
+        FCrossings.Register(point, segment);
+        FCrossings.Register(point, earlier);
+        FCrossings.AddCrossing(earlier, point);
+        contacts.push_back({earlier, {point, param}});
       }
-      FCrossings.Register(point, segment);
-      FCrossings.Register(point, earlier);
-      FCrossings.AddCrossing(earlier, point);
-      contacts.push_back({earlier, {point, param}});
     }
     return contacts;
   }
@@ -98,7 +138,7 @@ class TRouteFollower {
   TRouteCrossings FCrossings;
   bool FCheckOverLap;
   TCutFree& FCutFree;
-  TRouteLoopSearch FLoopSearch;
+  TRouteFaces FFaces;
   /// The segments that have been cut so far.
   TRTree<TTreeData> FNode;
 };

@@ -38,6 +38,42 @@ TEST(ConnectNear, JoinsWithinItsDistanceInThePlaceOfTheFirstPiece) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(ConnectNear, JoinsOnlyCurvesOfOneTechnologyAndClosesALoneLoop) {
+  for (const bool isMarkFirst : {false, true}) {
+    const auto bend = Line({0, 0.02}, {-40, 0.02});
+    bend->AddBendingInfo(kMarkPort);
+    const TZorShapeList outline{Line({0, 0}, {100, 0}), Line({100, 0}, {100, 50}), Line({100, 50}, {0, 50}),
+                                Line({0, 50}, {0, 0.05})};
+    TestDrawing drawing(outline);
+    drawing.Add(bend);
+    drawing.Select(isMarkFirst ? TZorShapeList{bend} : outline);
+    drawing.View().Select(isMarkFirst ? outline : TZorShapeList{bend});
+    drawing.Run("ConnectNear");
+    TCurveList curves = drawing.Curves();
+    ASSERT_EQ(curves.size(), 2U) << isMarkFirst;
+    EXPECT_EQ(std::erase(curves, bend), 1U);
+    EXPECT_TRUE(curves[0]->GetIsClosed());
+    EXPECT_NEAR(curves[0]->Length(), 300, 1e-9);
+    EXPECT_EQ(curves[0]->GetChannelPort(), 1);
+    EXPECT_FALSE(curves[0]->IsBendingLine());
+    EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  }
+
+  const auto flyGap = Line({10, 0}, {20, 0});
+  flyGap->SetIsFlyGap(true);
+  TestDrawing gapped{Line({0, 0}, {10, 0}), flyGap};
+  const TCurveList pieces = gapped.Curves();
+  EXPECT_EQ(gapped.SelectAll().Run("ConnectNear").Curves(), pieces);
+
+  const auto nearlyClosed = Polyline({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0.05}});
+  TestDrawing drawing{nearlyClosed};
+  drawing.SelectAll().Run("ConnectNear");
+  EXPECT_TRUE(drawing.OnlyCurve().GetIsClosed());
+  EXPECT_NEAR(drawing.OnlyCurve().Length(), 300, 1e-9);
+  EXPECT_TRUE(drawing.UndoAndRedoRestore());
+  EXPECT_EQ(drawing.Undo().Curves(), TCurveList{nearlyClosed});
+}
+
 TEST(Smooth, RecognisesCircles) {
   const TCirclePtr circle = FitCircleToPolyline(*RegularPolygon(36), 0.05);
   ASSERT_TRUE(circle);

@@ -84,6 +84,22 @@ TEST(FlyScan, CarriesOnlyJointsThatLieOnOneSide) {
   }
 }
 
+TEST(FlyScan, ReadsTheStopPointBitOfAnyFlagWord) {
+  // A line keeps its stop points, a side of a polyline only its joints, which lose their flags.
+  for (const bool isLine : {true, false}) {
+    const TCurvePtr curve = isLine ? TCurvePtr(Line({0, 0}, {50, 0})) : Polyline({{0, 0}, {50, 0}, {50, 50}});
+    curve->AddMicroConnect(0.2, 2, 1);
+    curve->AddMicroConnect(0.6, 2, TZorMicroConnect::kStopPoint | 1);
+    TestDrawing drawing{curve};
+    CADConfig().FlyCut.KeepMicroJoints = true;
+    std::vector<int> flags;
+    for (const TCurvePtr& cut : CutsOf(drawing.SelectAll().Run("FlyScan", 3))) {
+      for (const TZorMicroConnect& entry : cut->GetMiconList()) flags.push_back(entry.Flags);
+    }
+    EXPECT_EQ(flags, (isLine ? std::vector{0, 3} : std::vector{0})) << isLine;
+  }
+}
+
 TEST(FlyScan, CrowdedJointsMoveInwardsAndThoseWithoutRoomGo) {
   const auto line = Line({0, 0}, {50, 0});
   for (const double x : {48.0, 0.0, 2.0, 46.0}) line->AddMicroConnect(x / 50, 1.5);

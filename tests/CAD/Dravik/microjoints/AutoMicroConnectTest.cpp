@@ -145,6 +145,23 @@ TEST(AutoMicroConnect, GivesEachCurveTheFirstClassThatTakesIt) {
   EXPECT_EQ(counts(), (std::vector{5, 2, 3, 1}));
 }
 
+TEST(AutoMicroConnect, KeepsOldJointsButTakesAStopPointForNone) {
+  // Any flag word with the stop-point bit is a stop point, as the kernel places and cuts it.
+  const auto stoppedBy = [](int flags) {
+    const auto square = Square();
+    square->AddMicroConnect(0.5, 2, flags);
+    return square;
+  };
+  TestDrawing drawing{stoppedBy(TZorMicroConnect::kStopPoint), stoppedBy(TZorMicroConnect::kStopPoint | 1),
+                      stoppedBy(1), stoppedBy(0)};
+  TAutoMicroConnectParams params = ForAllSizes({.Amount = 4});
+  params.FAutoMicroConnectParam.FIsIngoreOriMicroConnect = false;
+  drawing.RunWith(kCommand, params);
+  std::vector<std::size_t> counts;
+  for (const TCurvePtr& curve : drawing.Curves()) counts.push_back(JointPlaces(*curve).size());
+  EXPECT_EQ(counts, (std::vector<std::size_t>{4, 4, 1, 1}));
+}
+
 TEST(AutoMicroConnect, CancelsWithoutAParameterOrACurveToTreat) {
   const auto marked = Square(), excluded = Square(), remnant = Square();
   marked->SetChannelPort(kMarkPort);

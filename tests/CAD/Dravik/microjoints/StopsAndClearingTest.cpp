@@ -131,6 +131,26 @@ TEST(ClearMicon, ClearsPartsAndGroupPathsButNotWhatRefuses) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(ClearMicon, ClearsThePartInEveryPlacementAndInItsBlock) {
+  for (const TCmdApplyRange range : {TCmdApplyRange::Selection, TCmdApplyRange::CurrentPortion}) {
+    const TInsertPtr first = Part(SquareWithJoint());
+    const TBlockPtr block = first->GetBlock();
+    TestDrawing drawing{first, block->NewInsert({200, 0}), block->NewInsert({400, 0})};
+    drawing.Document().AddPortion(std::make_shared<TZorDocPortion>()).GetShapes().Add(block->NewInsert({0, 300}));
+    const auto placements = OfClass<TZorInsert>(drawing.Shapes());
+    const auto others = OfClass<TZorInsert>(drawing.Document().Portions().at(1)->GetShapes().All());
+    TCurveList joined{block->GetShapes().LiveCurves().at(0), CurveOf(others.at(0))};
+    for (const TInsertPtr& placement : placements) joined.push_back(CurveOf(placement));
+
+    drawing.Select({placements.at(1)}).RunWith("ClearMicon", TClearMiconParam{range});
+    for (const TCurvePtr& curve : joined) EXPECT_TRUE(StartAt(curve, {})) << curve->GetBoundBox().Min.ToString();
+    drawing.Undo();
+    for (const TCurvePtr& curve : joined) EXPECT_EQ(curve->GetMiconList().size(), 1U);
+    drawing.Redo();
+    for (const TCurvePtr& curve : joined) EXPECT_TRUE(curve->GetMiconList().empty());
+  }
+}
+
 TEST(ExplodeMicon, LeavesThePiecesBetweenTheJoints) {
   const auto square = Square();
   const auto plain = Circle({300, 0}, 10);

@@ -23,6 +23,8 @@
 namespace dravik::test {
 namespace {
 
+/// Under the sanitizers, the largest drawing that one step may make, a circular array at its limits, takes about a
+/// fifth of the time and under half of the memory.
 constexpr int kMaxProcessorSeconds = 20;
 constexpr long kMaxKilobytes = 1'500'000;
 /// A sequence ends early once an array has made its saved drawing this long.
@@ -244,8 +246,11 @@ TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
 }
 
 /// Seeds beyond the usual ones at which longer runs found faults: a technology set with leads of 1e300 mm, which the
-/// service took and then failed on half-way.
-TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) { ExpectSoundSequences({1000101}); }
+/// service took and then failed on half-way; an offset at a sampling tolerance of 0, which sampled its arcs into a
+/// gigabyte; a circular array of a million items.
+TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) {
+  ExpectSoundSequences({1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034});
+}
 
 }  // namespace
 }  // namespace dravik::test

@@ -67,5 +67,42 @@ TEST(CircularArray, AddsNothingWithoutAStepACentreOrASelection) {
   EXPECT_EQ(drawing.Shapes().size(), 1U);
 }
 
+TEST(CircularArray, AddsAtMostWhatTheLimitsAllow) {
+  const auto star = [] {
+    std::vector<TPoint2D> points;
+    for (int i = 0; i < 100; ++i) points.push_back(TPoint2D::Polar(i % 2 ? 20 : 25, i * kTwoPi / 100));
+    return Polygon(points);
+  };
+  const auto circles = [](int count) {
+    TZorShapeList shapes;
+    for (int i = 0; i < count; ++i) shapes.push_back(Circle({i * 10.0, 100}, 3));
+    return shapes;
+  };
+  // At most 100,000 segments and 20,000 shapes; an insert weighs what it holds.
+  const struct {
+    TZorShapeList Shapes;
+    int Items;
+    bool IsRefused;
+  } cases[] = {{{star()}, 1001, false},    {{star()}, 1002, true},    {{Part(Outline(star()))}, 1002, true},
+               {circles(20), 1001, false}, {circles(25), 1000, true}, {circles(1), 1'000'000, true}};
+  for (const auto& [shapes, items, isRefused] : cases) {
+    TestDrawing drawing{shapes};
+    drawing.SelectAll().RunWith("CircularArray", TCADCirArrayParam{.ArrayNum = items, .Style = ByRange});
+    if (!isRefused) {
+      drawing.Click({-100, 0});
+      EXPECT_EQ(drawing.Shapes().size(), shapes.size() * items);
+      continue;
+    }
+    ASSERT_THAT(
+        [&] {
+          drawing.Click({-100, 0});
+        },
+        testing::ThrowsMessage<ERangeError>(
+            testing::StrEq("A circular array can add at most 20000 shapes of 100000 segments in all.")))
+        << items;
+    EXPECT_EQ(drawing.Shapes().size(), shapes.size());
+  }
+}
+
 }  // namespace
 }  // namespace dravik::shaping

@@ -1,4 +1,5 @@
 #include "host/kernel/Cadstrs.h"
+#include "host/runtime/Text.h"
 #include "host/view/OffsetParam.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
 
@@ -51,6 +52,25 @@ TEST(OffsetNew, CopiesEveryPieceAndTellsPocketsFromOutlines) {
   EXPECT_TRUE(bay.Curves().at(1)->GetIsFill());
   EXPECT_FALSE(bay.Curves().at(2)->GetIsFill());
   EXPECT_EQ(bay.Curves().at(2)->GetKind(), 0);
+}
+
+TEST(OffsetNew, FillsANotchTooNarrowForTheBeamAndNamesACurveLeftWithout) {
+  // The notch is 2 mm wide: no beam of a larger kerf enters it, but an offset copy is geometry all the same.
+  const std::pair<TCADOffsetParam, double> cases[] = {{{TowardScrap, 3, 1.5}, 164}, {{Outward, 2, 2}, 156}};
+  for (const auto& [param, length] : cases) {
+    TestDrawing drawing{Outline(Polygon({{0, 0}, {19, 0}, {19, 10}, {21, 10}, {21, 0}, {40, 0}, {40, 30}, {0, 30}}))};
+    drawing.SelectAll().RunWith("OffsetNew", param);
+    ASSERT_EQ(drawing.Curves().size(), 2U) << length;
+    EXPECT_NEAR(drawing.Curves()[1]->Length(), length, 1e-6);
+    EXPECT_NEAR(drawing.Curves()[1]->Area(), (length / 4 + 5) * (length / 4 - 5), 1e-6);
+    EXPECT_TRUE(drawing.Messages().empty());
+  }
+
+  TestDrawing drawing{Outline(Rectangle(10, 4)), Outline(Rectangle({20, 0}, {40, 20}))};
+  drawing.SelectAll().RunWith("OffsetNew", TCADOffsetParam{.Style = Inward, .Size2 = 3});
+  ASSERT_EQ(drawing.Curves().size(), 3U);
+  EXPECT_NEAR(drawing.Curves()[2]->Area(), 14 * 14, 1e-6);
+  EXPECT_TRUE(drawing.Said(Format(Cadstrs::SNoOffsetCopy, Cadstrs::SOutlineWord, 0.0, 0.0, 10.0, 4.0, 3.0)));
 }
 
 TEST(OffsetNew, PassesOverWhatHasNoOffset) {

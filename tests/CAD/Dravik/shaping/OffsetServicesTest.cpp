@@ -107,6 +107,21 @@ TEST(PolylineOffset, ThinsOnlyAMainPieceThatHasSwollen) {
   EXPECT_NEAR(main->Area(), all[0]->Area(), 0.02);
 }
 
+TEST(ArcOffset, TakesThePieceThatEnclosesMostAtAnyTolerance) {
+  // A square lobe of 5.5 and a round one of radius 3 on a neck 1 wide: inward by 2, a square of 2.27 and a disc of pi,
+  // which a coarse sampling would make a triangle of 1.3.
+  const double neckEnd = 13 - std::sqrt(8.75);
+  const TPolylinePtr source =
+      Polygon({{0, 0}, {5.5, 0}, {5.5, 2.25}, {neckEnd, 2.25}, {neckEnd, 3.25}, {5.5, 3.25}, {5.5, 5.5}, {0, 5.5}});
+  source->SetBulge(3, std::tan((kTwoPi - 2 * std::asin(1.0 / 6)) / 4));
+  for (const double tolerance : {1.0, kTol, 0.0}) {
+    const TOffsetResult main = TCADOffsetServiceExt().CalcOffset(*source, -2, tolerance, true);
+    ASSERT_NE(main.Curve, nullptr);
+    EXPECT_NEAR(main.Curve->Area(), kPi, 0.005) << tolerance;
+    EXPECT_EQ(main.FurtherCount, 1);
+  }
+}
+
 TEST(OffsetServiceHolder, KeepsTheImplementationOfItsFirstCall) {
   const TestDrawing defaultSettings;
   TCADOffsetServiceHolder keepingArcs;

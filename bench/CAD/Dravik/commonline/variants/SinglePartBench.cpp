@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "CAD/Dravik/commonline/variants/CTypePathGenerator.h"
+#include "CAD/Dravik/commonline/variants/SinglePathWithMainAfterForMulti.h"
 #include "tests/kit/CommonLines.h"
 
 // The host's whole call: cloning the parts, finding their edges, the walk and the verdict. The argument is the number
@@ -61,6 +63,37 @@ void CTypeGridWithLeadIns(benchmark::State& state) {
   Walk(state, test::RectangleGrid(side, side), param, "TCTypePathGenerator");
 }
 BENCHMARK(CTypeGridWithLeadIns)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+/// The generator without its last step, which keeps the leads in the scrap, to tell what that step costs.
+template <class TGenerator>
+class TWithoutLeadStep : public TGenerator {
+ public:
+  using TGenerator::TGenerator;
+
+ protected:
+  void SettleLeads() override {}
+};
+
+template <class TGenerator>
+void GridWithLeadInsWithoutLeadStep(benchmark::State& state) {
+  const int side = static_cast<int>(state.range());
+  TCoedgeParam param;
+  param.LeadIns.LeadInType = 1;
+  param.LeadIns.LeadInLength = 3;
+  const TZorShapeList parts = test::RectangleGrid(side, side);
+  for (auto _ : state) {
+    TWithoutLeadStep<TGenerator> generator(param);
+    if (!test::RunGenerator(generator, parts).IsOk()) state.SkipWithError("The group was refused.");
+  }
+}
+BENCHMARK(GridWithLeadInsWithoutLeadStep<TSinglePathWithMainAfterForMulti>)
+    ->Name("MultiPartGridWithLeadInsWithoutLeadStep")
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GridWithLeadInsWithoutLeadStep<TCTypePathGenerator>)
+    ->Name("CTypeGridWithLeadInsWithoutLeadStep")
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik::commonline

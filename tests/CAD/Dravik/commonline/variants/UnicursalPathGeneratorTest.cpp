@@ -120,7 +120,7 @@ TEST(OneStroke, RefusesAnOuterContourThatDoesNotJoin) {
 
 TEST(OneStroke, FallsBackOnTheLadderAndThenOnTheRuler) {
   for (const auto& [seed, status, line] :
-       {std::tuple(335, CpMethodLadder, "Ladder Success"), {100, CpMethodRuler, "Ruler Success"}}) {
+       {std::tuple(415, CpMethodLadder, "Ladder Success"), {100, CpMethodRuler, "Ruler Success"}}) {
     TTrace trace;
     const TGeneratorRun run = OneStroke(RandomLayout(seed));
     EXPECT_EQ(run.Status, status);
