@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/kernel/VyNode.h"
+#include "host/runtime/Text.h"
 #include "host/view/ToolPathNotices.h"
 #include "tests/kit/TestDrawing.h"
 
@@ -146,6 +147,112 @@ TEST_F(Notices, TellWhatAJudgementOfEveryCurveWouldTell) {
     steps[i].second();
     ExpectAlike(steps[i].first, counts[i]);
   }
+}
+
+TEST(ToolPathNotices, TellWhatAJudgementOfEveryCurveWouldTellAfterRandomSteps) {
+  const TCompensation kerfs[] = {kKerf, {0.25, 0, TCompensationStyle::Inward}, {0.3, 0, TCompensationStyle::Outward}};
+  std::size_t told = 0;
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto below = [&](std::size_t count) {
+      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const auto oneIn = [&](std::size_t count) { return below(count) == 0; };
+    TestDrawing drawing;
+    std::vector<TBlockPtr> blocks;
+    // The loose shapes and the placements that were added, deleted ones too, and every curve that has been met:
+    // changes to curves that have left the drawing must tell nothing.
+    std::vector<TShapePtr> placed;
+    std::vector<TCurvePtr> met;
+    const auto place = [&](const TShapePtr& shape) { placed.push_back(drawing.Add(shape)); };
+    const auto inserts = [&] { return OfClass<TZorInsert>(placed); };
+    // Mostly a curve of the drawing as it is now.
+    const auto anyCurve = [&]() -> TCurvePtr {
+      TCurveList curves;
+      for (const TShapePtr& shape : placed) {
+        if (const auto curve = std::dynamic_pointer_cast<TZorCurve>(shape)) curves.push_back(curve);
+        if (const auto insert = std::dynamic_pointer_cast<TZorInsert>(shape)) {
+          const TCurveList leaves = insert->GetLeafCurves();
+          curves.insert(curves.end(), leaves.begin(), leaves.end());
+        }
+      }
+      met.insert(met.end(), curves.begin(), curves.end());
+      return oneIn(4) || curves.empty() ? met[below(met.size())] : curves[below(curves.size())];
+    };
+    for (int i = 0; i < 3; ++i) blocks.push_back(Plate(0)->GetBlock());
+    for (int i = 0; i < 6; ++i) place(blocks[below(blocks.size())]->NewInsert({200.0 * i, 100}));
+    for (int i = 0; i < 6; ++i) place(WithKerf(Circle({20.0 * i, -20}, 5)));
+    place(Lobes(0));
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a hole made narrow or sound",
+         [&] {
+           if (const auto circle = std::dynamic_pointer_cast<TZorCircle>(anyCurve()))
+             circle->SetRadius(oneIn(2) ? 0.15 : 5);
+         }},
+        {"another kerf", [&] { anyCurve()->SetCompensation(kerfs[below(std::size(kerfs))]); }},
+        {"cut or not", [&] { anyCurve()->SetChannelPort(oneIn(2) ? kUncutPort : 1); }},
+        {"removed or restored",
+         [&] {
+           const TShapePtr& shape = placed[below(placed.size())];
+           shape->IsDeleted() ? shape->Restore() : shape->Remove();
+         }},
+        {"a curve removed or restored",
+         [&] {
+           const TCurvePtr curve = anyCurve();
+           curve->IsDeleted() ? curve->Restore() : curve->Remove();
+         }},
+        {"taken out of the drawing",
+         [&] {
+           const TShapePtr shape = placed[below(placed.size())];
+           if (drawing.Portion().GetShapes().Remove(*shape)) std::erase(placed, shape);
+         }},
+        // The shapes of a moved placement are new ones.
+        {"moved",
+         [&] {
+           placed[below(placed.size())]->TranslateBy({1, 0});
+         }},
+        {"a new loose hole", [&] { place(Lobes(50.0 * static_cast<double>(below(20)))); }},
+        {"a new placement",
+         [&] {
+           place(blocks[below(blocks.size())]->NewInsert({0, 300}));
+         }},
+        {"a hole added to a placement",
+         [&] {
+           const auto all = inserts();
+           if (!all.empty()) all[below(all.size())]->GetShapes().Add(WithKerf(Circle({60, 10}, oneIn(2) ? 0.15 : 3)));
+         }},
+        {"a part placed in a placement",
+         [&] {
+           const auto all = inserts();
+           if (!all.empty()) all[below(all.size())]->GetShapes().Add(Plate(0));
+         }},
+        {"another block",
+         [&] {
+           const auto all = inserts();
+           if (oneIn(3)) blocks.push_back(Plate(0)->GetBlock());
+           if (!all.empty()) all[below(all.size())]->SetBlock(blocks[below(blocks.size())]);
+         }},
+    };
+    TToolPathNotices changed;
+    TToolPathNotices whole;
+    EXPECT_EQ(changed.Check(drawing.Portion()), whole.CheckAll(drawing.Portion()));
+    for (int round = 0; round < 150; ++round) {
+      // A step may change several things before the check.
+      std::string done;
+      for (std::size_t count = 1 + below(3); count > 0; --count) {
+        const auto& [name, step] = steps[below(std::size(steps))];
+        step();
+        done += Format("{}; ", name);
+      }
+      const std::vector<std::string> expected = whole.CheckAll(drawing.Portion());
+      ASSERT_EQ(changed.Check(drawing.Portion()), expected) << "after round " << round << ": " << done;
+      told += expected.size();
+    }
+  }
+  // The steps tell of contours often enough for the comparison to mean something.
+  EXPECT_GT(told, 100U);
 }
 
 }  // namespace
