@@ -194,27 +194,27 @@ TZorFileTechParam& TCADDocument::GetActiveTechParam() { return FState->TechParam
 
 const TZorFileTechParam& TCADDocument::GetActiveTechParam() const { return FState->TechParam; }
 
-namespace {
-
-void CollectPlacing(const TZorShapes& shapes, const std::function<bool(const TBlockPtr&)>& places,
-                    std::vector<TInsertPtr>& inserts) {
-  // It passes over every shape of the drawing, so it takes a handle only of what it hands out.
-  for (const TShapePtr& shape : shapes) {
-    const auto* insert = dynamic_cast<const TZorInsert*>(shape.get());
-    if (!insert) continue;
-    if (insert->GetBlock() && places(insert->GetBlock()))
-      inserts.push_back(std::static_pointer_cast<TZorInsert>(shape));
-    CollectPlacing(insert->GetShapes(), places, inserts);
+bool TCADDocument::Reaches(const TZorShape& shape) const {
+  for (const TZorShape::TPlace& place : shape.FListings) {
+    const TZorShapes& collection = *place.Collection;
+    if (const TZorInsert* insert = collection.Insert()) {
+      if (Reaches(*insert)) return true;
+    } else if (const TZorDocPortion* portion = collection.Portion()) {
+      const auto* block = dynamic_cast<const TZorBlock*>(portion);
+      if (portion->GetDocument() == this || (block && FState->BorrowedBlocks.contains(block))) return true;
+    }
   }
+  return false;
 }
 
-}  // namespace
-
-std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document,
-                                       const std::function<bool(const TBlockPtr&)>& places) {
+std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document, const TCollection<TBlockPtr>& blocks) {
   std::vector<TInsertPtr> inserts;
-  for (const TPortionPtr& portion : document.Portions()) CollectPlacing(portion->GetShapes(), places, inserts);
-  for (const TBlockPtr& block : document.Blocks()) CollectPlacing(block->GetShapes(), places, inserts);
+  for (const TBlockPtr& block : blocks) {
+    for (TZorInsert* placement : block->FPlacements) {
+      if (document.Reaches(*placement))
+        inserts.push_back(std::static_pointer_cast<TZorInsert>(placement->shared_from_this()));
+    }
+  }
   return inserts;
 }
 

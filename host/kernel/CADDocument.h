@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "host/kernel/ZorBlock.h"
 
 namespace dravik {
@@ -82,6 +80,9 @@ class TCADDocument : public TUpdatable {
   void NoteOutline(const TZorBlock& block);
 
   void JoinInserts(const TZorDocPortion& portion);
+  /// The shape lies in one of its portions or blocks, directly or through inserts.
+  bool Reaches(const TZorShape& shape) const;
+  friend std::vector<TInsertPtr> InsertsPlacing(const TCADDocument&, const TCollection<TBlockPtr>&);
   /// Files a block under its new name, made unique, and answers that. Other portions may have any name.
   std::string Rename(const TZorDocPortion& portion, std::string name);
 
@@ -89,11 +90,11 @@ class TCADDocument : public TUpdatable {
   std::unique_ptr<TState> FState;
 };
 
-/// Every insert of the document that places a block for which `places` is true: those in its portions and blocks and,
-/// through all levels, in other inserts; deleted ones too. In the order of the portions, then of the blocks, each in
-/// the order of its shapes.
-std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document,
-                                       const std::function<bool(const TBlockPtr&)>& places);
+/// Every insert of the document that places one of `blocks`: those in its portions and blocks and, through all levels,
+/// in other inserts, but not in a common-line path nor among the copies that undo records keep; deleted ones too. Each
+/// block knows its placements, so this costs what they number, not what the drawing holds. Block by block, each in the
+/// order in which its placements took it.
+std::vector<TInsertPtr> InsertsPlacing(const TCADDocument& document, const TCollection<TBlockPtr>& blocks);
 
 /// Notes, while it lives, each shape that comes into a document or changes there: what a piece of work has touched, so
 /// that it can be judged without a walk through the whole drawing. A shape comes in when it is added or restored to a

@@ -66,8 +66,9 @@ struct TXmlFieldReader {
 class TZorCurve;
 
 /// Throws EFileError, naming the element, for a cut start or a joint in `element`, the curve's own, that lies beyond
-/// the parameters of `curve`. The curve must be read whole first: its parameters come with its geometry.
-void RefusePlacesBeyondRange(const TZorCurve& curve, pugi::xml_node element);
+/// the parameters of `curve`, and takes one that rounding has put a hair outside them to the end it meant. The curve
+/// must be read whole first: its parameters come with its geometry.
+void TakePlacesWithinRange(TZorCurve& curve, pugi::xml_node element);
 
 /// Geometry has no defaults: these throw EFileError for what is absent.
 inline double ReadRequiredFloat(pugi::xml_node node, const char* name) {

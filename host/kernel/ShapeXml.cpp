@@ -30,7 +30,7 @@ TShapePtr LoadShape(pugi::xml_node element) {
   shape->ShapeChanged();
   // Each of its numbers may lie within the bound and the shape not, as a circle about a centre near it.
   if (!shape->IsWithinBound()) FailXml(element, ExpectedWithinBound());
-  if (const auto curve = As<TZorCurve>(shape)) RefusePlacesBeyondRange(*curve, element);
+  if (const auto curve = As<TZorCurve>(shape)) TakePlacesWithinRange(*curve, element);
   return shape;
 }
 

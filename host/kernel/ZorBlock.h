@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unordered_set>
-
+#include "containers/Collection.h"
 #include "host/kernel/ZorDocPortion.h"
 
 namespace dravik {
@@ -47,7 +46,7 @@ class TZorBlock : public TZorDocPortion {
   /// Copies the members' corner rings to their copies in every placement in the document.
   void UpdateReferencingInserts();
   /// Some insert, in a drawing or not, places it.
-  bool IsPlaced() const { return !FPlacements.empty(); }
+  bool IsPlaced() const { return !FPlacements.IsEmpty(); }
   /// Orders the members nearest first from `startPt`, contents before their containers.
   void SortShapes(TPoint2D startPt, int fillStyle);
 
@@ -62,6 +61,7 @@ class TZorBlock : public TZorDocPortion {
 
  private:
   friend class TZorInsert;
+  friend std::vector<TInsertPtr> InsertsPlacing(const TCADDocument&, const TCollection<TBlockPtr>&);
 
   TMemberNumbers& MemberNumbers();
 
@@ -71,7 +71,8 @@ class TZorBlock : public TZorDocPortion {
   int FAllowAddTech = 0;
   TZorDemandSide FOutSide = TZorDemandSide::Outline;
   TCurvePtr FOutline;
-  std::unordered_set<TZorInsert*> FPlacements;
+  /// Every insert that places it, in a drawing or not, in the order in which they took it.
+  TCollection<TZorInsert*> FPlacements;
   std::unique_ptr<TMemberNumbers> FMemberNumbers;
 };
 

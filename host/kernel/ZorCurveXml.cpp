@@ -5,6 +5,9 @@ namespace dravik {
 namespace {
 
 constexpr const char* kJointElement = "MicroConnect";
+/// A file whose numbers came from other arithmetic, or were written with fewer digits, may put a place at an end of its
+/// curve a hair outside it.
+constexpr double kParamRoundingNoise = 1e-9;
 
 void TechnologyFields(auto& technology, const auto& field) {
   field("IsFill", technology.IsFill);
@@ -52,17 +55,26 @@ void TZorCurve::LoadFromXmlNode(pugi::xml_node node) {
   Set(FPlaces, std::move(places));
 }
 
-void RefusePlacesBeyondRange(const TZorCurve& curve, pugi::xml_node element) {
+void TakePlacesWithinRange(TZorCurve& curve, pugi::xml_node element) {
   const double end = curve.EndParam();
-  const auto require = [end](pugi::xml_node node, const char* name) {
-    const double param = ReadAttributeFloat(node, name);
-    if (param < 0 || param > end) FailXml(node, Format("attribute {}: {} is not within 0 to {}", name, param, end));
+  const auto within = [end](pugi::xml_node node, const char* name, double param) {
+    if (param >= -kParamRoundingNoise && param <= end + kParamRoundingNoise) return std::clamp(param, 0.0, end);
+    FailXml(node, Format("attribute {}: {} is not within 0 to {}", name, param, end));
   };
-  require(element, "PathStartParam");
-  for (const pugi::xml_node joint : element.children(kJointElement)) {
-    require(joint, "StartParam");
-    require(joint, "EndParam");
+  // What the curve answers is already taken into its range: the file's own number is judged.
+  const double start = ReadAttributeFloat(element, "PathStartParam");
+  // The cut of an open curve starts at its start.
+  if (const double taken = within(element, "PathStartParam", start); taken != start)
+    curve.SetPathStartParam(curve.GetIsClosed() ? taken : 0);
+  TZorMiconList joints = curve.GetMiconList();
+  auto joint = joints.begin();
+  for (const pugi::xml_node node : element.children(kJointElement)) {
+    if (joint == joints.end()) break;
+    joint->StartParam = within(node, "StartParam", joint->StartParam);
+    joint->EndParam = within(node, "EndParam", joint->EndParam);
+    ++joint;
   }
+  if (joints != curve.GetMiconList()) curve.AssignMiconList(std::move(joints));
 }
 
 }  // namespace dravik

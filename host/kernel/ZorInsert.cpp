@@ -111,9 +111,10 @@ void TZorInsert::JoinDocument(TCADDocument& document) {
 }
 
 void TZorInsert::ReferTo(TBlockPtr block) {
-  if (FBlock) FBlock->FPlacements.erase(this);
+  if (block == FBlock) return;
+  if (FBlock) FBlock->FPlacements.Remove(this);
   FBlock = std::move(block);
-  if (FBlock) FBlock->FPlacements.insert(this);
+  if (FBlock) FBlock->FPlacements.Add(this);
 }
 
 void TZorInsert::CopyMembers() {

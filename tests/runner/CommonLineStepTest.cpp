@@ -1,18 +1,27 @@
 #include <gmock/gmock.h>
 
 #include "CAD/Dravik/package.h"
+#include "host/app/Environment.h"
+#include "host/kernel/CADDocument.h"
+#include "host/kernel/Cadcfg.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/VyNode.h"
+#include "host/kernel/ZorDocPortion.h"
+#include "host/runtime/Files.h"
 #include "host/runtime/Text.h"
+#include "runner/Run.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
 #include "runner/output/CutPlan.h"
+#include "tests/kit/CaseDrawings.h"
 #include "tests/kit/CommonLines.h"
+#include "tests/kit/LeadRoom.h"
 #include "tests/kit/TestDrawing.h"
 
 namespace dravik::runner {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -64,9 +73,12 @@ TEST(CommonLineStep, IsCheckedWithTheJob) {
 }
 
 TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
-  // One stroke starts on the shared edge at (50, 6), where A's rounded corner leaves the scrap too narrow for a lead.
+  // One stroke starts on the shared edge at an end, where A's rounded corner leaves the scrap too narrow for a lead;
+  // A is rounded at both, so running the cut the other way does not help.
+  const double bulge = std::tan(kPi / 8);
   const auto rounded = std::make_shared<TZorLwPolyline>(
-      std::vector<TZorPolyPoint>{{{0, 0}}, {{44, 0}, std::tan(kPi / 8)}, {{50, 6}}, {{50, 50}}, {{0, 50}}}, true);
+      std::vector<TZorPolyPoint>{{{0, 0}}, {{44, 0}, bulge}, {{50, 6}}, {{50, 44}, bulge}, {{44, 50}}, {{0, 50}}},
+      true);
   const TZorShapeList parts{test::Part(test::Outline(rounded)),
                             test::Part(test::Outline(test::Rectangle({50, 0}, {100, 50})))};
   test::TestDrawing drawing(parts);
@@ -75,7 +87,7 @@ TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
   session.Run(StepOf(
       R"({"generator": "TUnicursalPathGenerator", "param": {"LeadIns": {"LeadInType": 1, "LeadInLength": 3}}})"));
   const TCurvePtr first = parts[0]->GetNode()->GetCurves().front();
-  ASSERT_EQ(first->GetPathStart(), TPoint2D(50, 6));
+  ASSERT_THAT(first->GetPathStart(), testing::AnyOf(TPoint2D(50, 6), TPoint2D(50, 44)));
   ASSERT_EQ(first->GetLeadIn().Kind, TLeadKind::None);
   ASSERT_FALSE(first->GetFastPierce());
   EXPECT_TRUE(first->GetLeadInInvalid());
@@ -84,8 +96,46 @@ TEST(CommonLineStep, LeavesTheLeadCheckToReportALeadThatHadNoRoom) {
   EXPECT_TRUE(first->GetLeadInInvalid());
 }
 
-/// Every generator with arc lead-ins whose radius equals the lead check's tolerance, on touching parts: a lead that the
-/// generator keeps valid is one that the lead check passes as it stands.
+TEST(CommonLineStep, KeepsAnArcThatLacksOnlyItsClearanceWholeAndMarked) {
+  // Twelve plates, each with a hole of radius 6: an arc of radius 0.5 inside the hole ends less than the check's
+  // clearance from its edge wherever it starts, but lies wholly in the scrap.
+  TZorShapeList plates;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const TPoint2D corner(50.0 * column, 30.0 * row);
+      plates.push_back(test::Part(test::Outline(test::Rectangle(corner, corner + TPoint2D(50, 30))),
+                                  {test::Circle(corner + TPoint2D(25, 15), 6)}));
+    }
+  }
+  InitializePackage();
+  const TStep locate = ReadJob(R"({"steps": [{"command": "setLeadParams", "param": {"AutoLocate": true}}]})").Steps[0];
+  const TStep check = ReadJob(R"({"steps": [{"command": "CheckLead", "confirmDialogs": false}]})").Steps[0];
+  for (const char* name : {"TSinglePartPathGenerator", "TCTypePathGenerator", "TSnakePathGenerator"}) {
+    test::TestDrawing drawing(plates);
+    CADConfig().LeadDefaults.LeadInKind = 2;
+    CADConfig().LeadDefaults.LeadInRadius = 0.5;
+    CADConfig().LeadDefaults.LeadInAngle = kHalfPi;
+    TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
+    drawing.SelectAll();
+    session.Run(locate);
+    session.Run(StepOf(Format(R"({{"generator": "{}", "param": {{"LeadIns": {{"LeadInType": 2}}}}}})", name)));
+    const TCurveList cuts = TCutPlan(drawing.Portion()).Curves;
+    int holes = 0;
+    for (const TCurvePtr& cut : cuts) {
+      if (!As<TZorCircle>(cut)) continue;
+      ++holes;
+      ASSERT_NE(cut->GetLeadInCurve(), nullptr) << name << " at " << cut->GetPathStart().ToString();
+      EXPECT_NEAR(cut->GetLeadInCurve()->Length(), kHalfPi * 0.5, 1e-9) << name;
+      EXPECT_TRUE(cut->GetLeadInInvalid()) << name;
+    }
+    EXPECT_EQ(holes, 12) << name;
+    const TStepResult checked = session.Run(check);
+    EXPECT_THAT(checked.Messages, testing::Contains(HasSubstr(Cadstrs::SLeadModifyFail))) << name;
+  }
+}
+
+/// Every generator with arc lead-ins whose radius equals the lead check's tolerance, and with straight ones, on
+/// touching parts: a lead that the generator keeps valid is one that the lead check passes as it stands.
 TEST(CommonLineStep, MarksNoLeadValidThatTheLeadCheckRejects) {
   InitializePackage();
   const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
@@ -102,23 +152,74 @@ TEST(CommonLineStep, MarksNoLeadValidThatTheLeadCheckRejects) {
   std::map<std::string, std::string> first;
   for (const std::string& name : PathGeneratorNames()) {
     if (name == "Fussy") continue;  // The test's own generator, above, takes no settings.
-    const TStep step = StepOf(R"({"generator": ")" + name + R"(", "param": {"LeadIns": {"LeadInType": 2}}})");
-    for (int seed = 0; seed < 60; ++seed) {
-      test::TestDrawing drawing(test::RandomLayout(seed));
-      TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
-      session.Run(selectAll);
-      session.Run(step);
-      const auto valid = validLeads(TCutPlan(drawing.Portion()).Curves);
-      session.Run(check);
-      for (const auto& [cut, isLeadIn] : valid) {
-        if (!(isLeadIn ? cut->GetLeadInInvalid() : cut->GetLeadOutInvalid())) continue;
-        if (rejected[name]++ == 0)
-          first[name] = Format("seed {}, the lead-{} at ({:g}, {:g})", seed, isLeadIn ? "in" : "out",
-                               cut->GetPathStart().X, cut->GetPathStart().Y);
+    // Straight leads are turned where they do not fit as they are asked.
+    for (const char* leads : {R"({"LeadInType": 2})", R"({"LeadInType": 1, "LeadInLength": 3})"}) {
+      const TStep step = StepOf(R"({"generator": ")" + name + R"(", "param": {"LeadIns": )" + leads + "}}");
+      for (int seed = 0; seed < 60; ++seed) {
+        test::TestDrawing drawing(test::RandomLayout(seed));
+        TSession session(drawing.Document(), TEnvironmentKind::Drawing, {});
+        session.Run(selectAll);
+        session.Run(step);
+        const auto valid = validLeads(TCutPlan(drawing.Portion()).Curves);
+        session.Run(check);
+        for (const auto& [cut, isLeadIn] : valid) {
+          if (!(isLeadIn ? cut->GetLeadInInvalid() : cut->GetLeadOutInvalid())) continue;
+          if (rejected[name]++ == 0)
+            first[name] = Format("seed {}, {}, the lead-{} at ({:g}, {:g})", seed, leads, isLeadIn ? "in" : "out",
+                                 cut->GetPathStart().X, cut->GetPathStart().Y);
+        }
       }
     }
   }
   EXPECT_THAT(rejected, IsEmpty()) << "the first of each: " << testing::PrintToString(first);
+}
+
+/// Every generator that gives leads, with a straight lead of 3 mm and arcs of radius 0.5 and 2, on each drawing in
+/// the folder that DRAVIK_CASES names: no lead enters a part, and a lead is left out only where the asked lead has no
+/// room at its pierce by a search of the test's own.
+TEST(CommonLineStep, LeavesOutALeadOfTheCasesOnlyWhereItHasNoRoom) {
+  const std::optional<std::vector<fs::path>> drawings = test::CaseDrawings();
+  if (!drawings) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
+  InitializePackage();
+  const fs::path folder = TBraxEnvironment::SettingsPath() / "lead-room";
+  ForceDirectories(folder);
+  const TStep selectAll = ReadJob(R"({"steps": [{"select": "all"}]})").Steps[0];
+  for (const fs::path& path : *drawings) {
+    const TRunFiles files{path, folder / "job.json", folder / "parts.xml", {}, {}};
+    WriteFile(files.Job, R"({"import": {"parts": true}, "steps": []})");
+    ASSERT_EQ(RunDrawing(files, {.ShowLine = [](const std::string&) {}}).ExitCode, TExitCode::Success) << path;
+    for (const commonline::TCodgeLeadlnParams& asked :
+         {commonline::TCodgeLeadlnParams{.LeadInLength = 3, .LeadInType = 1},
+          commonline::TCodgeLeadlnParams{.LeadInRadius = 0.5, .LeadInType = 2},
+          commonline::TCodgeLeadlnParams{.LeadInRadius = 2, .LeadInType = 2}}) {
+      const std::string leads = RecordToText(asked);
+      for (const char* name :
+           {"TSinglePartChecker", "TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti", "TLadderPath",
+            "TCTypePathGenerator", "TUnicursalPathGenerator", "TSinglePartPathGenerator"}) {
+        const std::unique_ptr<TCADDocument> document = TCADDocument::LoadFromFile(files.Out.string());
+        TZorDocPortion& portion = *document->Portions().front();
+        const test::TMaterial material(portion.GetShapes().Live());
+        TSession session(*document, TEnvironmentKind::Drawing, {});
+        session.Run(selectAll);
+        const TStep step = StepOf(Format(R"({{"generator": "{}", "param": {{"LeadIns": {}}}}})", name, leads));
+        session.Run(step);
+        int leftOut = 0;
+        int withRoom = 0;
+        for (const TCurvePtr& cut : TCutPlan(portion).Curves) {
+          const std::string where =
+              Format("{}, {}, {}, at {}", path.filename().string(), name, leads, cut->GetPathStart().ToString());
+          EXPECT_FALSE(material.Enters(cut->GetLeadInCurve()) || material.Enters(cut->GetLeadOutCurve())) << where;
+          if (cut->GetLeadIn().Kind != TLeadKind::None || !cut->GetLeadInInvalid()) continue;
+          ++leftOut;
+          const bool hasRoom = material.HasRoomForTheAskedLead(*cut, asked);
+          withRoom += hasRoom;
+          EXPECT_FALSE(hasRoom) << where;
+        }
+        std::cout << Format("{}, {}, {}: {} left out, {} with room\n", path.filename().string(), name, leads, leftOut,
+                            withRoom);
+      }
+    }
+  }
 }
 
 /// The command and every generator, on parts laid as bricks with a gap between them. Whatever each makes of a group,

@@ -9,6 +9,7 @@
 #include "host/runtime/Text.h"
 #include "runner/Run.h"
 #include "tests/host/kernel/CurveSamples.h"
+#include "tests/kit/CaseDrawings.h"
 #include "tests/kit/NarrowChannels.h"
 #include "tests/kit/Shapes.h"
 
@@ -121,14 +122,10 @@ std::vector<TCurvePtr> ImportedWithKerf(const fs::path& drawing, double kerf) {
 /// DRAVIK_CASES names a folder of drawings. A contour cut as drawn where the ground beside it shows no channel too
 /// narrow for the beam fails, and a line for each drawing and kerf says how many are cut as drawn.
 TEST(ToolPathReach, EveryContourOfTheCasesThatIsCutAsDrawnHasANarrowChannel) {
-  const char* cases = std::getenv("DRAVIK_CASES");
-  if (!cases) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
+  const std::optional<std::vector<fs::path>> drawings = test::CaseDrawings();
+  if (!drawings) GTEST_SKIP() << "DRAVIK_CASES names no folder of drawings";
   InitializePackage();
-  std::vector<fs::path> drawings;
-  for (const auto& entry : fs::recursive_directory_iterator(cases))
-    if (entry.path().extension() == ".dxf") drawings.push_back(entry.path());
-  std::ranges::sort(drawings);
-  for (const fs::path& drawing : drawings) {
+  for (const fs::path& drawing : *drawings) {
     for (const double kerf : {0.1, 0.2, 0.5}) {
       int named = 0;
       int contours = 0;

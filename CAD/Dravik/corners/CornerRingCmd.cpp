@@ -46,8 +46,7 @@ void TCADCornerRingCmd::RefreshInserts() const {
 }
 
 void TCADCornerRingCmd::InternalCommit() {
-  const auto isChanged = [&](const TBlockPtr& block) { return FBlocks.Contains(block); };
-  for (const TInsertPtr& insert : InsertsPlacing(View().Document(), isChanged))
+  for (const TInsertPtr& insert : InsertsPlacing(View().Document(), FBlocks))
     FPlacedCopies.Track(OfClass<TZorCurve>(insert->GetShapes().All()));
   {
     const TViewUpdate update(View());

@@ -1,9 +1,7 @@
 #include "CAD/Dravik/microjoints/ClearAllMicroCmd.h"
 
-#include "CAD/Dravik/microjoints/CommonLines.h"
 #include "CAD/Dravik/microjoints/LeadInPause.h"
 #include "CAD/Dravik/microjoints/PartOpener.h"
-#include "CAD/Dravik/microjoints/RefusesTech.h"
 #include "host/kernel/CADDocument.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorInsert.h"
@@ -41,18 +39,8 @@ void TClearAllMicroCmd::InternalCommit() {
   FCurveList.DropUnchanged();
 }
 
-bool TClearAllMicroCmd::IsPlacedPart(const TZorInsert& insert) {
-  return insert.GetBlock() && !RefusesTech(insert) && !CommonLineNodeOf(insert);
-}
-
 void TClearAllMicroCmd::ClearPlacedParts(const TCollection<TBlockPtr>& blocks) {
-  // Every placement copies its block, so a part is one and the same wherever it lies: a placement that kept its joints
-  // would be cut with them, and the block would hand them on to the next one placed and to the saved drawing.
-  for (const TBlockPtr& block : blocks) RecordedMicon(block->GetShapes().LiveCurves());
-  const auto isCleared = [&](const TBlockPtr& block) { return blocks.Contains(block); };
-  for (const TInsertPtr& placement : InsertsPlacing(View().Document(), isCleared)) {
-    if (!placement->IsDeleted() && IsPlacedPart(*placement)) RecordedMicon(placement->GetShapes().LiveCurves());
-  }
+  RecordedMicon(CopiesOfParts(View().Document(), blocks));
 }
 
 void TClearAllMicroCmd::RecordedMicon(const TCurveList& curves) {

@@ -27,8 +27,6 @@ class TClearAllMicroCmd : public TCADCommand {
   virtual void ClearCommonPart() {}
 
  private:
-  /// A part that carries its joints on its own curves: not one of a common-line group, nor one that refuses them.
-  static bool IsPlacedPart(const TZorInsert& insert);
   TZorShapeList ShapesToClear() const;
   void ClearPlacedParts(const TCollection<TBlockPtr>& blocks);
   /// Those that are no bevelling shapes.

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "containers/Collection.h"
 #include "host/kernel/Handles.h"
 
 namespace dravik::microjoints {
@@ -21,5 +22,13 @@ class TPartOpener {
   TFlyCuts FFlyCuts;
   std::unordered_set<TNodePtr> FOpenedGroups;
 };
+
+/// A part that carries its joints on its own curves: not one of a common-line group, nor one that refuses them.
+bool IsPlacedPart(const TZorInsert& insert);
+
+/// The live curves of each block and of each live placement of it that is a placed part, at every level of the
+/// document. Every placement copies its block, so a part is one and the same wherever it lies: a placement left out
+/// would be cut otherwise, and the block would hand its old technology on to the next placement and to the file.
+TCurveList CopiesOfParts(const TCADDocument& document, const TCollection<TBlockPtr>& blocks);
 
 }  // namespace dravik::microjoints

@@ -28,6 +28,7 @@ struct TWeight {
   }
 };
 
+/// An insert counts with each of its shapes, the inserts that it holds among them, through all levels.
 TWeight WeightOf(const TZorShape& shape) {
   const auto* insert = dynamic_cast<const TZorInsert*>(&shape);
   if (!insert) {
@@ -35,7 +36,9 @@ TWeight WeightOf(const TZorShape& shape) {
     return {1, curve ? curve->EndParam() : 1};
   }
   TWeight weight{1, 0};
-  for (const TShapePtr& leaf : insert->GetLeaves()) weight.Add(WeightOf(*leaf));
+  for (const TShapePtr& member : insert->GetShapes()) {
+    if (!member->IsDeleted()) weight.Add(WeightOf(*member));
+  }
   return weight;
 }
 
@@ -107,8 +110,10 @@ void TCADCirArrayCmd::InternalCommit() {
   TWeight added;
   for (const TShapePtr& source : sources) added.Add(WeightOf(*source), FArrayNum - 1.0);
   if (added.Shapes > kMostCopies || added.Segments > kMostSegments) {
-    throw ERangeError(Format("A circular array can add at most {:.0f} shapes of {:.0f} segments in all.", kMostCopies,
-                             kMostSegments));
+    throw ERangeError(
+        Format("A circular array of {} items would add {:.0f} shapes and {:.0f} segments; it can add at "
+               "most {:.0f} shapes and {:.0f} segments in all.",
+               FArrayNum, added.Shapes, added.Segments, kMostCopies, kMostSegments));
   }
 
   TZorShapeList copies;

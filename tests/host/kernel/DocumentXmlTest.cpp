@@ -175,6 +175,8 @@ TEST(DocumentXml, RefusesMalformedAndHostileFilesWithAClearError) {
                "<Insert><Shapes><Circle Radius='5' PathStartParam='-9.2e18'><Center X='0' Y='0'/></Circle>"
                "</Shapes></Insert>"),
        "Insert/Shapes/Circle: attribute PathStartParam: -9.2e+18 is not within 0 to 1"},
+      {Drawing("", kSquare + "<MicroConnect StartParam='4.001' Size='1'/></LwPolyline>"),
+       "LwPolyline/MicroConnect: attribute StartParam: 4.001 is not within 0 to 4"},
       {Drawing(BlockPlacing("A", "A"), ""),
        "XML element /DravikDrawing/Blocks/Block/Shapes/Insert: attribute Block: block \"A\" holds itself, expected "
        "blocks that place no block that places them"},
@@ -211,6 +213,19 @@ TEST(DocumentXml, TakesPlacesAtTheEndsOfACurveAndAcrossItsSeam) {
   const auto square = As<TZorCurve>(document->Drawing().GetShapes().GetShape(0));
   ASSERT_EQ(square->GetMiconList().size(), 2U);
   EXPECT_TRUE(square->PointAtParam(square->GetMiconList()[0].EndParam).Equals({2.5, 0}));
+  EXPECT_EQ(TCADDocument::LoadFromXml(document->SaveToXml())->SaveToXml(), document->SaveToXml());
+}
+
+TEST(DocumentXml, TakesAPlaceThatRoundingPutAHairBeyondItsCurveAsTheEndItMeant) {
+  // As a file whose numbers came from other arithmetic may hold them: a last bit past the end, a hair before the start.
+  const std::string xml =
+      Drawing("", kSquare + "<MicroConnect StartParam='3.5' EndParam='4.000000000000001' Size='5'/></LwPolyline>" +
+                      "<Circle Radius='5' PathStartParam='-1e-12'><Center X='0' Y='0'/></Circle>");
+  const auto document = TCADDocument::LoadFromXml(xml);
+  const auto square = As<TZorCurve>(document->Drawing().GetShapes().GetShape(0));
+  ASSERT_EQ(square->GetMiconList().size(), 1U);
+  EXPECT_EQ(square->GetMiconList()[0].EndParam, 4);
+  EXPECT_EQ(As<TZorCurve>(document->Drawing().GetShapes().GetShape(1))->PathStartParam(), 0);
   EXPECT_EQ(TCADDocument::LoadFromXml(document->SaveToXml())->SaveToXml(), document->SaveToXml());
 }
 

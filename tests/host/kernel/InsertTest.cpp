@@ -115,6 +115,37 @@ TEST(Insert, TakesCornerRingsFromItsBlockAlsoWhenNested) {
   EXPECT_EQ(nested->GetLeafCurves()[1]->GetCornerRing().Kind, 0);
 }
 
+TEST(Insert, IsFoundAsAPlacementWhileItLiesInTheDocument) {
+  TCADDocument document;
+  const TBlockPtr plate = Plate();
+  const TInsertPtr first = AddTo(document.Drawing(), plate->NewInsert({}));
+  const TInsertPtr other = AddTo(document.Drawing(), Plate()->NewInsert({0, 100}));
+  const TBlockPtr pair = BlockOf({plate->NewInsert({})});
+  const TInsertPtr assembly = pair->NewInsert({0, 200});
+  document.AddPortion(std::make_shared<TZorDocPortion>()).GetShapes().Add(assembly);
+  const TInsertPtr member = OfClass<TZorInsert>(pair->GetShapes().All()).at(0);
+  const TInsertPtr nested = OfClass<TZorInsert>(assembly->GetShapes().All()).at(0);
+  const TInsertPtr loose = plate->NewInsert({0, 300});
+  ASSERT_FALSE(loose->GetDocument());
+  TCADDocument elsewhere;
+  AddTo(elsewhere.Drawing(), plate->NewInsert({0, 400}));
+  const auto placing = [&] { return InsertsPlacing(document, {plate}); };
+  EXPECT_THAT(placing(), testing::ElementsAre(first, member, nested));
+  EXPECT_THAT(InsertsPlacing(elsewhere, {plate}), testing::SizeIs(1));
+
+  // A deleted one counts, as a removal undone brings it back; one taken out, or placing another block, does not.
+  first->Remove();
+  EXPECT_THAT(placing(), testing::ElementsAre(first, member, nested));
+  first->Restore();
+  document.Drawing().GetShapes().Remove(*first);
+  EXPECT_THAT(placing(), testing::ElementsAre(member, nested));
+  document.Drawing().GetShapes().Add(first);
+  other->SetBlock(plate);
+  EXPECT_THAT(placing(), testing::ElementsAre(first, member, nested, other));
+  assembly->GetShapes().Clear();
+  EXPECT_THAT(placing(), testing::ElementsAre(first, member, other));
+}
+
 TEST(Insert, FindsItsBlockByANameThatTheDocumentKeepsUnique) {
   TCADDocument document;
   std::set<std::string> names;

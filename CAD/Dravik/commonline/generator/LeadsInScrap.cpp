@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "CAD/Dravik/commonline/generator/CoedgeGroup.h"
+#include "CAD/Dravik/leads/CheckModifyLeadlineAlgorithm.h"
 #include "CAD/Dravik/leads/LeadLines.h"
+#include "CAD/Dravik/leads/ReferenceContour.h"
 #include "host/kernel/ZorInsert.h"
 #include "host/types/Crossings.h"
 
@@ -18,6 +22,8 @@ constexpr double kMaterialMargin = 0.01;
 /// A lead shorter than this is taken off.
 constexpr double kShortestLead = 0.01;
 constexpr int kCirclePlaces = 8;
+/// A cut that starts this near the end of another goes on from it, as the fast-pierce check has it.
+constexpr double kFollowDistance = 0.02;
 
 TCurveList ClosedCurvesOf(const TShapePtr& part) {
   TCurveList curves;
@@ -46,14 +52,108 @@ TZorLeadParam Shortened(TZorLeadParam lead, double run) {
   return lead;
 }
 
+/// The lead turned as the lead check's repair turns it, its own angle left out: a straight lead-in in every tenth
+/// degree of the full turn, any other lead with a straight piece in steps of 10 degrees from its own angle. An arc is
+/// never turned.
+std::vector<TZorLeadParam> Turnings(const TZorLeadParam& asked, bool isLeadIn) {
+  using leads::TCheckModifyLeadlineAlgorithm;
+  const bool isStraight = asked.Kind == TLeadKind::Line;
+  if (!(isStraight && isLeadIn) && !(asked.IsByParam && (isStraight || asked.Kind == TLeadKind::LineArc))) return {};
+  const std::vector<double> angles = isStraight && isLeadIn
+                                         ? TCheckModifyLeadlineAlgorithm::CalcTryLeadInLineRadians(asked.Angle)
+                                         : TCheckModifyLeadlineAlgorithm::CalcTryRadians(asked.Angle);
+  std::vector<TZorLeadParam> turnings;
+  for (auto angle = std::next(angles.begin()); angle != angles.end(); ++angle) {
+    TZorLeadParam& turned = turnings.emplace_back(asked);
+    turned.Angle = *angle;
+    // The repair takes such a lead-in's angle as a direction of its own.
+    if (isStraight && isLeadIn) turned.IsByParam = false;
+  }
+  return turnings;
+}
+
+/// How far apart two turnings of one lead lie: a direction of its own goes round the full turn.
+double AngleBetween(const TZorLeadParam& a, const TZorLeadParam& b) {
+  const double apart = a.Angle - b.Angle;
+  return std::abs(a.IsByParam ? apart : std::remainder(apart, kTwoPi));
+}
+
+/// Of the turnings, by whether each is free, the free one that lies farthest in angle from any that is not, or from
+/// the contour for an angle taken from it, so that the lead points into the open scrap rather than along a part; the
+/// first of equals in the order of the lead check's repair. None where none is free.
+std::optional<TZorLeadParam> MostOpenTurning(const std::vector<TZorLeadParam>& turnings,
+                                             const std::vector<bool>& isFree) {
+  std::optional<TZorLeadParam> best;
+  double widest = -1;
+  for (size_t i = 0; i < turnings.size(); ++i) {
+    if (!isFree[i]) continue;
+    const TZorLeadParam& turned = turnings[i];
+    double room = turned.IsByParam ? std::min(turned.Angle, kPi - turned.Angle) : kPi;
+    for (size_t j = 0; j < turnings.size(); ++j) {
+      if (!isFree[j]) room = std::min(room, AngleBetween(turned, turnings[j]));
+    }
+    if (room > widest + kDefaultEpsilon) std::tie(best, widest) = std::pair(turned, room);
+  }
+  return best;
+}
+
+/// A straight lead turned to a direction of its own may reach a closed contour from its material side, through a point
+/// where parts touch; the lead check's side test on the contour tells.
+bool ComesFromTheScrapSide(const TCurvePtr& lead, bool isLeadIn, const TLABPolyline& reference) {
+  leads::TLeadLine line{.IsLeadIn = isLeadIn, .Kind = TLeadKind::Line};
+  line.Line.Points = {lead->GetStartPoint(), lead->GetEndPoint()};
+  return !leads::TLeadLineCalculator::CheckCross(line, reference, true);
+}
+
+/// Where a later cut goes on from the end of this one, the cut keeps its way.
+bool IsFollowed(const TZorCurve& cut, std::span<const TCurvePtr> later) {
+  const TPoint2D end = cut.GetPathEnd();
+  return std::ranges::any_of(
+      later, [&](const TCurvePtr& next) { return next->GetPathStart().DistanceTo(end) <= kFollowDistance; });
+}
+
+/// The side test of a closed cut's turned leads, with the cut's reference contour made once, when it is first needed.
+class TSideTest {
+ public:
+  explicit TSideTest(const TZorCurve& cut) : FCut(cut) {}
+
+  bool Passes(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) {
+    if (param.IsByParam || !FCut.GetIsClosed()) return true;
+    if (!FReference) FReference = leads::ReferenceContour(FCut);
+    return ComesFromTheScrapSide(lead, isLeadIn, *FReference);
+  }
+
+ private:
+  const TZorCurve& FCut;
+  std::optional<TLABPolyline> FReference;
+};
+
+/// Of the lead's turnings, the most open of those at which `isFree` holds; none where it holds at none.
+template <class TIsFree>
+std::optional<TZorLeadParam> FreeTurning(const TZorLeadParam& asked, bool isLeadIn, TIsFree isFree) {
+  const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
+  std::vector<bool> free;
+  for (const TZorLeadParam& turned : turnings) free.push_back(isFree(turned));
+  return MostOpenTurning(turnings, free);
+}
+
+/// Where the lead of a cut does not fit, it is first looked for whole, as it was asked: turned at the cut's start, then
+/// at the cut's other starts, and on an open cut from its other end. Only then is it cut back, and only where nothing
+/// of it lies in the scrap taken off.
 class TLeadKeeper {
  public:
   TLeadKeeper(const TPartMaterial& material, double clearance) : FMaterial(material), FClearance(clearance) {}
 
-  void Keep(TZorCurve& cut) const {
+  void Keep(TZorCurve& cut, std::span<const TCurvePtr> later) const {
     KeepJointLeads(cut);
     if (IsFree(cut)) return;
-    if (cut.GetIsClosed() && !cut.GetIsStartHeld() && MoveToFreeStart(cut)) return;
+    const TAskedLeads asked{cut.GetLeadIn(), cut.GetLeadOut()};
+    if (TurnToFree(cut)) return;
+    if (cut.GetIsClosed()) {
+      if (!cut.GetIsStartHeld() && MoveToFreeStart(cut, asked)) return;
+    } else if (CanRunTheOtherWay(cut, later) && ReverseToFree(cut, asked)) {
+      return;
+    }
     CutBack(cut);
   }
 
@@ -74,12 +174,35 @@ class TLeadKeeper {
   double FreeRun(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
     return FMaterial.FreeRun(*lead, param.Kind, isLeadIn, ClearanceOf(param));
   }
+  /// A lead whose free end lies in a part is not free, which is quickly seen; the others are followed.
   bool IsFreeLead(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
-    return !lead || FreeRun(lead, param, isLeadIn) >= lead->Length();
+    if (!lead) return true;
+    if (FMaterial.Holds(isLeadIn ? lead->GetStartPoint() : lead->GetEndPoint())) return false;
+    return FreeRun(lead, param, isLeadIn) >= lead->Length();
   }
-  bool IsFree(const TZorCurve& cut) const {
-    return IsFreeLead(cut.GetLeadInCurve(), cut.GetLeadIn(), true) &&
-           IsFreeLead(cut.GetLeadOutCurve(), cut.GetLeadOut(), false);
+  bool IsFreeLeadIn(const TZorCurve& cut) const { return IsFreeLead(cut.GetLeadInCurve(), cut.GetLeadIn(), true); }
+  bool IsFreeLeadOut(const TZorCurve& cut) const { return IsFreeLead(cut.GetLeadOutCurve(), cut.GetLeadOut(), false); }
+  bool IsFree(const TZorCurve& cut) const { return IsFreeLeadIn(cut) && IsFreeLeadOut(cut); }
+
+  /// The lead as it was asked if that is free, else the most open of its turnings that are free, set on the cut; the
+  /// lead stays as it was where there is none.
+  bool TurnLead(TZorCurve& cut, bool isLeadIn) const {
+    const auto isFree = [&] { return isLeadIn ? IsFreeLeadIn(cut) : IsFreeLeadOut(cut); };
+    const auto set = [&](const TZorLeadParam& lead) { isLeadIn ? cut.SetLeadIn(lead) : cut.SetLeadOut(lead); };
+    if (isFree()) return true;
+    const TZorLeadParam asked = isLeadIn ? cut.GetLeadIn() : cut.GetLeadOut();
+    TSideTest sideTest(cut);
+    const std::optional<TZorLeadParam> turned = FreeTurning(asked, isLeadIn, [&](const TZorLeadParam& trial) {
+      set(trial);
+      return isFree() && sideTest.Passes(isLeadIn ? cut.GetLeadInCurve() : cut.GetLeadOutCurve(), trial, isLeadIn);
+    });
+    set(turned.value_or(asked));
+    return turned.has_value();
+  }
+  /// Both leads as asked or turned at the cut's start. A lead that is free turned stays so, whatever the other does.
+  bool TurnToFree(TZorCurve& cut) const {
+    const bool leadIn = TurnLead(cut, true);
+    return TurnLead(cut, false) && leadIn;
   }
 
   /// The vertices, nearest first, then the middles of the segments, nearest first; a circle's eight places.
@@ -102,42 +225,99 @@ class TLeadKeeper {
     return starts;
   }
 
-  /// Failing a free start, it takes the first of those where the most of the leads is free, if that is more than at
-  /// the start it had.
-  bool MoveToFreeStart(TZorCurve& cut) const {
+  struct TAskedLeads {
+    TZorLeadParam LeadIn;
+    TZorLeadParam LeadOut;
+
+    void SetOn(TZorCurve& cut) const {
+      cut.SetLeadIn(LeadIn);
+      cut.SetLeadOut(LeadOut);
+    }
+  };
+
+  /// The first start where both leads are free as they were asked, else the first where they are free turned. Failing
+  /// both, it takes the first of the starts where the most of the asked leads is free, if that is more than at the
+  /// start it had, and there keeps a lead that is free turned.
+  bool MoveToFreeStart(TZorCurve& cut, const TAskedLeads& asked) const {
+    asked.SetOn(cut);
     double best = cut.PathStartParam();
     double bestShare = FreeShare(cut);
-    for (const double start : Starts(cut)) {
+    const std::vector<double> starts = Starts(cut);
+    for (const double start : starts) {
       cut.SetPathStart(cut.ToolPath().PointAtParam(start));
       const double share = FreeShare(cut);
       if (share >= 1) return true;
       if (share > bestShare) std::tie(best, bestShare) = std::pair(cut.PathStartParam(), share);
     }
+    for (const double start : starts) {
+      cut.SetPathStart(cut.ToolPath().PointAtParam(start));
+      if (TurnToFree(cut)) return true;
+      asked.SetOn(cut);
+    }
     cut.SetPathStartParam(best);
+    TurnToFree(cut);
     return false;
   }
 
-  /// A joint stays where it was placed, so a lead after it that is not free is cut back.
+  /// An open cut whose leads the strategy has not tied to its ends: no joint, gap or over-cut, and no later cut that
+  /// goes on from its end.
+  static bool CanRunTheOtherWay(const TZorCurve& cut, std::span<const TCurvePtr> later) {
+    return cut.GetMiconList().empty() && cut.GetLeadIn().OffsetPos == 0 && cut.GetLeadOut().CutEndShift() == 0 &&
+           !IsFollowed(cut, later);
+  }
+
+  /// The cut from its other end, with its leads as asked or turned; it keeps its way and its leads where they are not
+  /// free so.
+  bool ReverseToFree(TZorCurve& cut, const TAskedLeads& asked) const {
+    const TAskedLeads kept{cut.GetLeadIn(), cut.GetLeadOut()};
+    cut.ReverseDir();
+    asked.SetOn(cut);
+    if (TurnToFree(cut)) return true;
+    cut.ReverseDir();
+    kept.SetOn(cut);
+    return false;
+  }
+
+  /// A lead with no free lead of its kind in reach: cut back to its free run where that is any, else kept whole where
+  /// it lies in the scrap, else taken off.
+  TZorLeadParam Settled(const TCurvePtr& lead, const TZorLeadParam& param, bool isLeadIn) const {
+    if (const double run = FreeRun(lead, param, isLeadIn); run >= kShortestLead) return Shortened(param, run);
+    const bool liesInScrap = FMaterial.FreeRun(*lead, param.Kind, isLeadIn, 0) >= lead->Length();
+    return liesInScrap ? param : Shortened(param, 0);
+  }
+
+  /// A joint stays where it was placed, so a lead after it that is not free is turned, or else settled.
   void KeepJointLeads(TZorCurve& cut) const {
     TZorMiconList joints = cut.GetMiconList();
-    bool isCutBack = false;
+    bool isChanged = false;
     for (TZorMicroConnect& joint : joints) {
-      const TCurvePtr lead = JointLeadOf(cut, joint);
-      if (IsFreeLead(lead, joint.LeadIn, true)) continue;
-      joint.LeadIn = Shortened(joint.LeadIn, FreeRun(lead, joint.LeadIn, true));
+      if (IsFreeLead(JointLeadOf(cut, joint), joint.LeadIn, true)) continue;
+      isChanged = true;
+      if (TurnJointLead(cut, joint)) continue;
+      joint.LeadIn = Settled(JointLeadOf(cut, joint), joint.LeadIn, true);
       joint.IsLeadValid = false;
-      isCutBack = true;
     }
-    if (isCutBack) cut.AssignMiconList(std::move(joints));
+    if (isChanged) cut.AssignMiconList(std::move(joints));
+  }
+  bool TurnJointLead(const TZorCurve& cut, TZorMicroConnect& joint) const {
+    const TZorLeadParam asked = joint.LeadIn;
+    TSideTest sideTest(cut);
+    const std::optional<TZorLeadParam> turned = FreeTurning(asked, true, [&](const TZorLeadParam& trial) {
+      joint.LeadIn = trial;
+      const TCurvePtr lead = JointLeadOf(cut, joint);
+      return IsFreeLead(lead, trial, true) && sideTest.Passes(lead, trial, true);
+    });
+    joint.LeadIn = turned.value_or(asked);
+    return turned.has_value();
   }
 
   void CutBack(TZorCurve& cut) const {
     if (const TCurvePtr lead = cut.GetLeadInCurve(); !IsFreeLead(lead, cut.GetLeadIn(), true)) {
-      cut.SetLeadIn(Shortened(cut.GetLeadIn(), FreeRun(lead, cut.GetLeadIn(), true)));
+      cut.SetLeadIn(Settled(lead, cut.GetLeadIn(), true));
       cut.SetLeadInInvalid(true);
     }
     if (const TCurvePtr lead = cut.GetLeadOutCurve(); !IsFreeLead(lead, cut.GetLeadOut(), false)) {
-      cut.SetLeadOut(Shortened(cut.GetLeadOut(), FreeRun(lead, cut.GetLeadOut(), false)));
+      cut.SetLeadOut(Settled(lead, cut.GetLeadOut(), false));
       cut.SetLeadOutInvalid(true);
     }
   }
@@ -193,6 +373,8 @@ constexpr double kCrossTolerance = 1e-4;
 constexpr double kRunPrecision = 1e-3;
 /// The first stretch of a lead that is searched for contours near it; each after it is twice as long.
 constexpr double kFirstStretch = 5;
+/// How far the sides of the lead check's octagon lie from its centre, for a radius of 1.
+const double kRingSideDistance = std::cos(kPi / 8);
 
 /// Calls `meet` with the length along the path, from its start, of each point that it shares with `curve`; a stretch
 /// that they share gives both its ends.
@@ -303,7 +485,11 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
 
   const auto [segments, chordRun] = SegmentsAlong(chords, clearance + kMaterialMargin);
   const bool meetsNone = chordRun >= chords.Length();
-  if (meetsNone && clears(length)) return length;
+  // A lead that meets no contour lies wholly in the scrap or wholly in a part, and its free end tells which where the
+  // ring keeps every contour farther from it than the margin of the material. A smaller ring lets an end lie in a
+  // part, too near to its contour to be held, so there the stretches below are asked.
+  const bool endTells = clearance * kRingSideDistance > kMaterialMargin;
+  if (meetsNone && endTells && clears(length)) return length;
   const double meetingRun = meetsNone ? length : chordRun * length / chords.Length();
 
   // Beyond the first contour that it meets the lead is never free. Before that, its verdict changes only where its
@@ -328,6 +514,7 @@ double TPartMaterial::FreeRun(const TZorCurve& lead, TLeadKind kind, bool isLead
       break;
     }
   }
+  if (meetsNone && !endTells && borders.back() >= length && clears(length)) return length;
   // The last stretch whose verdict is free, as near to its end as the check lets the lead run.
   for (std::size_t stretch = borders.size() - 1; stretch-- > 0;) {
     double free = middle(stretch);
@@ -352,7 +539,7 @@ TCurvePtr JointLeadOf(const TZorCurve& cut, const TZorMicroConnect& joint) {
 
 void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance) {
   const TLeadKeeper keeper(material, clearance);
-  for (const TCurvePtr& cut : cuts) keeper.Keep(*cut);
+  for (auto cut = cuts.begin(); cut != cuts.end(); ++cut) keeper.Keep(**cut, {std::next(cut), cuts.end()});
 }
 
 }  // namespace dravik::commonline

@@ -44,12 +44,15 @@ class TPartMaterial {
 TCurvePtr JointLeadOf(const TZorCurve& cut, const TZorMicroConnect& joint);
 
 /// Keeps every lead of the cuts in the scrap, meeting no part but at its contact, and its free end clear of every part
-/// by the lead check's own test with `clearance`, or the radius of its pierce hole if that is more. A closed cut whose
-/// lead is not starts instead at the first place from which both are: its vertices, nearest first, then the middles of
-/// its segments; a circle is tried at eight places. Where there is no such start, a closed cut starts where the most of
-/// its leads is free, and there, as on an open cut, the lead is cut back to its free run, or taken off when it has
-/// none, and marked invalid. So is a lead after a joint, which stays in its place. Cuts whose leads are free are left
-/// alone.
+/// by the lead check's own test with `clearance`, or the radius of its pierce hole if that is more. Cuts whose leads
+/// are free are left alone. A lead that is not is looked for whole, of its kind and size: turned at the cut's start as
+/// the lead check's repair turns it, to the free angle farthest from those that are not; on a closed cut at the first
+/// other start from which both leads are free as asked, else turned (its vertices, nearest first, then the middles of
+/// its segments; a circle's eight places); on an open cut with no joint, gap or over-cut that no later cut goes on
+/// from, from its other end, as asked or turned. Where there is none, a closed cut starts where the most of its asked
+/// leads is free, and there, as on an open cut, the lead is cut back to its free run; failing that, it stays whole
+/// where it lies in the scrap, and is taken off only where it does not; each such lead is marked invalid. So is a lead
+/// after a joint, which stays in its place but may be turned.
 void KeepLeadsInScrap(const TCurveList& cuts, const TPartMaterial& material, double clearance);
 
 }  // namespace dravik::commonline

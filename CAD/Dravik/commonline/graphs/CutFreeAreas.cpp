@@ -13,24 +13,45 @@ bool IsInside(const TVPolyline2D& outline, TPoint2D point, double tol = TCutFree
   return outline.RelationWithPoint(point, tol) == TPointRelation::Inside;
 }
 
+/// As the outline's own, but a point on a cut that reaches into the piece, and on no other part of the outline, lies
+/// inside it: the piece lies on both sides of that cut.
+TPointRelation RelationWithPiece(const TVPolyline2D& outline, const std::vector<bool>& isSlit, TPoint2D point) {
+  const TPointRelation relation = outline.RelationWithPoint(point, TCutFreeAreas::kOutlineTol);
+  if (relation != TPointRelation::OnBoundary || std::ranges::find(isSlit, true) == isSlit.end()) return relation;
+  bool isOnSlit = false;
+  for (int index = 0; index < outline.SegmentCount(); ++index) {
+    if (!outline.Line(index).IsOn(point, TCutFreeAreas::kOutlineTol)) continue;
+    if (!isSlit[index]) return relation;
+    isOnSlit = true;
+  }
+  return isOnSlit ? TPointRelation::Inside : relation;
+}
+
+bool IsInsidePiece(const TVPolyline2D& outline, const std::vector<bool>& isSlit, TPoint2D point) {
+  return RelationWithPiece(outline, isSlit, point) == TPointRelation::Inside;
+}
+
 bool IsBelowAndLeftOf(TPoint2D a, TPoint2D b) { return a.X < b.X && a.Y < b.Y; }
 
 /// The line passes through the inside between two of its crossings with the outline.
-bool IsLineCrossWithPoly(const TVPolyline2D& outline, const TLine2D& line) {
+bool IsLineCrossWithPoly(const TVPolyline2D& outline, const std::vector<bool>& isSlit, const TLine2D& line) {
   const TCrossings crossings = outline.CrossingsAlong(line);
   std::vector<double> params;
   for (const TCrossing& crossing : crossings.Points) params.push_back(crossing.ParamA);
   for (const auto& [from, to] : crossings.Overlaps) params.insert(params.end(), {from.ParamA, to.ParamA});
   std::ranges::sort(params);
-  const auto enclosesInside = [&](double a, double b) { return IsInside(outline, line.EvalPoint((a + b) / 2)); };
+  const auto enclosesInside = [&](double a, double b) {
+    return IsInsidePiece(outline, isSlit, line.EvalPoint((a + b) / 2));
+  };
   return std::ranges::adjacent_find(params, enclosesInside) != params.end();
 }
 
-bool EntersAtVertex(const TVPolyline2D& polyline, int vertex, const TVPolyline2D& outline) {
-  const TPointRelation relation = outline.RelationWithPoint(polyline.Points[vertex], TCutFreeAreas::kOutlineTol);
+bool EntersAtVertex(const TVPolyline2D& polyline, int vertex, const TVPolyline2D& outline,
+                    const std::vector<bool>& isSlit) {
+  const TPointRelation relation = RelationWithPiece(outline, isSlit, polyline.Points[vertex]);
   if (relation != TPointRelation::OnBoundary) return relation == TPointRelation::Inside;
-  return (vertex > 0 && IsLineCrossWithPoly(outline, polyline.Line(vertex - 1))) ||
-         (vertex < polyline.SegmentCount() && IsLineCrossWithPoly(outline, polyline.Line(vertex)));
+  return (vertex > 0 && IsLineCrossWithPoly(outline, isSlit, polyline.Line(vertex - 1))) ||
+         (vertex < polyline.SegmentCount() && IsLineCrossWithPoly(outline, isSlit, polyline.Line(vertex)));
 }
 
 }  // namespace
@@ -39,12 +60,15 @@ void TCutFreeAreas::Add(TRouteLoop loop) {
   for (const TGeInterval& stretch : loop.Stretches) AddInvalid(stretch);
   FBoxes.Add(loop.Outline.BoundBox());
   FCircle.push_back(std::move(loop.Outline));
+  FSlits.push_back(std::move(loop.IsSlit));
 }
 
 void TCutFreeAreas::AddInvalid(TGeInterval stretch) {
+  // Stretches that only meet stay apart: where those of two pieces meet, on an earlier cut that passes there, the
+  // outline of each may turn off it, and a cut through that point may only touch them.
   auto next = FInValidInterval.end();
   if (!FInValidInterval.empty() && stretch.Lower() < FInValidInterval.rbegin()->first) {
-    next = FInValidInterval.lower_bound(stretch.Lower());
+    next = FInValidInterval.upper_bound(stretch.Lower());
     const double upper = stretch.Upper();
     for (; next != FInValidInterval.end() && next->second.Lower() < upper; next = FInValidInterval.erase(next)) {
       stretch = stretch.Merged(next->second);
@@ -60,7 +84,8 @@ bool TCutFreeAreas::IsOnOutline(double position) const {
 }
 
 bool TCutFreeAreas::Contains(TPoint2D point) const {
-  return std::ranges::any_of(FBoxes.Search(point), [&](int piece) { return IsInside(FCircle[piece], point); });
+  return std::ranges::any_of(FBoxes.Search(point),
+                             [&](int piece) { return IsInsidePiece(FCircle[piece], FSlits[piece], point); });
 }
 
 bool TCutFreeAreas::IsEnteredBy(const TVPolyline2D& polyline) const {
@@ -69,7 +94,7 @@ bool TCutFreeAreas::IsEnteredBy(const TVPolyline2D& polyline) const {
     for (const int piece : FBoxes.Search(polyline.Points[vertex], kOutlineTol)) {
       const TRect2D& box = FBoxes.Box(piece);
       const bool overlaps = IsBelowAndLeftOf(box.Min, extent.Max) && IsBelowAndLeftOf(extent.Min, box.Max);
-      if (overlaps && EntersAtVertex(polyline, vertex, FCircle[piece])) return true;
+      if (overlaps && EntersAtVertex(polyline, vertex, FCircle[piece], FSlits[piece])) return true;
     }
   }
   return false;

@@ -25,10 +25,12 @@ class TCutFreeAreas {
   bool HasNestedPiece() const;
 
  private:
-  /// Keeps the stretches sorted and disjoint.
+  /// Keeps the stretches sorted and disjoint, merging those that overlap.
   void AddInvalid(TGeInterval stretch);
 
   TVPolyline2DList FCircle;
+  /// By piece, as TRouteLoop::IsSlit.
+  std::vector<std::vector<bool>> FSlits;
   TBoxIndex FBoxes;
   /// By upper bound.
   std::multimap<double, TGeInterval> FInValidInterval;

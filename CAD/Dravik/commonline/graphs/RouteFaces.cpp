@@ -212,14 +212,21 @@ std::optional<TRouteLoop> TRouteFaces::PieceClosedBy(int half) const {
 TRouteLoop TRouteFaces::Loop(int first) const {
   TRouteLoop loop;
   std::vector<TGeInterval> runs;
+  std::vector<int> halves;
   int half = first;
   do {
     loop.Outline.Add(FVertices[FEdges[half].Origin].Point);
     runs.push_back(FEdges[half].Positions);
+    halves.push_back(half);
     half = FEdges[half].Next;
   } while (half != first);
   loop.Outline.Add(loop.Outline.Points.front());
   loop.Stretches = JoinAbutting(std::move(runs));
+  // A cut with the piece on both sides of it is walked both ways round the face.
+  std::vector<int> sorted = halves;
+  std::ranges::sort(sorted);
+  loop.IsSlit.reserve(halves.size());
+  for (const int each : halves) loop.IsSlit.push_back(std::ranges::binary_search(sorted, each ^ 1));
   return loop;
 }
 

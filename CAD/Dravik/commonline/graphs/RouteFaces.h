@@ -14,6 +14,9 @@ struct TRouteLoop {
   TVPolyline2D Outline;
   /// The stretches of the route that make it, as ascending ranges of route positions.
   std::vector<TGeInterval> Stretches;
+  /// By segment of the outline: it runs along a cut that reaches into the piece, with the piece on both sides, and
+  /// comes back along it.
+  std::vector<bool> IsSlit;
 };
 
 /// The faces into which what a route has cut so far divides the sheet: the cuts as a plane graph whose vertices are

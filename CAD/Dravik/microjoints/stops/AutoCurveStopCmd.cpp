@@ -56,12 +56,22 @@ std::string TAutoCurveStopCmd::GetCommandDesc() const { return Cadstrs::SCmdAuto
 
 bool TAutoCurveStopCmd::Collect(const TZorShapeList& shapes) {
   TPartOpener parts(TPartOpener::TFlyCuts::Skip);
+  TCollection<TBlockPtr> placedParts;
+  TCurveList curves;
   for (const TShapePtr& shape : shapes) {
     if (shape->IsDeleted() || !(FParam.IsApplyCoedge || shape->CanEdit())) continue;
     const auto insert = As<TZorInsert>(shape);
-    for (const TCurvePtr& curve : OfClass<TZorCurve>(insert ? parts.Open(*insert) : TZorShapeList{shape})) {
-      if (IsCuttingShape(*curve)) ProcessCurveRec(curve);
+    if (!insert) {
+      curves.push_back(As<TZorCurve>(shape));
+    } else if (IsPlacedPart(*insert) && !insert->IsFlyScan()) {
+      placedParts.Add(insert->GetBlock());
+    } else {
+      std::ranges::copy(OfClass<TZorCurve>(parts.Open(*insert)), std::back_inserter(curves));
     }
+  }
+  std::ranges::copy(CopiesOfParts(View().Document(), placedParts), std::back_inserter(curves));
+  for (const TCurvePtr& curve : curves) {
+    if (curve && IsCuttingShape(*curve)) ProcessCurveRec(curve);
   }
   return !FChangeList.empty();
 }

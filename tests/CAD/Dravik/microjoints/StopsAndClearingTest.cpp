@@ -76,6 +76,32 @@ TEST(AutoCurveStop, TreatsTheGroupsPathOnlyOnRequest) {
   EXPECT_TRUE(drawing.UndoAndRedoRestore());
 }
 
+TEST(AutoCurveStop, StopsThePartInEveryPlacementAndInItsBlock) {
+  // One placement selected, or nothing: the block, the placement, one in another portion and one inside a placement
+  // of an assembly all get the corners' stops.
+  for (const bool isOneSelected : {true, false}) {
+    const TInsertPtr first = Part(SquareWithJoint());
+    const TBlockPtr block = first->GetBlock();
+    TestDrawing drawing{first, block->NewInsert({200, 0})};
+    const TInsertPtr assembly = Block({block->NewInsert({0, 0})})->NewInsert({0, 600});
+    drawing.Add(assembly);
+    drawing.Document().AddPortion(std::make_shared<TZorDocPortion>()).GetShapes().Add(block->NewInsert({0, 300}));
+    const auto elsewhere = OfClass<TZorInsert>(drawing.Document().Portions().at(1)->GetShapes().All());
+    const TCurveList copies{block->GetShapes().LiveCurves().at(0), CurveOf(first), CurveOf(elsewhere.at(0)),
+                            assembly->GetLeafCurves().at(0)};
+
+    if (isOneSelected) drawing.Select({first});
+    drawing.RunWith("AutoCurveStop", kRightAngles);
+    for (const TCurvePtr& copy : copies) {
+      EXPECT_EQ(CountOf(copy->GetMiconList()), 4) << isOneSelected << copy->GetBoundBox().Min.ToString();
+    }
+    drawing.Undo();
+    for (const TCurvePtr& copy : copies) EXPECT_EQ(CountOf(copy->GetMiconList()), 1);
+    drawing.Redo();
+    for (const TCurvePtr& copy : copies) EXPECT_EQ(CountOf(copy->GetMiconList()), 4);
+  }
+}
+
 TEST(ClearMicon, EachKindLeavesTheRest) {
   const struct {
     TMiconKind Kind;
@@ -139,7 +165,9 @@ TEST(ClearMicon, ClearsThePartInEveryPlacementAndInItsBlock) {
     drawing.Document().AddPortion(std::make_shared<TZorDocPortion>()).GetShapes().Add(block->NewInsert({0, 300}));
     const auto placements = OfClass<TZorInsert>(drawing.Shapes());
     const auto others = OfClass<TZorInsert>(drawing.Document().Portions().at(1)->GetShapes().All());
-    TCurveList joined{block->GetShapes().LiveCurves().at(0), CurveOf(others.at(0))};
+    const TInsertPtr assembly = Block({block->NewInsert({0, 0})})->NewInsert({0, 600});
+    drawing.Document().Portions().at(1)->GetShapes().Add(assembly);
+    TCurveList joined{block->GetShapes().LiveCurves().at(0), CurveOf(others.at(0)), assembly->GetLeafCurves().at(0)};
     for (const TInsertPtr& placement : placements) joined.push_back(CurveOf(placement));
 
     drawing.Select({placements.at(1)}).RunWith("ClearMicon", TClearMiconParam{range});

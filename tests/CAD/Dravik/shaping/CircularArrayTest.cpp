@@ -1,5 +1,6 @@
 #include "CAD/Dravik/shaping/CirArrayParam.h"
 #include "host/kernel/Cadstrs.h"
+#include "host/runtime/Text.h"
 #include "tests/CAD/Dravik/shaping/Contours.h"
 
 namespace dravik::shaping {
@@ -78,14 +79,29 @@ TEST(CircularArray, AddsAtMostWhatTheLimitsAllow) {
     for (int i = 0; i < count; ++i) shapes.push_back(Circle({i * 10.0, 100}, 3));
     return shapes;
   };
+  // A placement of nine placements of a circle: 19 shapes, each of the inner placements among them.
+  const auto nested = [] {
+    TZorShapeList inner;
+    for (int i = 0; i < 9; ++i) inner.push_back(Block({Circle({0, 0}, 3)})->NewInsert({i * 10.0, 100}));
+    return Block(inner)->NewInsert({0, 0});
+  };
   // At most 100,000 segments and 20,000 shapes; an insert weighs what it holds.
   const struct {
     TZorShapeList Shapes;
     int Items;
     bool IsRefused;
-  } cases[] = {{{star()}, 1001, false},    {{star()}, 1002, true},    {{Part(Outline(star()))}, 1002, true},
-               {circles(20), 1001, false}, {circles(25), 1000, true}, {circles(1), 1'000'000, true}};
-  for (const auto& [shapes, items, isRefused] : cases) {
+    const char* Added = "";
+  } cases[] = {
+      {{star()}, 1001, false},
+      {{star()}, 1002, true, "1001 shapes and 100100 segments"},
+      {{Part(Outline(star()))}, 1002, true, "2002 shapes and 100100 segments"},
+      {circles(20), 1001, false},
+      {circles(25), 1000, true, "24975 shapes and 24975 segments"},
+      {circles(1), 1'000'000, true, "999999 shapes and 999999 segments"},
+      {{nested()}, 1053, false},
+      {{nested()}, 1054, true, "20007 shapes and 9477 segments"},
+  };
+  for (const auto& [shapes, items, isRefused, added] : cases) {
     TestDrawing drawing{shapes};
     drawing.SelectAll().RunWith("CircularArray", TCADCirArrayParam{.ArrayNum = items, .Style = ByRange});
     if (!isRefused) {
@@ -98,7 +114,9 @@ TEST(CircularArray, AddsAtMostWhatTheLimitsAllow) {
           drawing.Click({-100, 0});
         },
         testing::ThrowsMessage<ERangeError>(
-            testing::StrEq("A circular array can add at most 20000 shapes of 100000 segments in all.")))
+            testing::StrEq(Format("A circular array of {} items would add {}; it can add at most 20000 shapes and "
+                                  "100000 segments in all.",
+                                  items, added))))
         << items;
     EXPECT_EQ(drawing.Shapes().size(), shapes.size());
   }

@@ -95,6 +95,22 @@ TEST(PolylineOffset, KeepsThePieceOfAHookWhereverItLies) {
   }
 }
 
+TEST(PolylineOffset, StaysAtATolerance0WithinTheThinningOfTheTrueOffset) {
+  // Each offset is thinned by a tenth of its distance, at most 0.001, which the distance to a curve's centre magnifies.
+  for (const auto& [source, radius] :
+       std::vector<std::pair<TCurvePtr, double>>{{Circle({3, 4}, 0.5), 0.5}, {Arc({0, 0}, 100, 10, 90), 100}}) {
+    for (const double distance : {1e-3, -0.2, 5.0}) {
+      TCurveList offsets;
+      ASSERT_EQ(TCADOffsetService().CalcAllOffsets(*source, distance, 0, true, offsets), 1);
+      const double reach = 1.1 * std::min(std::abs(distance) / 10, 0.001) * (1 + std::abs(distance) / radius);
+      for (double param = 0; param <= offsets[0]->EndParam(); param += 0.5) {
+        EXPECT_NEAR(source->DistanceTo(offsets[0]->PointAtParam(param)), std::abs(distance), reach)
+            << radius << " " << distance << " " << param;
+      }
+    }
+  }
+}
+
 TEST(PolylineOffset, ThinsOnlyAMainPieceThatHasSwollen) {
   std::vector<TPoint2D> star;
   for (int i = 0; i < 30; ++i) star.push_back(TPoint2D::Polar(i % 2 ? 20 : 100, i * kTwoPi / 30));

@@ -5,6 +5,7 @@
 #include "CAD/Dravik/commonline/generator/LeadsInScrap.h"
 #include "CAD/Dravik/leads/LeadLines.h"
 #include "tests/kit/CommonLines.h"
+#include "tests/kit/Shapes.h"
 
 namespace dravik::commonline {
 namespace {
@@ -88,6 +89,10 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
   TZorShapeList diamond = WithOwnPart({});
   diamond.push_back(Part(Outline(Polygon({{-4, 10}, {-6, 8}, {-4, 6}, {-2, 8}}))));
   const TZorShapeList holed{Part(Outline(Rectangle(kOwnPart.Min, kOwnPart.Max)), {Rectangle({5, 5}, {15, 15})})};
+  const TZorShapeList partInHole{Part(Outline(Rectangle(kOwnPart.Min, kOwnPart.Max)), {Rectangle({5, 5}, {15, 15})}),
+                                 Part(Outline(Rectangle({7, 7}, {13, 13})))};
+  TZorShapeList sideOfNoLength = WithOwnPart({});
+  sideOfNoLength.push_back(Part(Outline(Polygon({{-12, 0}, {-2, 0}, {-2, 9.7}, {-2, 9.7}, {-12, 9.7}}))));
   const TZorShapeList corridor = WithOwnPart({{{-12, 10.4}, {-2, 20}}, {{-12, 0}, {-2, 9.6}}});
   const TZorShapeList wideCorridor = WithOwnPart({{{-12, 10.6}, {-2, 20}}, {{-12, 0}, {-2, 9.4}}});
   const TZorShapeList spaced = WithOwnPart({{{-12, 0}, {-2, 20}}});
@@ -115,6 +120,8 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
       {"over a neighbour's corner", diamond, line({-8, 10})},
       {"across a hole into its part", holed, Drawn(Line({5, 10}, {17, 10}), false)},
       {"into its own part", WithOwnPart({}), line({3, 10})},
+      {"from a part in a hole towards the hole's edge", partInHole, Drawn(Line({7, 10}, {4, 10}), false)},
+      {"past a neighbour's side of no length", sideOfNoLength, line({-8, 10})},
       {"into a corridor narrower than the octagon", corridor, line({-6, 10})},
       {"through that corridor", corridor, line({-15, 10})},
       {"into a corridor wider than the octagon", wideCorridor, line({-6, 10})},
@@ -130,6 +137,10 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
       {"touching a round neighbour drawn in Beziers", bezier, line({-8, 10})},
       {"with the ring of a pierce hole", farther, line({-8, 10}), false, 1.5},
       {"without a ring", spaced, line({-5, 10}), false, 0},
+      {"through its own part without a ring, to just short of its far side", WithOwnPart({}), line({19.995, 10}), false,
+       0},
+      {"through its own part within a ring smaller than the margin", WithOwnPart({}), line({19.995, 10}, true), true,
+       0.004},
   };
   for (const TLeadCase& lead : cases) {
     const TPartMaterial material(lead.Parts);
@@ -190,6 +201,21 @@ TEST(LeadsInScrap, ALongLeadRunsAsFarAsTheContoursLetIt) {
   const TCurvePtr away = Line(kContact, {-7e5, -7e5});
   EXPECT_DOUBLE_EQ(material.FreeRun(*away, TLeadKind::Line, false, 0.5), away->Length());
   EXPECT_NEAR(material.FreeRun(*Line(kContact, {-1e6, 10}), TLeadKind::Line, false, 0.5), 5e5 - 0.5, 0.002);
+}
+
+TEST(LeadsInScrap, StartAClosedCutWhereTheMostOfItsLeadIsFree) {
+  // A hole of 20 by 10 has no room for a lead of 25 mm anywhere. At right angles from the middle of a long side 9.5 mm
+  // of it are free, from the middle of a short side 19.5.
+  const TCurvePtr hole = Rectangle({40, 45}, {60, 55});
+  const TInsertPtr plate = Part(Outline(Rectangle({0, 0}, {100, 100})), {hole});
+  const TCurvePtr cut = CloneOf(hole);
+  cut->SetLeadIn({.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 25});
+  ASSERT_TRUE(cut->SetPathStart({50, 45}));
+  KeepLeadsInScrap({cut}, TPartMaterial({plate}), 0.5);
+  EXPECT_EQ(cut->GetPathStart().Y, 50);
+  ASSERT_NE(cut->GetLeadInCurve(), nullptr);
+  EXPECT_NEAR(cut->GetLeadInCurve()->Length(), 19.5, 0.06);
+  EXPECT_TRUE(cut->GetLeadInInvalid());
 }
 
 }  // namespace

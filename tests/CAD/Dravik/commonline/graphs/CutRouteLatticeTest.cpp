@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -71,20 +72,27 @@ class TLattice {
     }
   }
 
+  int Cells() const { return FCells; }
   /// Those that a route may take.
   const std::vector<TEdge>& Edges() const { return FOffered; }
 
   /// Nothing passes the failing piece.
   int FailingPart(const std::vector<std::vector<TTraversal>>& pieces) const {
     std::vector<bool> cut(FWalls.size());
+    std::vector<int> pieceOf = CutFreePieces(cut);
     for (int part = 0; part < CountOf(pieces); ++part) {
       for (const auto& [edge, isReversed] : pieces[part]) {
         std::vector<int> walls = FEdgeWalls[edge];
         if (isReversed) std::ranges::reverse(walls);
         for (const int wall : walls) {
-          const std::vector<bool> free = CutFreeFaces(cut);
-          if (free[FWalls[wall].first] || free[FWalls[wall].second]) return part;
+          // A wall cut before may be cut again where it parts held steel or two pieces, not through one piece.
+          const auto [one, other] = FWalls[wall];
+          if (cut[wall] ? pieceOf[one] != kHeld && pieceOf[one] == pieceOf[other]
+                        : pieceOf[one] != kHeld || pieceOf[other] != kHeld)
+            return part;
+          if (cut[wall]) continue;
           cut[wall] = true;
+          pieceOf = CutFreePieces(cut);
         }
       }
     }
@@ -105,22 +113,31 @@ class TLattice {
     }
   }
 
-  /// The faces that no way across uncut walls joins to the outside, which itself is never free.
-  std::vector<bool> CutFreeFaces(const std::vector<bool>& cut) const {
-    std::vector<bool> free(FOutside + 1, true);
-    free[FOutside] = false;
-    std::vector<int> open{FOutside};
-    while (!open.empty()) {
-      const int face = open.back();
-      open.pop_back();
-      for (const int wall : FFaceWalls[face]) {
-        const int beyond = FWalls[wall].first == face ? FWalls[wall].second : FWalls[wall].first;
-        if (cut[wall] || !free[beyond]) continue;
-        free[beyond] = false;
-        open.push_back(beyond);
+  static constexpr int kHeld = -1;
+
+  /// For each face, the piece cut free that it belongs to, or kHeld where a way across uncut walls joins it to the
+  /// outside, which is never free. The faces of one piece are joined by uncut walls.
+  std::vector<int> CutFreePieces(const std::vector<bool>& cut) const {
+    std::vector<int> pieceOf(FOutside + 1, kHeld - 1);
+    const auto spread = [&](int start, int piece) {
+      pieceOf[start] = piece;
+      std::vector<int> open{start};
+      while (!open.empty()) {
+        const int face = open.back();
+        open.pop_back();
+        for (const int wall : FFaceWalls[face]) {
+          const int beyond = FWalls[wall].first == face ? FWalls[wall].second : FWalls[wall].first;
+          if (cut[wall] || pieceOf[beyond] != kHeld - 1) continue;
+          pieceOf[beyond] = piece;
+          open.push_back(beyond);
+        }
       }
+    };
+    spread(FOutside, kHeld);
+    for (int face = 0, piece = 0; face < FOutside; ++face) {
+      if (pieceOf[face] == kHeld - 1) spread(face, piece++);
     }
-    return free;
+    return pieceOf;
   }
 
   int FCells;
@@ -168,6 +185,35 @@ TLatticeRoute RandomRoute(const TLattice& lattice, double leftOut, std::mt19937&
   return result;
 }
 
+/// Pieces that walk from a random corner over up to `mostSteps` random edges, which may be taken again either way.
+/// Where a walk goes on in line, the two edges are one segment half of the time.
+TLatticeRoute RandomWalk(const TLattice& lattice, int mostSteps, std::mt19937& random) {
+  TLatticeRoute result;
+  for (int pieces = 1 + static_cast<int>(random() % 6); pieces > 0; --pieces) {
+    const auto anyCorner = [&] { return static_cast<int>(random() % (lattice.Cells() + 1)); };
+    TCorner at{anyCorner(), anyCorner()};
+    TVPolyline2D polyline{{at.Place()}};
+    std::vector<TTraversal>& piece = result.Pieces.emplace_back();
+    for (int steps = 1 + static_cast<int>(random() % mostSteps); steps > 0; --steps) {
+      std::vector<TEdge> ways;
+      std::ranges::copy_if(lattice.Edges(), std::back_inserter(ways),
+                           [&](const TEdge& edge) { return edge.Start() == at || edge.End() == at; });
+      const TEdge way = ways[random() % ways.size()];
+      const bool isReversed = way.End() == at;
+      piece.push_back({way.Index, isReversed});
+      at = isReversed ? way.Start() : way.End();
+      if (const std::size_t count = polyline.Points.size(); count >= 2) {
+        const TPoint2D step = polyline.Points[count - 1] - polyline.Points[count - 2];
+        const TPoint2D next = at.Place() - polyline.Points[count - 1];
+        if (fEqual(step.CrossMul(next), 0) && step.DotMul(next) > 0 && random() % 2) polyline.Points.pop_back();
+      }
+      polyline.Add(at.Place());
+    }
+    result.Route.push_back(std::move(polyline));
+  }
+  return result;
+}
+
 std::string Describe(const TVPolyline2DList& route) {
   std::string text;
   for (const TVPolyline2D& polyline : route) {
@@ -177,15 +223,17 @@ std::string Describe(const TVPolyline2DList& route) {
   return text;
 }
 
+using TRouteMaker = std::function<TLatticeRoute(const TLattice& lattice, int index, std::mt19937& random)>;
+
 /// Compares the verdicts on random routes with those of the lattice, on 2 to 4 cells a side, and says where they
 /// differ.
-void ExpectTheVerdictsOfTheLattice(bool withDiagonals, double leftOut, int routeCount, unsigned seed) {
+void ExpectTheVerdictsOfTheLattice(bool withDiagonals, int routeCount, unsigned seed, const TRouteMaker& makeRoute) {
   std::mt19937 random(seed);
   int refused = 0;
   int disagreements = 0;
   for (int index = 0; index < routeCount; ++index) {
     const TLattice lattice(2 + index % 3, withDiagonals);
-    const TLatticeRoute route = RandomRoute(lattice, leftOut, random, index % 2);
+    const TLatticeRoute route = makeRoute(lattice, index, random);
     const int expected = lattice.FailingPart(route.Pieces);
     if (expected != kAccepted) ++refused;
     // With the check for nested pieces, which here never fails, it knows every piece and takes no short cut.
@@ -205,15 +253,35 @@ void ExpectTheVerdictsOfTheLattice(bool withDiagonals, double leftOut, int route
   EXPECT_LT(refused, routeCount * 3 / 4);
 }
 
+/// The edges of the lattice but `leftOut` of them, each taken once.
+TRouteMaker EdgesOnce(double leftOut) {
+  return [leftOut](const TLattice& lattice, int index, std::mt19937& random) {
+    return RandomRoute(lattice, leftOut, random, index % 2);
+  };
+}
+
+TRouteMaker Walks(int mostSteps) {
+  return [mostSteps](const TLattice& lattice, int /*index*/, std::mt19937& random) {
+    return RandomWalk(lattice, mostSteps, random);
+  };
+}
+
 TEST(RouteRational, JudgesRandomLatticeRoutesAsTheCellsCutFreeDo) {
-  ExpectTheVerdictsOfTheLattice(false, 0.2, 4000, 20261229);
+  ExpectTheVerdictsOfTheLattice(false, 4000, 20261229, EdgesOnce(0.2));
 }
 
 TEST(RouteRational, JudgesRandomRoutesOverTheDiagonalsOfALatticeAsItsTrianglesCutFreeDo) {
   // The diagonals cross in the middles of the cells, so that a segment meets others along it, at an angle, and the
   // outline of a piece turns by an eighth of a turn where a later cut may pass it. Three fifths are left out, or nearly
   // every route would be refused.
-  ExpectTheVerdictsOfTheLattice(true, 0.6, 2000, 20261230);
+  ExpectTheVerdictsOfTheLattice(true, 2000, 20261230, EdgesOnce(0.6));
+}
+
+TEST(RouteRational, JudgesRandomWalksThatCutAgainWhatWasCutAsTheLatticeDoes) {
+  // A walk comes back along its own cuts and along the outlines of pieces, and runs along cuts that reach into a piece
+  // or cross it after it has been cut free.
+  ExpectTheVerdictsOfTheLattice(false, 2000, 20261231, Walks(24));
+  ExpectTheVerdictsOfTheLattice(true, 2000, 20270101, Walks(8));
 }
 
 }  // namespace

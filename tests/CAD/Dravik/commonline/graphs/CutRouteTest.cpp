@@ -66,6 +66,24 @@ TEST(RouteRational, RejectsARouteThatReturnsToAPieceCutFree) {
       {"one piece that closes and runs on through what it closed",
        {Path({{10, 0}, {0, 0}, {0, 10}, {20, 10}, {20, 0}, {10, 0}, {10, 10}})},
        0},
+      {"along the sides of two pieces cut free, past where both turn off an earlier cut",
+       {Path({{10, 0}, {10, 20}}), Path({{10, 0}, {20, 0}, {20, 10}, {10, 10}}), Path({{20, 10}, {20, 20}, {10, 20}}),
+        Path({{20, 10}, {0, 10}})},
+       kAccepted},
+      {"through where two pieces cut free turn off an earlier cut, into one of them",
+       {Path({{10, 0}, {10, 20}}), Path({{10, 0}, {20, 0}, {20, 10}, {10, 10}}), Path({{20, 10}, {20, 20}, {10, 20}}),
+        Path({{5, 5}, {15, 15}})},
+       3},
+      {"along a cut that reaches into a piece cut free from its side",
+       {Path({{0, 5}, {5, 5}}), square, Path({{0, 5}, {5, 5}})},
+       2},
+      {"back along a cut that reaches into a piece cut free from its corner",
+       {Path({{0, 0}, {5, 5}}), square, Path({{5, 5}, {0, 0}})},
+       2},
+      {"along a cut across a piece cut free, through its side where that cut crosses it",
+       {Path({{20, 30}, {10, 20}, {20, 10}}), Path({{20, 20}, {10, 10}}), Path({{20, 10}, {30, 20}, {20, 30}}),
+        Path({{10, 10}, {20, 20}})},
+       3},
       {"closed past the corner of a piece cut free before",
        {Path({{40, 20}, {40, 30}, {40, 40}}), Path({{10, 20}, {20, 20}}), Path({{20, 20}, {30, 20}}),
         Path({{20, 10}, {30, 10}, {30, 0}}), Path({{20, 10}, {10, 10}}), Path({{40, 20}, {30, 20}, {30, 30}, {40, 30}}),
@@ -192,12 +210,12 @@ TEST(CutFreeAreas, FindsAPieceInsideAnEarlierOne) {
   EXPECT_TRUE(areas.HasNestedPiece());
 }
 
-TEST(CutFreeAreas, MergesStretchesButKeepsTheSeamOfOneThatIsAppended) {
+TEST(CutFreeAreas, MergesOverlappingStretchesButKeepsTheSeamsWhereTheyOnlyMeet) {
   TCutFreeAreas areas;
   areas.Add({{}, {{2, 3}, {4, 5}, {8, 9}, {9, 10}, {0, 1}, {4.5, 2.5}, {5, 6}}});
-  for (const double position : {0.5, 3.0, 3.5, 5.0, 5.9, 8.5, 9.5})
+  for (const double position : {0.5, 3.0, 3.5, 4.9, 5.1, 5.9, 8.5, 9.5})
     EXPECT_TRUE(areas.IsOnOutline(position)) << position;
-  for (const double position : {0.0, 1.5, 2.0005, 5.9995, 7.0, 9.0, 11.0}) {
+  for (const double position : {0.0, 1.5, 2.0005, 5.0, 5.9995, 7.0, 9.0, 11.0}) {
     EXPECT_FALSE(areas.IsOnOutline(position)) << position;
   }
 }

@@ -1,4 +1,8 @@
+#include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -14,80 +18,12 @@
 #include "host/geometry/LABPolyline.h"
 #include "host/runtime/Text.h"
 #include "tests/kit/CommonLines.h"
+#include "tests/kit/LeadRoom.h"
 
 namespace dravik::commonline {
 namespace {
 
 using namespace test;
-
-/// The parts' material, told from their own contours, independently of the generators.
-class TMaterial {
- public:
-  explicit TMaterial(const TZorShapeList& parts) {
-    for (const TInsertPtr& part : OfClass<TZorInsert>(parts)) {
-      TPiece& piece = FPieces.emplace_back();
-      for (const TCurvePtr& curve : part->GetLeafCurves()) {
-        if (curve->GetIsClosed()) (curve->GetIsFill() ? piece.Outline : piece.Holes.emplace_back()) = curve->Geometry();
-      }
-    }
-  }
-
-  /// Some point of the lead, every 0.02 mm, lies farther than 0.01 inside a part.
-  bool Enters(const TCurvePtr& lead) const {
-    if (!lead) return false;
-    for (double along = 0; along <= lead->Length(); along += 0.02) {
-      if (Holds(lead->PointAtParam(lead->ParamAtLength(along)))) return true;
-    }
-    return false;
-  }
-
-  /// It meets a part's contour anywhere but at its contact, as where it passes a corner of a neighbour.
-  bool Meets(const TCurvePtr& lead, bool isLeadIn) const {
-    const TPoint2D contact = isLeadIn ? lead->GetEndPoint() : lead->GetStartPoint();
-    const TLABPolyline line = lead->Geometry();
-    const auto isAway = [&](const TCrossing& at) { return at.Point.DistanceTo(contact) > 0.01; };
-    const auto meets = [&](const TLABPolyline& contour) {
-      const TCrossings shared = contour.CrossWith(line, 1e-4);
-      return std::ranges::any_of(shared.Points, isAway) ||
-             std::ranges::any_of(shared.Overlaps, [&](const TOverlap& at) { return isAway(at.From) || isAway(at.To); });
-    };
-    return std::ranges::any_of(
-        FPieces, [&](const TPiece& piece) { return meets(piece.Outline) || std::ranges::any_of(piece.Holes, meets); });
-  }
-
-  /// It enters or meets a part, or is pierced or ends closer to one than the default clearance of the lead check,
-  /// 0.5 mm, give or take a hundredth.
-  bool Fouls(const TCurvePtr& lead, bool isLeadIn) const {
-    if (!lead) return false;
-    const TPoint2D freeEnd = isLeadIn ? lead->GetStartPoint() : lead->GetEndPoint();
-    return Enters(lead) || Meets(lead, isLeadIn) || std::ranges::any_of(FPieces, [&](const TPiece& piece) {
-             return piece.Outline.DistTo(freeEnd) < kClearance ||
-                    std::ranges::any_of(piece.Holes,
-                                        [&](const TLABPolyline& hole) { return hole.DistTo(freeEnd) < kClearance; });
-           });
-  }
-  bool Fouls(const TZorCurve& cut) const {
-    return Fouls(cut.GetLeadInCurve(), true) || Fouls(cut.GetLeadOutCurve(), false);
-  }
-
- private:
-  static constexpr double kClearance = 0.49;
-
-  bool Holds(TPoint2D point) const {
-    return std::ranges::any_of(FPieces, [&](const TPiece& piece) {
-      return piece.Outline.RelationWithPoint(point, 0.01) == TPointRelation::Inside &&
-             std::ranges::none_of(piece.Holes, [&](const TLABPolyline& hole) {
-               return hole.RelationWithPoint(point, 0.01) != TPointRelation::Outside;
-             });
-    });
-  }
-
-  struct TPiece {
-    TLABPolyline Outline;
-    std::vector<TLABPolyline> Holes;
-  };
-  std::vector<TPiece> FPieces;
-};
 
 bool FoulsWhileValid(const TMaterial& material, const TZorCurve& cut) {
   return (material.Fouls(cut.GetLeadInCurve(), true) && !cut.GetLeadInInvalid()) ||
@@ -217,12 +153,41 @@ TZorShapeList RoundedCross() {
   return parts;
 }
 
-TEST(GroupLeads, CutBackAndMarkALeadThatHasNoFreeStart) {
+/// The cut of the void in the middle of the rounded cross.
+TCurvePtr VoidOf(const TGeneratorRun& run) {
+  const auto inVoid = [](const TCurvePtr& cut) {
+    return TRect2D({43, 43}, {57, 57}).Contains(cut->GetBoundBox()) && cut->GetIsClosed();
+  };
+  const auto found = std::ranges::find_if(run.Curves, inVoid);
+  return found == run.Curves.end() ? nullptr : *found;
+}
+
+TEST(GroupLeads, TurnALeadThatFitsTheVoidOnlyTurned) {
+  // The void is 5 mm across its diagonals and 12 along the shared edges: a lead of 5 mm at right angles to its
+  // side does not fit, turned along the void it does.
   const TZorShapeList parts = RoundedCross();
   const TMaterial material(parts);
   TCoedgeParam param = WithLeadIn(1, 5);
   param.Cuts.FIsoFirst = true;
-  // Cut first, the void has no start from which a lead of 5 mm stays in it.
+  for (const char* name : {"TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti"}) {
+    const TGeneratorRun run = RunGenerator(name, parts, param);
+    ASSERT_TRUE(run.IsOk()) << name;
+    const TCurvePtr cut = VoidOf(run);
+    ASSERT_NE(cut, nullptr) << name;
+    ASSERT_NE(cut->GetLeadInCurve(), nullptr) << name;
+    EXPECT_NEAR(cut->GetLeadInCurve()->Length(), 5, 1e-9) << name;
+    EXPECT_NE(cut->GetLeadIn().Angle, kHalfPi) << name;
+    EXPECT_FALSE(cut->GetLeadInInvalid()) << name;
+    EXPECT_FALSE(material.Fouls(*cut)) << name;
+  }
+}
+
+TEST(GroupLeads, CutBackAndMarkALeadThatHasNoFreeStartWhereTheMostOfItIsFree) {
+  const TZorShapeList parts = RoundedCross();
+  const TMaterial material(parts);
+  TCoedgeParam param = WithLeadIn(1, 15);
+  param.Cuts.FIsoFirst = true;
+  // Cut first, the void has no start from which a lead of 15 mm stays in it, however it is turned.
   for (const char* name : {"TSinglePathWithMainAfter", "TSinglePathWithMainAfterForMulti"}) {
     const TGeneratorRun run = RunGenerator(name, parts, param);
     ASSERT_TRUE(run.IsOk()) << name;
@@ -232,20 +197,29 @@ TEST(GroupLeads, CutBackAndMarkALeadThatHasNoFreeStart) {
       marked += cut->GetLeadInInvalid();
     }
     EXPECT_EQ(marked, 1) << name;
+    const TCurvePtr cut = VoidOf(run);
+    ASSERT_NE(cut, nullptr) << name;
+    ASSERT_NE(cut->GetLeadInCurve(), nullptr) << name;
+    // Through the middle of the void to the far side, less the clearance.
+    EXPECT_NEAR(cut->GetLeadInCurve()->Length(), 4.45, 0.05) << name;
   }
 }
 
+/// The generators that give leads on touching parts.
+std::vector<std::pair<std::string, TGeneratorMaker>> LeadMakers() {
+  return {Maker<TSinglePartChecker>("part by part"),
+          Maker<TSinglePathWithMainAfter>("main after"),
+          Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
+          Maker<TLadderPath>("ladder"),
+          Maker<TCTypePathGenerator>("C-type"),
+          Maker<TUnicursalPathGenerator>("one stroke"),
+          Maker<TSnakePathGenerator>("snake"),
+          Maker<TOneLinePathGenerator>("one line"),
+          Maker<TWavePathGenerator>("wave")};
+}
+
 TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
-  const std::vector<std::pair<std::string, TGeneratorMaker>> makers{
-      Maker<TSinglePartChecker>("part by part"),
-      Maker<TSinglePathWithMainAfter>("main after"),
-      Maker<TSinglePathWithMainAfterForMulti>("main after for several parts"),
-      Maker<TLadderPath>("ladder"),
-      Maker<TCTypePathGenerator>("C-type"),
-      Maker<TUnicursalPathGenerator>("one stroke"),
-      Maker<TSnakePathGenerator>("snake"),
-      Maker<TOneLinePathGenerator>("one line"),
-      Maker<TWavePathGenerator>("wave")};
+  const std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
   const std::vector<TCoedgeParam> params{WithLeadIn(1, 2), WithLeadIn(1, 5), WithLeadIn(2, 3), WithLeadIn(3, 4)};
   int moved = 0;
   for (int seed = 0; seed < 60; ++seed) {
@@ -276,6 +250,165 @@ TEST(GroupLeads, NoValidLeadEntersAPartAndLeadsInScrapStayOnRandomLayouts) {
       EXPECT_FALSE(FoulsWhileValid(material, *cut)) << "the engine on layout " << seed;
   }
   EXPECT_GT(moved, 0);
+}
+
+/// Plates that fill a rectangle of 240 by 160, cut in two again and again, across or along, as a guillotine shears
+/// them; every other one has a round hole.
+TZorShapeList GuillotinePlates(int seed) {
+  std::mt19937 random(seed);
+  std::vector<TRect2D> plates{TRect2D({0, 0}, {240, 160})};
+  for (int cut = 0; cut < 7; ++cut) {
+    const size_t widest =
+        std::ranges::max_element(plates, {}, [](const TRect2D& box) { return box.Area(); }) - plates.begin();
+    const TRect2D box = plates[widest];
+    const double share = 0.3 + 0.4 * static_cast<double>(random() % 1000) / 1000;
+    const bool across = box.Width() >= box.Height();
+    const double at = across ? box.Min.X + share * box.Width() : box.Min.Y + share * box.Height();
+    plates[widest] = across ? TRect2D(box.Min, {at, box.Max.Y}) : TRect2D(box.Min, {box.Max.X, at});
+    plates.push_back(across ? TRect2D({at, box.Min.Y}, box.Max) : TRect2D({box.Min.X, at}, box.Max));
+  }
+  TZorShapeList parts;
+  for (size_t i = 0; i < plates.size(); ++i) {
+    const TRect2D& box = plates[i];
+    TZorShapeList holes;
+    if (i % 2 == 1 && std::min(box.Width(), box.Height()) > 20) holes.push_back(Circle(box.CenterPoint(), 6));
+    parts.push_back(Part(Outline(Rectangle(box.Min, box.Max)), holes));
+  }
+  return parts;
+}
+
+/// Plates of 50 by 30 edge to edge, each with a round hole in its middle or none.
+TZorShapeList PlateGrid(int columns, int rows, bool withHoles) {
+  TZorShapeList parts;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const TPoint2D corner(50.0 * column, 30.0 * row);
+      TZorShapeList holes;
+      if (withHoles) holes.push_back(Circle(corner + TPoint2D(25, 15), 6));
+      parts.push_back(Part(Outline(Rectangle(corner, corner + TPoint2D(50, 30))), holes));
+    }
+  }
+  return parts;
+}
+
+/// What became of the leads that a generator gave, against the same generator without the step.
+struct TLeadFates {
+  int Leads = 0;
+  int Moved = 0;
+  int Turned = 0;
+  int Reversed = 0;
+  int CutBack = 0;
+  int KeptMarked = 0;
+  int LeftOut = 0;
+  /// Pierced on a contour where a straight lead had room.
+  int PiercedWithRoom = 0;
+};
+
+void Count(TLeadFates& fates, const TZorCurve& old, const TZorCurve& cut) {
+  const TZorLeadParam& asked = old.GetLeadIn();
+  const TZorLeadParam& lead = cut.GetLeadIn();
+  if (asked.Kind == TLeadKind::None) return;
+  ++fates.Leads;
+  if (!old.GetIsClosed() && old.GetStartPoint() != cut.GetStartPoint()) {
+    ++fates.Reversed;
+  } else if (cut.GetPathStart() != old.GetPathStart()) {
+    ++fates.Moved;
+  }
+  if (lead.Kind != TLeadKind::Arc && lead.Kind == asked.Kind && lead.Length == asked.Length &&
+      (lead.Angle != asked.Angle || lead.IsByParam != asked.IsByParam))
+    ++fates.Turned;
+  if (!cut.GetLeadInInvalid()) return;
+  if (lead.Kind == TLeadKind::None) {
+    ++fates.LeftOut;
+  } else if (lead == asked) {
+    ++fates.KeptMarked;
+  } else {
+    ++fates.CutBack;
+  }
+}
+
+TEST(GroupLeads, PierceOnAContourOnlyWhereNoLeadHasRoomInTheScrap) {
+  const std::vector<std::pair<std::string, TGeneratorMaker>> makers = LeadMakers();
+  struct TSetting {
+    std::string Name;
+    TCoedgeParam Param;
+    /// Of the lead as it is asked.
+    double Length = 0;
+  };
+  std::vector<TSetting> settings{{"line 3", WithLeadIn(1, 3), 3}};
+  for (const double radius : {0.5, 2.0}) {
+    TCoedgeParam param = WithLeadIn(2, radius);
+    param.LeadIns.LeadInAngle = 90;
+    settings.push_back({Format("arc {:g}", radius), param, radius * kHalfPi});
+  }
+  std::vector<std::pair<std::string, TZorShapeList>> layouts;
+  for (int seed = 0; seed < 40; ++seed) layouts.emplace_back(Format("random {}", seed), RandomLayout(seed, seed % 2));
+  for (const bool withHoles : {false, true}) {
+    layouts.emplace_back(Format("grid, holes {}", withHoles), PlateGrid(4, 3, withHoles));
+  }
+  layouts.emplace_back("grid of 20 by 20", RectangleGrid(5, 4, 20, 20));
+  for (int seed = 0; seed < 8; ++seed) layouts.emplace_back(Format("guillotine {}", seed), GuillotinePlates(seed));
+
+  std::map<std::string, TLeadFates> fates;
+  for (const auto& [layoutName, parts] : layouts) {
+    const TMaterial material(parts);
+    for (const TSetting& setting : settings) {
+      for (const auto& [name, make] : makers) {
+        const TGeneratorRun before = RunGenerator(*make(setting.Param, false), parts);
+        const TGeneratorRun after = RunGenerator(*make(setting.Param, true), parts);
+        ASSERT_EQ(before.Curves.size(), after.Curves.size()) << name << " on " << layoutName;
+        TLeadFates& counts = fates[name + ", " + setting.Name];
+        for (size_t i = 0; i < after.Curves.size(); ++i) {
+          const TZorCurve& cut = *after.Curves[i];
+          const std::string where =
+              Format("{} on {}, {}, at {}", name, layoutName, setting.Name, cut.GetPathStart().ToString());
+          Count(counts, *before.Curves[i], cut);
+          EXPECT_FALSE(material.Enters(cut.GetLeadInCurve()) || material.Enters(cut.GetLeadOutCurve())) << where;
+          EXPECT_FALSE(FoulsWhileValid(material, cut)) << where;
+          if (cut.GetFastPierce() || before.Curves[i]->GetLeadIn().Kind == TLeadKind::None ||
+              cut.GetLeadIn().Kind != TLeadKind::None)
+            continue;
+          counts.PiercedWithRoom += material.HasRoomForAStraightLead(cut.GetPathStart(), setting.Length, 0.5);
+          EXPECT_FALSE(material.HasRoomForTheAskedLead(cut, setting.Param.LeadIns)) << where;
+        }
+      }
+    }
+  }
+  std::string table =
+      "| generator, lead | leads | moved | reversed | turned | cut back | kept marked | left out | with room |\n";
+  for (const auto& [name, count] : fates) {
+    table += Format("| {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", name, count.Leads, count.Moved, count.Reversed,
+                    count.Turned, count.CutBack, count.KeptMarked, count.LeftOut, count.PiercedWithRoom);
+  }
+  // The figures of each generator, on request.
+  if (std::getenv("DRAVIK_LEAD_FATES")) std::cout << table;
+}
+
+TEST(GroupLeads, FindAWholeLeadTurnedOrFromTheOtherEndOfAnOpenCut) {
+  // C-type starts an open cut at a T on the sheet's top edge, where a lead at right angles would come out of a plate;
+  // and one at a T inside a layout, whose other end lies on the group's border.
+  const struct {
+    const char* Name;
+    TZorShapeList Parts;
+    TPoint2D Pierce;
+    TPoint2D FreeEnd;
+  } cases[] = {{"turned", GuillotinePlates(7), {131.04, 160}, {131.04, 163}},
+               {"from the other end", RandomLayout(11), {49.75, 0}, {49.75, -3}}};
+  for (const auto& [name, parts, pierce, freeEnd] : cases) {
+    const TMaterial material(parts);
+    const TGeneratorRun run = RunGenerator("TCTypePathGenerator", parts, WithLeadIn(1, 3));
+    const auto cut = std::ranges::find_if(
+        run.Curves, [&](const TCurvePtr& curve) { return curve->GetPathStart().DistanceTo(pierce) < 1e-6; });
+    if (cut == run.Curves.end() || !(*cut)->GetLeadInCurve()) {
+      ADD_FAILURE() << "no lead-in at " << pierce.ToString() << ", " << name;
+      continue;
+    }
+    EXPECT_NEAR((*cut)->GetLeadInCurve()->Length(), 3, 1e-9) << name;
+    // Straight out of the group, at right angles to its border.
+    EXPECT_LT((*cut)->GetLeadInCurve()->GetStartPoint().DistanceTo(freeEnd), 1e-9) << name;
+    EXPECT_FALSE((*cut)->GetLeadInInvalid()) << name;
+    EXPECT_FALSE(material.Fouls(**cut)) << name;
+  }
 }
 
 }  // namespace
