@@ -1,6 +1,7 @@
 #include "host/geometry/Offset.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/geometry/PolylineFitting.h"
 #include "host/geometry/offset/Crowding.h"
@@ -67,30 +68,34 @@ TBorder TraceBorder(TRawOffset raw, const TLABPolyline& source, double distance)
   return {std::move(raw), std::move(slices), std::move(stitched)};
 }
 
-/// Each segment of the source lies at the distance from its image, so where the border is one loop that holds every
-/// image whole, but for gaps of at most `slack`, it comes within the distance and `slack` of every point of the source.
-bool HoldsEveryImage(const TBorder& border, int segmentCount, double slack) {
+/// Each segment of the source lies at the distance from its image, so where the border is one loop that holds an
+/// image whole, but for gaps of at most `slack`, it comes within the distance and `slack` of every point of that
+/// segment. Answers the segments whose images are not so held, or nothing where the border is not one such loop.
+std::optional<std::vector<int>> SegmentsNotHeld(const TBorder& border, int segmentCount, double slack) {
   // Slices that fit into no loop are counted as held, so their length comes off what a gap may take.
   const double gap = slack - border.Stitched.LooseLength;
-  if (gap < 0 || border.Stitched.Loops.size() != 1) return false;
+  if (gap < 0 || border.Stitched.Loops.size() != 1) return std::nullopt;
   // The pieces come in the order of the source, and the slices in the order of the pieces and along each.
   const std::vector<TPiece>& pieces = border.Raw.Pieces;
+  std::vector<int> notHeld;
   auto slice = border.Slices.begin();
   int images = 0;
   for (int index = 0; index < CountOf(pieces); ++index) {
     const TPiece& piece = pieces[index];
     while (slice != border.Slices.end() && slice->Piece < index) ++slice;
     if (piece.Source < 0) continue;
-    if (piece.Source != images++) return false;
+    if (piece.Source != images++) return std::nullopt;
     const double length = piece.Segment.Length();
     double held = piece.ImageFrom;
+    bool isHeld = true;
     for (; slice != border.Slices.end() && slice->Piece == index; ++slice) {
-      if ((slice->From - held) * length > gap) return false;
+      isHeld = isHeld && (slice->From - held) * length <= gap;
       held = std::max(held, slice->To);
     }
-    if ((piece.ImageTo - held) * length > gap) return false;
+    if (!isHeld || (piece.ImageTo - held) * length > gap) notHeld.push_back(piece.Source);
   }
-  return images == segmentCount;
+  if (images != segmentCount) return std::nullopt;
+  return notHeld;
 }
 
 template <class TIterator>
@@ -132,7 +137,12 @@ TSweptOffset OffsetClosed(const TLABPolyline& source, double distance, double sl
     const TBorder border = TraceBorder(RawOffsetOfSide(source.Segments(), distance, options), source, distance);
     if (border.Stitched.LooseLength <= kMaxLooseLength) {
       TSweptOffset offset{ToContours(border)};
-      offset.SweepsAll = offset.Curves.size() == 1 && HoldsEveryImage(border, source.Count(), slack);
+      if (offset.Curves.size() != 1) return offset;
+      // Only the segments whose images the border does not hold need the reach check, as a short step at the seam of
+      // a spline hides the images beside it.
+      const auto notHeld = SegmentsNotHeld(border, source.Count(), slack);
+      offset.SweepsAll = notHeld && (notHeld->empty() || SegmentsSwept(source, true, offset.Curves.front(), distance,
+                                                                       std::abs(distance) + slack, *notHeld));
       return offset;
     }
   }

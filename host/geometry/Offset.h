@@ -23,8 +23,8 @@ struct TOffsetOptions {
 std::vector<TLABPolyline> OffsetToLeft(const TLABPolyline& path, double distance, const TOffsetOptions& options = {});
 
 /// OffsetToLeft's curves, and whether OffsetSweepsAll is known to hold for them with `slack`: where they are one curve
-/// that keeps whole the image of every segment of the path but for stretches of at most `slack`. Where it is not known,
-/// OffsetSweepsAll tells.
+/// that keeps whole the image of every segment of the path but for stretches of at most `slack`, and OffsetSweepsAll's
+/// judgement of the segments whose images it does not keep so passes. Where it is not known, OffsetSweepsAll tells.
 struct TSweptOffset {
   std::vector<TLABPolyline> Curves;
   bool SweepsAll = false;

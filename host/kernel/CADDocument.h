@@ -112,6 +112,11 @@ class TDocumentChanges {
 
   /// Nothing came in or changed.
   bool IsEmpty() const { return FShapes.empty() && FOutlined.empty(); }
+  /// Null once the document is gone.
+  const TCADDocument* Document() const { return FDocument; }
+  /// Each shape that came in or changed, in the order in which it was noted; deleted ones and those that
+  /// have left the document included.
+  const std::vector<std::shared_ptr<const TZorShape>>& Shapes() const { return FShapes; }
   /// Every noted shape that is still live in the drawing lies within the bound (TZorShape::IsWithinBound).
   bool AreWithinBound() const;
 
@@ -122,7 +127,6 @@ class TDocumentChanges {
   /// How many records are open, in all documents: without one, a change costs no search for its document.
   static inline int FOpenCount = 0;
 
-  /// Null once the document is gone.
   TCADDocument* FDocument;
   std::uint64_t FNumber = 0;
   std::vector<std::shared_ptr<const TZorShape>> FShapes;

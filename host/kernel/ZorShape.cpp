@@ -66,6 +66,14 @@ bool TZorShape::CanEdit() const {
   return !portion || !portion->GetTopNode().GroupOf(TopShapeOf(*this));
 }
 
+bool TZorShape::IsReachedFrom(const TZorShapes& shapes) const {
+  if (IsDeleted()) return false;
+  return std::ranges::any_of(FListings, [&](const TPlace& place) {
+    const TZorInsert* insert = place.Collection->Insert();
+    return place.Collection == &shapes || (insert && insert->IsReachedFrom(shapes));
+  });
+}
+
 void TZorShape::SetSelected(bool selected) {
   static std::uint64_t lastStamp = 0;
   if (selected != IsSelected()) FSelectionStamp = selected ? ++lastStamp : 0;

@@ -55,6 +55,9 @@ class TZorShape : public TZorObject, public IVyNode {
   TNodePtr GetNode() const;
   /// False for the members of a common-line group.
   bool CanEdit() const;
+  /// Live, and listed in `shapes` or in the shapes of a live insert that is so listed, however deep: met by a walk of
+  /// `shapes` that skips what is deleted and opens the inserts.
+  bool IsReachedFrom(const TZorShapes& shapes) const;
 
   bool IsSelected() const { return FSelectionStamp != 0; }
   virtual void SetSelected(bool selected);

@@ -78,6 +78,16 @@ class TSweep {
     return true;
   }
 
+  /// The same of the listed segments, each probed as IsSwept() probes it.
+  bool AreSwept(const std::vector<int>& segments) const {
+    if (FSource.IsEmpty() || FOffset.IsEmpty()) return FSource.IsEmpty();
+    return std::ranges::all_of(segments, [&](int index) {
+      const TLABSegline& segment = FSource[index];
+      const TPoint2D start = index == 0 ? segment.StartPoint() : FSource[index - 1].EndPoint();
+      return IsSwept(segment, 0, 1, Probe(start), Probe(segment.EndPoint()), 0);
+    });
+  }
+
  private:
   /// An arc too tight for the disc that turns towards the offset is a corner rounded off round its centre.
   void AddTip(const TArc2D& arc, double distance) {
@@ -250,6 +260,11 @@ class TSweep {
 
 bool SweepsAll(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach) {
   return TSweep(source, closed, offset, distance, reach).IsSwept();
+}
+
+bool SegmentsSwept(const TLABPolyline& source, bool closed, const TLABPolyline& offset, double distance, double reach,
+                   const std::vector<int>& segments) {
+  return TSweep(source, closed, offset, distance, reach).AreSwept(segments);
 }
 
 }  // namespace dravik::offset

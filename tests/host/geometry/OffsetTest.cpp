@@ -206,7 +206,22 @@ TEST(Offset, RandomContoursAgreeWithClipper) {
   }
 }
 
-TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
+/// A circle of radius 5 about the origin in four cubic quarters, whose end misses its start by `gap`: a spline drawn
+/// so, closed by the short line between its ends.
+TLABPolyline GappedCircle(TPoint2D gap) {
+  const double k = 5 * 4 * (std::sqrt(2.0) - 1) / 3;
+  std::vector<TLABSegline> quarters;
+  for (int i = 0; i < 4; ++i) {
+    const TPoint2D from = TPoint2D{5, 0}.RotateBy(i * kPi / 2);
+    const TPoint2D to = TPoint2D{5, 0}.RotateBy((i + 1) * kPi / 2) + (i == 3 ? gap : TPoint2D{});
+    quarters.emplace_back(
+        TBezierSegment2D{from, from + from.RotateCcw90().Normal() * k, to - to.RotateCcw90().Normal() * k, to});
+  }
+  quarters.emplace_back(TLine2D{quarters.back().EndPoint(), quarters.front().StartPoint()});
+  return TLABPolyline(std::move(quarters));
+}
+
+TEST(Offset, AnOffsetKnowsWhetherItSweepsItsContourAsTheReachCheckJudges) {
   constexpr double kSlack = 0.01;
   const double quarter = std::tan(kPi / 8);
   const TLABPolyline drop({TLABSegline(TBezierSegment2D{{0, 0}, {90, -60}, {90, 60}, {0, 0}})});
@@ -221,13 +236,16 @@ TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
     TLABPolyline Path;
     double Distance;
     TOffsetOptions Options;
-    bool IsKnown;
+    /// Known to sweep it: false where the reach check must tell.
+    bool Sweeps;
+    /// It has corners that turn towards the offset, whose tips the beam cannot reach.
+    bool HasTips = false;
   } cases[] = {
       {"rounded plate, outward", RoundedPlate(), -0.2, {}, true},
       {"rounded plate, inward", RoundedPlate(), 0.2, {}, true},
       {"mitred plate, outward", Plate(), -0.2, kMiter, true},
       // Its corners take more than the slack off each side's image, though the beam reaches into them.
-      {"plate, inward", Plate(), 0.2, {}, false},
+      {"plate, inward", Plate(), 0.2, {}, true, true},
       {"corners rounded tighter than the kerf, inward",
        Contour({{0.1, 0},
                 {19.9, 0, quarter},
@@ -239,23 +257,31 @@ TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
                 {0, 0.1, quarter}}),
        0.2,
        {},
-       false},
+       false,
+       true},
       {"neck too narrow, inward", Dumbbell(0.3), 0.2, {}, false},
       {"Bezier drop, outward", drop, -0.2, {}, true},
-      {"Bezier drop, inward, into its tip", drop, 0.2, {}, false},
-      {"lens of two arcs, inward", Contour({{0, 0, 0.2}, {6, 0, 0.2}}), 0.2, {}, false},
+      {"Bezier drop, inward, into its tip", drop, 0.2, {}, true, true},
+      {"lens of two arcs, inward", Contour({{0, 0, 0.2}, {6, 0, 0.2}}), 0.2, {}, true, true},
       // Smooth walls, whose corners take nothing off the images, with a gap between them narrower than the beam or not.
       {"ring open narrower than the beam, outward", OpenRing(0.9), -0.5, {}, false},
       {"ring open wider than the beam, outward", OpenRing(1.2), -0.5, {}, true},
       {"ring of fine lines open narrower than the beam, outward", Divided(OpenRing(0.9), 200), -0.5, {}, false},
       {"ring of fine lines open wider than the beam, outward", Divided(OpenRing(1.2), 200), -0.5, {}, true},
+      // The step at the seam hides the images beside it, further than the slack.
+      {"spline missing its start across, inward, mitred", GappedCircle({1e-4, 0}), 0.2, kMiter, true},
+      {"spline missing its start across, outward, mitred", GappedCircle({-1e-4, 0}), -0.2, kMiter, true},
+      {"spline falling short of its start, inward, mitred", GappedCircle({0, -1e-4}), 0.5, kMiter, true},
+      {"spline missing its start, inward, rounded", GappedCircle({1e-4, 1e-4}), 0.2, {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TSweptOffset offset = OffsetToLeftSweeping(c.Path, c.Distance, kSlack, c.Options);
-    EXPECT_EQ(offset.SweepsAll, c.IsKnown);
-    if (offset.SweepsAll) {
-      EXPECT_TRUE(sweeps(c.Path, offset.Curves.at(0), c.Distance));
+    EXPECT_EQ(offset.SweepsAll, c.Sweeps);
+    if (!offset.SweepsAll) continue;
+    EXPECT_TRUE(OffsetSweepsAll(c.Path, offset.Curves.front(), c.Distance, kSlack, c.Options));
+    if (!c.HasTips) {
+      EXPECT_TRUE(sweeps(c.Path, offset.Curves.front(), c.Distance));
     }
   }
   std::mt19937 random(11);
@@ -266,7 +292,6 @@ TEST(Offset, AnOffsetThatHoldsEveryImageIsKnownToSweepItsContour) {
       const TSweptOffset offset = OffsetToLeftSweeping(contour, d, kSlack);
       if (!offset.SweepsAll) continue;
       ++known;
-      EXPECT_TRUE(sweeps(contour, offset.Curves.at(0), d)) << "contour " << i << " by " << d;
       EXPECT_TRUE(OffsetSweepsAll(contour, offset.Curves.at(0), d, kSlack)) << "contour " << i << " by " << d;
     }
   }

@@ -13,6 +13,7 @@
 #include "host/kernel/ZorText.h"
 #include "host/runtime/JsonText.h"
 #include "host/runtime/Text.h"
+#include "host/view/ToolPathNotices.h"
 #include "runner/job/Job.h"
 #include "runner/job/Session.h"
 #include "runner/output/CutPlan.h"
@@ -121,6 +122,7 @@ class TSequence {
   TCADCommandManager& Manager() { return FSession.View().CommandManager(); }
 
   TStage StageAfter(const std::string& step) {
+    ExpectNoticesAlike(step);
     return {step, Manager().UndoCount(), FDocument.SaveToXml(), CourseOf(FDocument)};
   }
 
@@ -138,9 +140,19 @@ class TSequence {
     for (int i = CountOf(FStages) - 1; i > 0; --i) {
       while (Manager().UndoCount() > FStages[i - 1].UndoCount) Manager().Undo();
       ExpectDrawingOf(FStages[i - 1], "Undo of " + FStages[i].Step);
+      ExpectNoticesAlike("Undo of " + FStages[i].Step);
     }
     while (Manager().RedoCount() > 0) Manager().Redo();
     ExpectDrawingOf(last, "Redo");
+    ExpectNoticesAlike("Redo");
+  }
+
+  /// The notices of the sheet in view that judge only what has changed tell what a judgement of every curve tells.
+  void ExpectNoticesAlike(const std::string& after) {
+    const TZorDocPortion& sheet = FSession.View().Portion();
+    const std::vector<std::string> whole = FWholeNotices.CheckAll(sheet);
+    if (FChangedNotices.Check(sheet) != whole)
+      Fail(after + " changed the tool-path notices unlike a judgement of every curve");
   }
 
   /// The user turns to another sheet of the nest.
@@ -207,6 +219,8 @@ class TSequence {
                             {}};
   std::vector<TStage> FStages;
   bool FMayLackVertices = false;
+  TToolPathNotices FChangedNotices;
+  TToolPathNotices FWholeNotices;
 };
 
 [[noreturn]] void RunSequenceAndExit(int seed) {
