@@ -133,6 +133,7 @@ template <class TIsFree>
 std::optional<TZorLeadParam> FreeTurning(const TZorLeadParam& asked, bool isLeadIn, TIsFree isFree) {
   const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
   std::vector<bool> free;
+  free.reserve(turnings.size());
   for (const TZorLeadParam& turned : turnings) free.push_back(isFree(turned));
   return MostOpenTurning(turnings, free);
 }
