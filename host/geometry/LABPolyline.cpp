@@ -1,6 +1,7 @@
 #include "host/geometry/LABPolyline.h"
 
 #include <array>
+#include <limits>
 
 #include "host/geometry/ChainCrossings.h"
 #include "host/geometry/Winding.h"
@@ -230,6 +231,33 @@ TPointRelation TLABPolyline::RelationWithPoint(TPoint2D point, double tol) const
 std::vector<int> TLABPolyline::SegmentsNear(const TRect2D& box) const {
   std::vector<int> indices;
   TChainView(FSegments, Index()).ForEachNear(box, [&](int i) { indices.push_back(i); });
+  return indices;
+}
+
+std::vector<int> TLABPolyline::SegmentsNear(const TLine2D& line, double reach) const {
+  const TRect2D near = line.GetBoundBox().InflatedRect(reach);
+  const TPoint2D normal = line.Length() > 0 ? line.GetDirection().RotateCcw90() : TPoint2D{};
+  // Within reach of the line, a box meets its own box grown by the reach and has a corner within the reach of the line
+  // through it, or corners on both sides of that line.
+  const auto mayReach = [&](const TRect2D& box) {
+    if (!box.IntersectWith(near)) return false;
+    double below = std::numeric_limits<double>::infinity();
+    double above = -below;
+    for (const TPoint2D corner : {box.Min, box.Max, TPoint2D{box.Min.X, box.Max.Y}, TPoint2D{box.Max.X, box.Min.Y}}) {
+      const double side = normal.DotMul(corner - line.StartPt);
+      below = std::min(below, side);
+      above = std::max(above, side);
+    }
+    return below <= reach && above >= -reach;
+  };
+  std::vector<int> indices;
+  if (const TBoxHierarchy* index = Index()) {
+    index->Walk(
+        mayReach, [&](int i) { indices.push_back(i); }, [](int, int) {});
+  } else {
+    for (int i = 0; i < Count(); ++i)
+      if (mayReach(FSegments[i].BoundBox())) indices.push_back(i);
+  }
   return indices;
 }
 

@@ -63,6 +63,10 @@ class TLABPolyline {
   TPointRelation RelationWithPoint(TPoint2D point, double tol = kDefaultEpsilon) const;
   /// The indices, ascending, of the segments whose boxes meet `box`.
   std::vector<int> SegmentsNear(const TRect2D& box) const;
+  /// The indices, ascending, of the segments whose boxes may come within `reach` of the line: every one that does, and
+  /// of the others only some that lie beside its ends. A long slanting line asks about the segments along it, not about
+  /// all those in its box.
+  std::vector<int> SegmentsNear(const TLine2D& line, double reach) const;
   /// ParamA lies on this chain. A crossing at a vertex or at the seam counts once (at the seam with parameter 0), and
   /// overlaps that continue each other are merged, except across a seam.
   TCrossings CrossWith(const TLABSegline& segment, double tol = kDefaultEpsilon) const;

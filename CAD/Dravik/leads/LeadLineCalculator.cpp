@@ -103,12 +103,11 @@ bool EndsInMaterial(const TLeadLine& lead, const TLABPolyline& contour) {
 
 bool CheckCross(const TLeadLine& lead, const TLABPolyline& contour, bool sideCheck) {
   if (!lead.HasExtent()) return false;
-  const int pieceCount = lead.Line.SegmentCount();
-  for (const int index : contour.SegmentsNear(lead.Line.BoundBox().InflatedRect(kSearchMargin))) {
-    const TRect2D box = contour[index].BoundBox();
-    for (int i = 0; i < pieceCount; ++i) {
-      const TLine2D piece = lead.Line.Line(i);
-      if (box.IntersectWith(piece.GetBoundBox(), kSearchMargin) &&
+  // Piece by piece, so that a long slanting lead asks about the segments along it rather than all those in its box.
+  for (int i = 0; i < lead.Line.SegmentCount(); ++i) {
+    const TLine2D piece = lead.Line.Line(i);
+    for (const int index : contour.SegmentsNear(piece, kSearchMargin)) {
+      if (contour[index].BoundBox().IntersectWith(piece.GetBoundBox(), kSearchMargin) &&
           CheckSeglineCross(piece, lead, contour, index, sideCheck))
         return true;
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -85,6 +87,44 @@ TEST(LABPolyline, ACopyKeepsItsAnswersWhenTheOriginalChanges) {
   EXPECT_THAT((std::vector{copy.Length(), copy.DistTo({50, 7}), copy.Area()}), ElementsAre(50, 7, 0));
   original.Reverse();
   EXPECT_THAT(original.SegmentsNear(TRect2D::Around({50, 0}, 0.1)), ElementsAre(0, 1));
+}
+
+TEST(LABPolyline, TheSegmentsNearALineAreAllThatComeWithinReachOfIt) {
+  // A wavy ring of lines and arcs, long enough to be indexed.
+  std::vector<TLABSegline> segments;
+  constexpr int kCount = 600;
+  const auto at = [](int i) { return TPoint2D::Polar(20 + 2 * std::sin(i * 0.3), kTwoPi * i / kCount); };
+  for (int i = 0; i < kCount; ++i) {
+    if (i % 3 == 0) {
+      segments.push_back(TLABSegline::FromBulge(at(i), at(i + 1), 0.4));
+    } else {
+      segments.emplace_back(TLine2D{at(i), at(i + 1)});
+    }
+  }
+  const TLABPolyline ring(segments);
+  std::mt19937 random(11);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<>(from, to)(random); };
+  for (int trial = 0; trial < 200; ++trial) {
+    const TLine2D line{{uniform(-25, 25), uniform(-25, 25)}, {uniform(-25, 25), uniform(-25, 25)}};
+    const double reach = trial % 4 == 0 ? 0 : uniform(0.001, 1.5);
+    const std::vector<int> near = ring.SegmentsNear(line, reach);
+    const std::vector<int> inBox = ring.SegmentsNear(line.GetBoundBox().InflatedRect(reach));
+    EXPECT_TRUE(std::ranges::is_sorted(near));
+    EXPECT_TRUE(std::ranges::includes(inBox, near)) << trial;
+    for (int i = 0; i < kCount; ++i) {
+      double nearest = std::numeric_limits<double>::infinity();
+      for (int sample = 0; sample <= 50; ++sample) {
+        nearest = std::min(nearest, line.DistanceLimit(ring[i].PointByParam(sample / 50.0)));
+      }
+      if (nearest < reach) {
+        EXPECT_TRUE(std::ranges::binary_search(near, i)) << trial << ", segment " << i;
+      }
+    }
+  }
+  // Across the ring, a slanting line passes near the segments where it crosses, not all those in its box.
+  const TLine2D across{{-25, -25}, {25, 25}};
+  EXPECT_EQ(CountOf(ring.SegmentsNear(across.GetBoundBox().InflatedRect(0.5))), kCount);
+  EXPECT_LT(CountOf(ring.SegmentsNear(across, 0.5)), kCount / 10);
 }
 
 TEST(LABPolyline, ContainmentIsExactOnChordsAndInLineWithVertices) {

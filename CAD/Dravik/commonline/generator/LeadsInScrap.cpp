@@ -133,6 +133,7 @@ template <class TIsFree>
 std::optional<TZorLeadParam> FreeTurning(const TZorLeadParam& asked, bool isLeadIn, TIsFree isFree) {
   const std::vector<TZorLeadParam> turnings = Turnings(asked, isLeadIn);
   std::vector<bool> free;
+  free.reserve(turnings.size());
   for (const TZorLeadParam& turned : turnings) free.push_back(isFree(turned));
   return MostOpenTurning(turnings, free);
 }
@@ -451,15 +452,19 @@ std::pair<std::vector<TLABSegline>, double> TPartMaterial::SegmentsAlong(const T
   // Stretch by stretch, so that a long lead that soon meets a contour asks only about the parts near its start.
   for (double from = 0, stretch = kFirstStretch; from < run; from += stretch, stretch *= 2) {
     const TLABPolyline piece = path.Sub(path.ParamOfLength(from), path.ParamOfLength(std::min(run, from + stretch)));
-    const TRect2D box = piece.BoundBox().InflatedRect(reach);
-    for (const int id : FIndex.Search(box)) {
+    for (const int id : FIndex.Search(piece.BoundBox().InflatedRect(reach))) {
       const TPiece& part = FPieces[id];
       for (int contour = 0; contour <= CountOf(part.Holes); ++contour) {
         const TLABPolyline& geometry = contour == 0 ? part.Outline : part.Holes[contour - 1];
-        for (const int index : geometry.SegmentsNear(box)) {
-          if (!seen.emplace(id, contour, index).second) continue;
-          segments.push_back(geometry[index]);
-          run = std::min(run, RunBeforeMeeting(path, geometry[index]));
+        // The path is drawn in chords; only the segments along each can meet it or bring its free end near.
+        for (const TLABSegline& chord : piece.Segments()) {
+          const std::vector<int> near = chord.IsLine() ? geometry.SegmentsNear(chord.ToLine(), reach)
+                                                       : geometry.SegmentsNear(chord.BoundBox().InflatedRect(reach));
+          for (const int index : near) {
+            if (!seen.emplace(id, contour, index).second) continue;
+            segments.push_back(geometry[index]);
+            run = std::min(run, RunBeforeMeeting(path, geometry[index]));
+          }
         }
       }
     }

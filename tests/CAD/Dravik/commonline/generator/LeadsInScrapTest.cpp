@@ -45,14 +45,24 @@ std::vector<TLABPolyline> ContoursOf(const TZorShapeList& parts) {
   return contours;
 }
 
+/// Every segment of the contours as a chain of its own, so that a check against them goes through no index.
+std::vector<TLABPolyline> SegmentsOf(const std::vector<TLABPolyline>& contours) {
+  std::vector<TLABPolyline> segments;
+  for (const TLABPolyline& contour : contours) {
+    for (const TLABSegline& segment : contour.Segments()) segments.emplace_back(std::vector{segment});
+  }
+  return segments;
+}
+
 /// The free run as a fine walk finds it: from the contact in steps of 2 microns up to where a point lies in a part,
-/// then back to the first run at which the lead check's own test of a free end passes against every contour.
+/// then back to the first run at which the lead check's own test of a free end passes against every segment of every
+/// contour, one by one.
 double SampledFreeRun(const TLeadCase& lead, const TPartMaterial& material) {
   constexpr double kStep = 0.002;
   const TLABPolyline path = lead.IsLeadIn ? lead.Lead->Geometry().Reversed() : lead.Lead->Geometry();
   const double length = path.Length();
   const auto at = [&](double run) { return path.PointByParam(path.ParamOfLength(run)); };
-  const std::vector<TLABPolyline> contours = ContoursOf(lead.Parts);
+  const std::vector<TLABPolyline> contours = SegmentsOf(ContoursOf(lead.Parts));
   const auto clears = [&](double run) {
     leads::TLeadLine line{path.Sub(0, path.ParamOfLength(run)).Sample(0.001), lead.IsLeadIn, TLeadKind::Line};
     if (lead.IsLeadIn) std::ranges::reverse(line.Line.Points);
@@ -150,11 +160,25 @@ TEST(LeadsInScrap, TheFreeRunOfALeadIsWhereAFineWalkFindsIt) {
   }
 }
 
+/// A plate of 60 x 40 with a round hole drawn as a polygon of 120 sides and a wavy one of 90 sides, whose segments are
+/// indexed; `asArcs` draws every third side of the wavy one as an arc.
+TZorShapeList ManySidedHoles(bool asArcs) {
+  std::vector<TPoint2D> round;
+  for (int i = 0; i < 120; ++i) round.push_back(TPoint2D{20, 20} + TPoint2D::Polar(8, kTwoPi * i / 120));
+  std::vector<TZorPolyPoint> wavy;
+  for (int i = 0; i < 90; ++i) {
+    wavy.push_back(
+        {TPoint2D{45, 20} + TPoint2D::Polar(7 + std::sin(i * 0.7), kTwoPi * i / 90), asArcs && i % 3 == 0 ? 0.3 : 0.0});
+  }
+  return {Part(Outline(Rectangle({0, 0}, {60, 40})),
+               {Polygon(round), std::make_shared<TZorLwPolyline>(std::move(wavy), true)})};
+}
+
 TEST(LeadsInScrap, TheFreeRunOfRandomLeadsOnRandomLayoutsIsWhereAFineWalkFindsIt) {
   std::mt19937 random(7);
   const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<>(from, to)(random); };
-  for (int seed = 1; seed <= 20; ++seed) {
-    const TZorShapeList parts = RandomLayout(seed, seed % 2 == 0);
+  for (int seed = 1; seed <= 22; ++seed) {
+    const TZorShapeList parts = seed <= 20 ? RandomLayout(seed, seed % 2 == 0) : ManySidedHoles(seed == 22);
     const TPartMaterial material(parts);
     const std::vector<TLABPolyline> contours = ContoursOf(parts);
     for (int count = 0; count < 25;) {
