@@ -24,6 +24,9 @@ constexpr double kShortestLead = 0.01;
 constexpr int kCirclePlaces = 8;
 /// A cut that starts this near the end of another goes on from it, as the fast-pierce check has it.
 constexpr double kFollowDistance = 0.02;
+/// Starts closer together than this along a contour are one start to the fast-pierce check, and no lead tells them
+/// apart: a contour drawn with sides shorter than it is tried no more finely.
+constexpr double kStartSpacing = kFollowDistance;
 
 TCurveList ClosedCurvesOf(const TShapePtr& part) {
   TCurveList curves;
@@ -206,7 +209,10 @@ class TLeadKeeper {
     return TurnLead(cut, false) && leadIn;
   }
 
-  /// The vertices, nearest first, then the middles of the segments, nearest first; a circle's eight places.
+  /// The vertices, nearest first, then the middles of the segments, nearest first; a circle's eight places. Going round
+  /// from the cut's start, a vertex or middle nearer along the contour than the start spacing to the last one kept, or
+  /// to the cut's start on coming back to it, is left out, so that the starts are bounded by the length of the contour
+  /// and not by how finely it is drawn.
   static std::vector<double> Starts(const TZorCurve& cut) {
     const TZorCurve& path = cut.ToolPath();
     const TPoint2D from = path.GetPathStart();
@@ -218,11 +224,25 @@ class TLeadKeeper {
       std::ranges::stable_sort(starts, {}, distance);
       return starts;
     }
-    for (const double offset : {0.0, 0.5}) {
-      const auto first = starts.insert(starts.end(), count, offset);
-      for (int vertex = 0; vertex < count; ++vertex) first[vertex] += vertex;
-      std::stable_sort(first, starts.end(), [&](double a, double b) { return distance(a) < distance(b); });
+    const TLABPolyline& geometry = path.Geometry();
+    const double perimeter = geometry.Length();
+    std::vector<double> middles;
+    double along = 0;
+    double kept = -std::numeric_limits<double>::infinity();
+    const auto keep = [&](std::vector<double>& into, double param, double at) {
+      if (!starts.empty() && (at - kept < kStartSpacing || perimeter - at < kStartSpacing)) return;
+      into.push_back(param);
+      kept = at;
+    };
+    for (int vertex = 0; vertex < count; ++vertex) {
+      keep(starts, vertex, along);
+      keep(middles, vertex + 0.5, along + geometry[vertex].LengthAtParam(0.5));
+      along += geometry[vertex].Length();
     }
+    const auto nearer = [&](double a, double b) { return distance(a) < distance(b); };
+    std::ranges::stable_sort(starts, nearer);
+    std::ranges::stable_sort(middles, nearer);
+    starts.insert(starts.end(), middles.begin(), middles.end());
     return starts;
   }
 

@@ -242,5 +242,31 @@ TEST(LeadsInScrap, StartAClosedCutWhereTheMostOfItsLeadIsFree) {
   EXPECT_TRUE(cut->GetLeadInInvalid());
 }
 
+TEST(LeadsInScrap, AContourDrawnFinelyStartsWhereItDoesDrawnCoarsely) {
+  // A hole of 20 by 10 whose left side bulges 2 mm at its middle: a lead across it is longest from the middle of the
+  // right side, and 0.4 mm shorter for each millimetre off it. Drawn finely, the right side has 2000 sides of 5 um.
+  const std::vector<TPoint2D> corners{{40, 45}, {60, 45}, {60, 55}, {40, 55}, {38, 50}};
+  std::vector<TPoint2D> fine{corners[0]};
+  for (int step = 0; step < 2000; ++step) fine.push_back({60, 45 + step * 0.005});
+  fine.insert(fine.end(), corners.begin() + 2, corners.end());
+  const auto started = [](const std::vector<TPoint2D>& points) {
+    const TCurvePtr hole = Polygon(points);
+    const TInsertPtr plate = Part(Outline(Rectangle({0, 0}, {100, 100})), {hole});
+    TCurvePtr cut = CloneOf(hole);
+    cut->SetLeadIn({.Kind = TLeadKind::Line, .Angle = kHalfPi, .Length = 25});
+    KeepLeadsInScrap({cut}, TPartMaterial({plate}), 0.5);
+    EXPECT_TRUE(cut->GetLeadInInvalid());
+    return cut;
+  };
+  const TCurvePtr coarse = started(corners);
+  const TCurvePtr fineCut = started(fine);
+  EXPECT_EQ(coarse->GetPathStart(), (TPoint2D{60, 50}));
+  EXPECT_LE(fineCut->GetPathStart().DistanceTo(coarse->GetPathStart()), 0.02);
+  ASSERT_NE(coarse->GetLeadInCurve(), nullptr);
+  ASSERT_NE(fineCut->GetLeadInCurve(), nullptr);
+  EXPECT_GT(coarse->GetLeadInCurve()->Length(), 20);
+  EXPECT_NEAR(fineCut->GetLeadInCurve()->Length(), coarse->GetLeadInCurve()->Length(), 0.01);
+}
+
 }  // namespace
 }  // namespace dravik::commonline
