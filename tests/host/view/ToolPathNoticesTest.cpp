@@ -230,6 +230,11 @@ TEST(ToolPathNotices, TellWhatAJudgementOfEveryCurveWouldTellAfterRandomSteps) {
            const auto all = inserts();
            if (!all.empty()) all[below(all.size())]->GetShapes().Add(WithKerf(Circle({60, 10}, oneIn(2) ? 0.15 : 3)));
          }},
+        {"a curve listed in a placement too",
+         [&] {
+           const auto all = inserts();
+           if (!all.empty()) all[below(all.size())]->GetShapes().Add(anyCurve());
+         }},
         {"a part placed in a placement",
          [&] {
            const auto all = inserts();
