@@ -1,5 +1,7 @@
 #include "host/view/ToolPathNotices.h"
 
+#include <limits>
+
 #include "host/kernel/CADDocument.h"
 #include "host/kernel/Cadstrs.h"
 #include "host/kernel/ZorDocPortion.h"
@@ -61,13 +63,16 @@ std::vector<std::string> TToolPathNotices::Check(const TZorDocPortion& portion) 
     throw;
   }
 
-  // A judgement of every curve would give its messages in drawing order.
+  // A judgement of every curve would give its messages in drawing order, each where the walk first meets its curve: a
+  // curve listed in more than one place is told of at the first.
   if (notices.size() > 1) {
+    constexpr std::size_t kUnmet = std::numeric_limits<std::size_t>::max();
     std::unordered_map<const TZorCurve*, std::size_t> places;
-    for (const TNotice& notice : notices) places.emplace(notice.Curve, 0);
+    for (const TNotice& notice : notices) places.emplace(notice.Curve, kUnmet);
     std::size_t place = 0;
     ForEachCurve(portion.GetShapes(), [&](const TZorCurve& curve) {
-      if (const auto found = places.find(&curve); found != places.end()) found->second = place++;
+      if (const auto found = places.find(&curve); found != places.end() && found->second == kUnmet)
+        found->second = place++;
     });
     std::ranges::stable_sort(notices, {}, [&](const TNotice& notice) { return places.at(notice.Curve); });
   }

@@ -140,8 +140,15 @@ TEST_F(Notices, TellWhatAJudgementOfEveryCurveWouldTell) {
       {"a common-line path, which is not the drawing's",
        [&] { Drawing.Portion().GetTopNode().AddGroup({Sound}, {Lobes(800)}); }},
       {"a new portion of the document", [&] { Drawing.Document().AddPortion(std::make_shared<TZorDocPortion>()); }},
+      // Met first among the loose shapes and again inside a part, after a hole that is told of with it.
+      {"a hole listed in two places",
+       [&] {
+         First->GetShapes().Add(Tiny);
+         Tiny->SetCompensation({0.25, 0, TCompensationStyle::Inward});
+         Sound->SetRadius(0.15);
+       }},
   };
-  const std::size_t counts[] = {0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 2, 0, 0};
+  const std::size_t counts[] = {0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 2, 0, 0, 2};
   static_assert(std::size(counts) == std::size(steps));
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     steps[i].second();
@@ -222,6 +229,11 @@ TEST(ToolPathNotices, TellWhatAJudgementOfEveryCurveWouldTellAfterRandomSteps) {
          [&] {
            const auto all = inserts();
            if (!all.empty()) all[below(all.size())]->GetShapes().Add(WithKerf(Circle({60, 10}, oneIn(2) ? 0.15 : 3)));
+         }},
+        {"a curve listed in a placement too",
+         [&] {
+           const auto all = inserts();
+           if (!all.empty()) all[below(all.size())]->GetShapes().Add(anyCurve());
          }},
         {"a part placed in a placement",
          [&] {
