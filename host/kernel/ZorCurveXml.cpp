@@ -39,7 +39,8 @@ void TZorCurve::SaveToXmlNode(pugi::xml_node node) const {
   TZorShape::SaveToXmlNode(node);
   const TXmlFieldWriter writer{node};
   TechnologyFields(FTech, writer);
-  writer("PathStartParam", FPlaces.PathStartParam);
+  // Edits of the vertices leave the number as it was; the file holds the place that the curve answers.
+  writer("PathStartParam", PathStartParam());
   for (const TZorMicroConnect& joint : FPlaces.Micons) joint.SaveToXmlNode(node.append_child(kJointElement));
 }
 

@@ -229,6 +229,21 @@ TEST(DocumentXml, TakesAPlaceThatRoundingPutAHairBeyondItsCurveAsTheEndItMeant) 
   EXPECT_EQ(TCADDocument::LoadFromXml(document->SaveToXml())->SaveToXml(), document->SaveToXml());
 }
 
+TEST(DocumentXml, SavesTheCutStartThatACurveWithFewerVerticesNowHas) {
+  // Taking vertices out leaves the cut start's number as it was, beyond the curve that is left; the curve answers it
+  // taken round its contour, and so must the file.
+  const auto document = std::make_shared<TCADDocument>();
+  const auto square = As<TZorLwPolyline>(AddTo(document->Drawing(), Outline({0, 0}, {100, 60})));
+  ASSERT_TRUE(square->SetPathStartParam(3.5));
+  square->DeletePoint(3);
+  square->DeletePoint(2);
+  const double start = square->PathStartParam();
+  ASSERT_LT(start, square->EndParam());
+
+  const auto loaded = TCADDocument::LoadFromXml(document->SaveToXml());
+  EXPECT_EQ(As<TZorCurve>(loaded->Drawing().GetShapes().GetShape(0))->PathStartParam(), start);
+}
+
 TEST(DocumentXml, SavesNoShapeThatItCouldNotOpenAgain) {
   // An arc near the origin about a centre beyond the bound, which a file keeps.
   const auto farCentre = [] { return std::make_shared<TZorArc>(TArc2D{{50, -2e9 + 30}, 2e9 + 50, kHalfPi, 1e-8}); };
