@@ -39,9 +39,14 @@ void TZorCurve::SaveToXmlNode(pugi::xml_node node) const {
   TZorShape::SaveToXmlNode(node);
   const TXmlFieldWriter writer{node};
   TechnologyFields(FTech, writer);
-  // Edits of the vertices leave the number as it was; the file holds the place that the curve answers.
+  // Edits of the vertices leave the numbers of the cut start and the joints as they were; the file holds the places
+  // that the curve answers, taken round its contour or to its ends.
   writer("PathStartParam", PathStartParam());
-  for (const TZorMicroConnect& joint : FPlaces.Micons) joint.SaveToXmlNode(node.append_child(kJointElement));
+  for (TZorMicroConnect joint : FPlaces.Micons) {
+    joint.StartParam = InRange(joint.StartParam);
+    joint.EndParam = InRange(joint.EndParam);
+    joint.SaveToXmlNode(node.append_child(kJointElement));
+  }
 }
 
 void TZorCurve::LoadFromXmlNode(pugi::xml_node node) {

@@ -229,19 +229,28 @@ TEST(DocumentXml, TakesAPlaceThatRoundingPutAHairBeyondItsCurveAsTheEndItMeant) 
   EXPECT_EQ(TCADDocument::LoadFromXml(document->SaveToXml())->SaveToXml(), document->SaveToXml());
 }
 
-TEST(DocumentXml, SavesTheCutStartThatACurveWithFewerVerticesNowHas) {
-  // Taking vertices out leaves the cut start's number as it was, beyond the curve that is left; the curve answers it
-  // taken round its contour, and so must the file.
-  const auto document = std::make_shared<TCADDocument>();
-  const auto square = As<TZorLwPolyline>(AddTo(document->Drawing(), Outline({0, 0}, {100, 60})));
-  ASSERT_TRUE(square->SetPathStartParam(3.5));
-  square->DeletePoint(3);
-  square->DeletePoint(2);
-  const double start = square->PathStartParam();
-  ASSERT_LT(start, square->EndParam());
+TEST(DocumentXml, SavesTheCutStartAndJointsThatACurveWithFewerVerticesNowHas) {
+  // Taking vertices out leaves the numbers of the cut start and the joints as they were, beyond the curve that is
+  // left; the curve answers them taken round its contour, and so must the file.
+  for (const bool isClosed : {true, false}) {
+    const auto document = std::make_shared<TCADDocument>();
+    const auto plate = As<TZorLwPolyline>(AddTo(document->Drawing(), Outline({0, 0}, {100, 60})));
+    plate->SetClosed(isClosed);
+    if (isClosed) {
+      ASSERT_TRUE(plate->SetPathStartParam(3.5));
+    }
+    plate->AssignMiconList({{.StartParam = 2.25, .EndParam = 2.75, .Size = 5}});
+    plate->DeletePoint(3);
+    plate->DeletePoint(2);
+    const TPoint2D start = plate->GetPathStart();
+    const TPoint2D joint = plate->PointAtParam(plate->GetMiconList().at(0).StartParam);
 
-  const auto loaded = TCADDocument::LoadFromXml(document->SaveToXml());
-  EXPECT_EQ(As<TZorCurve>(loaded->Drawing().GetShapes().GetShape(0))->PathStartParam(), start);
+    const auto loaded =
+        As<TZorCurve>(TCADDocument::LoadFromXml(document->SaveToXml())->Drawing().GetShapes().GetShape(0));
+    EXPECT_TRUE(loaded->GetPathStart().Equals(start)) << isClosed;
+    ASSERT_EQ(loaded->GetMiconList().size(), 1U);
+    EXPECT_TRUE(loaded->PointAtParam(loaded->GetMiconList().at(0).StartParam).Equals(joint)) << isClosed;
+  }
 }
 
 TEST(DocumentXml, SavesNoShapeThatItCouldNotOpenAgain) {

@@ -262,9 +262,10 @@ TEST(RandomSequences, EndSoundlyAndCanBeUndoneAndRedone) {
 /// Seeds beyond the usual ones at which longer runs found faults: a technology set with leads of 1e300 mm, which the
 /// service took and then failed on half-way; an offset at a sampling tolerance of 0, which sampled its arcs into a
 /// gigabyte; a circular array of a million items; a scan marking of a hole grown by a kilometre, at 1 mm; a cut start
-/// left beyond a polyline that lost vertices, which was saved as it was and refused on opening.
+/// and a joint left beyond a polyline that lost vertices, which were saved as they were and refused on opening.
 TEST(RandomSequences, EndSoundlyAtTheSeedsOfFormerFaults) {
-  ExpectSoundSequences({1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034, 9205257, 13003712});
+  ExpectSoundSequences(
+      {1000101, 3003431, 3003456, 3004153, 3004591, 3009745, 3011850, 5001034, 9205257, 13003712, 15004766});
 }
 
 }  // namespace
