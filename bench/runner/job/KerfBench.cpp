@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/runner/job/PlateSheets.h"
 #include "host/runtime/Files.h"
 #include "host/runtime/Finally.h"
 #include "host/runtime/Numbers.h"
@@ -97,34 +98,6 @@ std::string GappedSplineContours(int contours, bool kerf) {
   return text + "</Shapes></Portion></Portions></DravikDrawing>";
 }
 
-/// Plates of 60 by 40 with two round corners and four holes, drawn as loose lines, arcs and circles.
-/// The plates of ExampleJob, drawn here again so that this one file also builds against earlier trees, to be timed
-/// side by side with them.
-std::string Plates(int plates) {
-  const int columns = Ceil(std::sqrt(plates));
-  std::string text = "0\nSECTION\n2\nENTITIES\n";
-  for (int i = 0; i < plates; ++i) {
-    const double x = 70 * (i % columns);
-    const double y = 50 * (i / columns);
-    const auto line = [&](double x0, double y0, double x1, double y1) {
-      text += Format("0\nLINE\n8\n0\n10\n{}\n20\n{}\n11\n{}\n21\n{}\n", x + x0, y + y0, x + x1, y + y1);
-    };
-    const auto corner = [&](double dx, double dy, int from) {
-      text += Format("0\nARC\n8\n0\n10\n{}\n20\n{}\n40\n10\n50\n{}\n51\n{}\n", x + dx, y + dy, from, from + 90);
-    };
-    line(0, 0, 60, 0);
-    line(60, 0, 60, 30);
-    line(50, 40, 10, 40);
-    line(0, 30, 0, 0);
-    corner(50, 30, 0);
-    corner(10, 30, 90);
-    for (const double dx : {12, 48}) {
-      for (const double dy : {10, 28}) text += Format("0\nCIRCLE\n8\n0\n10\n{}\n20\n{}\n40\n5\n", x + dx, y + dy);
-    }
-  }
-  return text + "0\nENDSEC\n0\nEOF\n";
-}
-
 /// Opens the drawing as parts whose technology sets a kerf of 0.2, or none, from the file to the summary: the import,
 /// the check of the tool paths that follows it, and the cut plan.
 void Open(benchmark::State& state, std::string (*drawing)(int), bool kerf) {
@@ -167,8 +140,11 @@ BENCHMARK_CAPTURE(Open, splineContoursWithKerf, SplineContours, true)
     ->Arg(1200)
     ->Arg(4800)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Open, plates, Plates, false)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Open, platesWithKerf, Plates, true)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, plates, sheets::RoundedPlates, false)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, platesWithKerf, sheets::RoundedPlates, true)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik::runner

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CAD/Dravik/package.h"
+#include "bench/runner/job/PlateSheets.h"
 #include "host/app/AppSystem.h"
 #include "host/app/TechLibrary.h"
 #include "host/cutpath/CutPathEngine.h"
@@ -12,25 +13,6 @@
 
 namespace dravik::runner {
 namespace {
-
-/// Columns of plates of 60 by 40, each with two holes of radius 5, drawn as loose lines and circles.
-std::string Plates(int plates) {
-  const int columns = Ceil(std::sqrt(plates));
-  std::string text = "0\nSECTION\n2\nENTITIES\n";
-  for (int i = 0; i < plates; ++i) {
-    const double x = 70 * (i % columns);
-    const double y = 50 * (i / columns);
-    const auto line = [&](double x0, double y0, double x1, double y1) {
-      text += Format("0\nLINE\n8\n0\n10\n{}\n20\n{}\n11\n{}\n21\n{}\n", x + x0, y + y0, x + x1, y + y1);
-    };
-    line(0, 0, 60, 0);
-    line(60, 0, 60, 40);
-    line(60, 40, 0, 40);
-    line(0, 40, 0, 0);
-    for (const double dx : {15, 45}) text += Format("0\nCIRCLE\n8\n0\n10\n{}\n20\n{}\n40\n5\n", x + dx, y + 20);
-  }
-  return text + "0\nENDSEC\n0\nEOF\n";
-}
 
 /// A sheet of parts with a kerf of 0.2, imported as the runner imports it, in a session that has run `setup`; each
 /// iteration runs the steps `timed`, as the runner runs a job's steps with what follows each. The size counts curves.
@@ -50,7 +32,7 @@ void Steps(benchmark::State& state, const char* setup, const char* timed) {
       "AT", at));
   const TJob steps = ReadJob(ReplaceAll(Format(R"({{"steps": [{}]}})", timed), "AT", at));
   job.ApplySettings();
-  TDxfDrawing drawing = ReadDxf(Plates(plates));
+  TDxfDrawing drawing = ReadDxf(sheets::SquarePlates(plates));
   PrepareImported(*drawing.Document, job.Import);
   TSession session(*drawing.Document, job.Environment, {});
   for (const TStep& step : job.Steps) session.Run(step);
